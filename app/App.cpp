@@ -1,0 +1,27 @@
+#include "App.h"
+
+#include "AppShell.h"
+
+bool lShowSplash = true;
+
+App::App(int &argc, char **argv)
+    : gui::App(argc, argv)
+{
+}
+
+App::~App() = default;
+
+int App::Start()
+{
+    m_shell.reset(gui::Window::create<AppShell>());
+    m_shell->Caption(QStringLiteral("Kurvix mit Custom Controls"));
+    m_shell->Show(gui::ShowNormal);
+    Initialize();
+    return Exec();
+}
+
+void App::Initialize()
+{
+    if (!lShowSplash)
+        return;
+}

@@ -1,0 +1,6 @@
+#include "AppMenu_Accelerator.h"
+
+AppMenu_Accelerator::AppMenu_Accelerator()
+    : gui::Accelerator(QStringLiteral("AppMenu_Accelerator"))
+{
+}

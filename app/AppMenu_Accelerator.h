@@ -1,0 +1,9 @@
+#pragma once
+
+#include <gui/Accelerator.h>
+
+// Alt+F4 sends "B&eenden".
+class AppMenu_Accelerator : public gui::Accelerator {
+public:
+    AppMenu_Accelerator();
+};

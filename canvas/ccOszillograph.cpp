@@ -1,0 +1,66 @@
+#include "ccOszillograph.h"
+
+#include <gui/Events.h>
+
+namespace {
+const QColor Background(130, 130, 130);
+const QColor GridColour(240, 240, 240);
+const QColor CrossColour(255, 255, 0);
+} // namespace
+
+ccOszillograph::ccOszillograph(gui::Window *owner, int id)
+    : gui::CustomControl(owner, id)
+    , m_nBreite(static_cast<std::uint32_t>(Size().width() / 10 * 10))
+    , m_nHoehe(static_cast<std::uint32_t>(Size().height() / 10 * 10))
+    , m_nRasterX(m_nBreite / 10)
+    , m_nRasterY(m_nHoehe / 10)
+{
+    Size(QSize(static_cast<int>(m_nBreite), static_cast<int>(m_nHoehe)));
+}
+
+// Grid and cross are drawn whole; the context is clipped to the region being repainted.
+void ccOszillograph::Expose(gui::ExposeEvent *event)
+{
+    gui::CustomControl::Expose(event);
+    gui::PaintStruct paint;
+    gui::HDC dc = gui::BeginPaint(Handle(), &paint);
+    DrawGrid(dc);
+    DrawCenterLine(dc);
+    gui::EndPaint(Handle(), &paint);
+}
+
+bool ccOszillograph::PaintBackground(gui::HDC dc)
+{
+    gui::HBRUSH brush = gui::CreateSolidBrush(Background);
+    gui::FillRect(dc, QRect(0, 0, Size().width(), Size().height()), brush);
+    gui::DeleteObject(brush);
+    return true;
+}
+
+void ccOszillograph::DrawGrid(gui::HDC dc)
+{
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 1, GridColour);
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    for (std::uint32_t i = 1; i <= 9; ++i) {
+        gui::MoveToEx(dc, 0, i * m_nRasterY);
+        gui::LineTo(dc, m_nBreite, i * m_nRasterY);
+    }
+    for (std::uint32_t i = 1; i <= 9; ++i) {
+        gui::MoveToEx(dc, i * m_nRasterX, 0);
+        gui::LineTo(dc, i * m_nRasterX, m_nHoehe);
+    }
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
+}
+
+void ccOszillograph::DrawCenterLine(gui::HDC dc)
+{
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, CrossColour);
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    gui::MoveToEx(dc, 0, m_nHoehe / 2);
+    gui::LineTo(dc, m_nBreite, m_nHoehe / 2);
+    gui::MoveToEx(dc, m_nBreite / 2, 0);
+    gui::LineTo(dc, m_nBreite / 2, m_nHoehe);
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
+}

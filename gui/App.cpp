@@ -1,0 +1,105 @@
+#include "App.h"
+
+#include "CustomControl.h"
+
+#include <QFont>
+#include <QStyleFactory>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace gui {
+
+App::App(int &argc, char **argv)
+    : m_application(argc, argv)
+{
+    setUpLook();
+}
+
+App::~App() = default;
+
+void App::setUpLook()
+{
+    // The dialog fonts that the templates name are mapped to a metric-compatible sans.
+    for (const char *face : { "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif" })
+        QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+}
+
+int App::Exec()
+{
+    return QApplication::exec();
+}
+
+void App::Quit()
+{
+    QCoreApplication::quit();
+}
+
+void App::ApplicationExec(int mode)
+{
+    Q_UNUSED(mode);
+    CustomControl::presentAll();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+namespace {
+
+bool connectsTo(const sockaddr_un &address, socklen_t length)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// An X display ":N" listens on the socket /tmp/.X11-unix/XN, in the file system or in Linux's
+// abstract namespace.
+bool localXServerAnswers(int display)
+{
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    if (connectsTo(address, sizeof(address)))
+        return true;
+    sockaddr_un abstract {};
+    abstract.sun_family = AF_UNIX;
+    std::memcpy(abstract.sun_path + 1, path.data(), std::min(path.size(), sizeof(abstract.sun_path) - 2));
+    return connectsTo(abstract, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size()));
+}
+
+} // namespace
+
+std::optional<QString> App::displayProblem()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return std::nullopt;
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return std::nullopt;
+
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString advice = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
+    if (display.isEmpty())
+        return QStringLiteral("Kurvix: no display to open: DISPLAY is not set; %1").arg(advice);
+
+    // Only local displays (":N", ":N.S", "unix:N") are checked; a remote one is left to Qt.
+    QString local = display;
+    if (local.startsWith(QLatin1String("unix:")))
+        local.remove(0, 4);
+    if (!local.startsWith(QLatin1Char(':')))
+        return std::nullopt;
+    bool ok = false;
+    const int number = local.mid(1).section(QLatin1Char('.'), 0, 0).toInt(&ok);
+    if (ok && !localXServerAnswers(number))
+        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2").arg(display, advice);
+    return std::nullopt;
+}
+
+} // namespace gui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <cstdio>
+#include <optional>
+
+namespace gui {
+
+// The application: owns Qt's application object and the event loop. The program derives from it
+// and adds Start, which builds the shell and runs Exec.
+class App {
+public:
+    App(int &argc, char **argv);
+    virtual ~App();
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    virtual int Start() = 0;
+    int Exec();
+    static void Quit();
+
+    // Mode 1: handles every waiting event and returns when none is left. Whatever drawings have
+    // painted is put on the screen first.
+    static void ApplicationExec(int mode = 1);
+
+    // What keeps the program from opening a window here, or nothing when a display can be opened.
+    static std::optional<QString> displayProblem();
+
+    // Starts the program of the given application class, or explains in one line why no window can
+    // be opened and returns 1.
+    template<class A>
+    static int run(int &argc, char **argv)
+    {
+        if (const auto problem = displayProblem()) {
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+            return 1;
+        }
+        A app(argc, argv);
+        return app.Start();
+    }
+
+    // Fonts and style that make every machine lay windows out alike.
+    static void setUpLook();
+
+private:
+    QApplication m_application;
+};
+
+} // namespace gui

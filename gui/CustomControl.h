@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+namespace gui {
+
+class ExposeEvent;
+class DeviceContext;
+
+// A control that draws itself. It owns a surface image that is its pixels on screen: drawing calls
+// (Gdi.h) paint into the surface at once, and the paint handler only copies the asked-for part of it
+// to the screen. Because the surface keeps what was drawn, uncovering the control keeps its curves.
+//
+// Invalidating a region only records it; the control repaints it onto the surface (PaintBackground
+// when erasing was asked, then Expose) during the next event processing. Drawings that block the
+// event loop put their pixels on the screen through present(), which Sleep and
+// App::ApplicationExec call.
+class CustomControl : public QWidget, public Control {
+    Q_OBJECT
+public:
+    CustomControl(Window *owner, int id, const QString &name = {});
+    ~CustomControl() override;
+
+    QSize Size() const { return size(); }
+    void Size(QSize size);
+    CustomControl *Handle() { return this; }
+
+    // Called on repaint with the region to paint; the region is valid again afterwards.
+    virtual void Expose(ExposeEvent *event);
+    // Called at the start of a repaint whose invalidation asked for erasing; true = background done.
+    virtual bool PaintBackground(DeviceContext *dc);
+
+    const QImage &surface() const { return m_surface; }
+    QImage &surface() { return m_surface; }
+
+    void invalidate(const QRect *rect, bool erase);
+    QRegion invalidRegion() const { return m_invalid; }
+    bool eraseRequested() const { return m_erase; }
+    void validate();
+
+    // Records that drawing changed these pixels of the surface.
+    void markPainted(const QRect &rect);
+    // Puts the changed pixels on the screen now, without waiting for the event loop.
+    void present();
+    static void presentAll();
+
+    // Set when the window closes: drawings on this control stop at their next test of the continue
+    // flag, whatever the flag says.
+    void requestStop() { m_stopRequested = true; }
+    bool stopRequested() const { return m_stopRequested; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_surface;
+    QRegion m_invalid;
+    bool m_erase = false;
+    bool m_repaintPosted = false;
+    QRect m_unpresented;
+    bool m_stopRequested = false;
+};
+
+} // namespace gui

@@ -1,0 +1,79 @@
+#include "DataWindow.h"
+
+#include "CustomControl.h"
+#include "ShellWindow.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+
+namespace gui {
+
+DataWindow::DataWindow(Window *owner, const QString &templateName)
+    : Window(owner, templateName)
+{
+    const QSize size = dialogTemplate().pixelSize();
+    setMinimumSize(size);
+    resize(size);
+    if (auto *shell = dynamic_cast<ShellWindow *>(owner)) {
+        m_subWindow = shell->mdiArea()->addSubWindow(this);
+        // The window's life is ours to end (see Window::acceptClose), not the sub-window's.
+        m_subWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_subWindow->adjustSize();
+        m_subWindow->hide();
+    } else {
+        setWindowFlag(Qt::Window);
+    }
+}
+
+DataWindow::~DataWindow() = default;
+
+QWidget *DataWindow::frame() const
+{
+    return m_subWindow ? static_cast<QWidget *>(m_subWindow) : const_cast<DataWindow *>(this);
+}
+
+QWidget *DataWindow::client() const
+{
+    return const_cast<DataWindow *>(this);
+}
+
+QSize DataWindow::sizeHint() const
+{
+    return dialogTemplate().pixelSize();
+}
+
+// While the system menu is disabled, the sub-window's close box, its system menu and Ctrl+F4 (an
+// action of that menu) do nothing; acceptClose refuses whatever close still gets through.
+void DataWindow::EnableSystemMenu(bool enable)
+{
+    Window::EnableSystemMenu(enable);
+    if (m_subWindow && m_subWindow->systemMenu()) {
+        for (QAction *action : m_subWindow->systemMenu()->actions())
+            action->setEnabled(enable);
+    }
+}
+
+void DataWindow::closeEvent(QCloseEvent *event)
+{
+    if (acceptClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Controls whose template item asks for a border get a thin frame drawn around them, outside their
+// own area, so that a canvas's pixels start at its top-left corner.
+void DataWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    for (const CustomControl *canvas : findChildren<CustomControl *>(Qt::FindDirectChildrenOnly)) {
+        if (canvas->item().hasStyle("border"))
+            painter.drawRect(canvas->geometry().adjusted(-1, -1, 0, 0));
+    }
+}
+
+} // namespace gui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace gui {
+
+// A tool window built from a dialog template. Owned by the shell it lives as an MDI sub-window in
+// the shell's client area; without an owner it is a top-level window.
+class DataWindow : public QWidget, public Window {
+    Q_OBJECT
+public:
+    DataWindow(Window *owner, const QString &templateName);
+    ~DataWindow() override;
+
+    QWidget *frame() const override;
+    QWidget *client() const override;
+    QSize sizeHint() const override;
+    void EnableSystemMenu(bool enable) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QMdiSubWindow *m_subWindow = nullptr;
+};
+
+} // namespace gui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QDialog>
+
+namespace gui {
+
+// A dialog built from a template: modal (Show returns when EndDialog ends it, and the dialog then
+// goes away) or modeless.
+class DialogWindow : public QDialog, public Window {
+    Q_OBJECT
+public:
+    enum Modality { Modeless, Modal };
+    DialogWindow(Window *owner, const QString &templateName, Modality modality);
+    ~DialogWindow() override;
+
+    QWidget *frame() const override;
+    QWidget *client() const override;
+    void Show(int showState = ShowNormal) override;
+    void EndDialog(int result = 0);
+    void Destroy();
+    // Calls Timer once after the given number of seconds (or every so many seconds).
+    void RegisterTimer(int seconds, bool oneShot);
+    virtual void Timer() { }
+
+private:
+    Modality m_modality;
+};
+
+} // namespace gui

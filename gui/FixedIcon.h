@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QLabel>
+
+namespace gui {
+
+class Icon;
+
+// An icon shown at its 32 x 32 size.
+class FixedIcon : public QLabel, public Control {
+    Q_OBJECT
+public:
+    FixedIcon(Window *owner, int id, const QString &name);
+    void Icon(const gui::Icon &icon);
+};
+
+} // namespace gui

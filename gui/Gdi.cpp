@@ -1,0 +1,173 @@
+#include "Gdi.h"
+
+#include "CustomControl.h"
+#include "PixelGeometry.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace gui {
+
+namespace {
+
+Pen &stockPen()
+{
+    static Pen pen { PS_SOLID, 1, QColor(0, 0, 0) };
+    return pen;
+}
+
+QPen qtPen(const Pen &pen)
+{
+    QPen q(pen.color);
+    q.setWidth(pen.width <= 1 ? 1 : pen.width);
+    // A one-pixel line leaves out its end point; a wider one gets round ends, so that the segments of
+    // a curve join without gaps.
+    q.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    return q;
+}
+
+void beginPainter(QPainter &painter, HDC dc)
+{
+    painter.begin(&dc->control->surface());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (dc->clipped)
+        painter.setClipRegion(dc->clip);
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(CustomControl *target)
+    : control(target)
+    , pen(&stockPen())
+{
+}
+
+HDC GetDC(CustomControl *handle)
+{
+    return new DeviceContext(handle);
+}
+
+int ReleaseDC(CustomControl *, HDC dc)
+{
+    delete dc;
+    return 1;
+}
+
+HPEN CreatePen(int style, int width, const QColor &color)
+{
+    return new Pen { style, width, color };
+}
+
+HBRUSH CreateSolidBrush(const QColor &color)
+{
+    return new Brush { color };
+}
+
+HPEN SelectObject(HDC dc, HPEN pen)
+{
+    HPEN previous = dc->pen;
+    dc->pen = pen ? pen : &stockPen();
+    return previous;
+}
+
+bool DeleteObject(HPEN pen)
+{
+    if (pen == &stockPen())
+        return false;
+    delete pen;
+    return true;
+}
+
+bool DeleteObject(HBRUSH brush)
+{
+    delete brush;
+    return true;
+}
+
+bool MoveToEx(HDC dc, double x, double y, QPoint *previous)
+{
+    if (previous)
+        *previous = dc->position;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    dc->position = QPoint(toPixel(x), toPixel(y));
+    return true;
+}
+
+bool LineTo(HDC dc, double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    const QPoint from = dc->position;
+    const QPoint to(toPixel(x), toPixel(y));
+    dc->position = to;
+    CustomControl *control = dc->control;
+    if (!control)
+        return false;
+
+    // Only the part within a margin around the surface is handed to the painter; the margin keeps
+    // the ends of the clipped line and the pen's width off the visible pixels.
+    const int margin = dc->pen->width + 4;
+    const QRectF bounds = QRectF(control->surface().rect()).adjusted(-margin, -margin, margin, margin);
+    const auto clipped = clipLine(QLineF(from, to), bounds);
+    if (!clipped)
+        return true;
+    const QLine line(toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
+
+    QPainter painter;
+    beginPainter(painter, dc);
+    painter.setPen(qtPen(*dc->pen));
+    painter.drawLine(line);
+    painter.end();
+
+    const int reach = dc->pen->width + 1;
+    control->markPainted(QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach));
+    return true;
+}
+
+int FillRect(HDC dc, const QRect &rect, HBRUSH brush)
+{
+    CustomControl *control = dc->control;
+    if (!control || !brush)
+        return 0;
+    const QRect area = rect.normalized().intersected(control->surface().rect());
+    if (area.isEmpty())
+        return 1;
+    QPainter painter;
+    beginPainter(painter, dc);
+    painter.fillRect(area, brush->color);
+    painter.end();
+    control->markPainted(area);
+    return 1;
+}
+
+HDC BeginPaint(CustomControl *handle, PaintStruct *paint)
+{
+    HDC dc = GetDC(handle);
+    dc->clipped = true;
+    dc->clip = handle->invalidRegion();
+    paint->hdc = dc;
+    paint->rcPaint = dc->clip.boundingRect();
+    paint->fErase = handle->eraseRequested();
+    if (paint->fErase)
+        paint->fErase = !handle->PaintBackground(dc);
+    return dc;
+}
+
+bool EndPaint(CustomControl *handle, const PaintStruct *paint)
+{
+    handle->validate();
+    ReleaseDC(handle, paint->hdc);
+    return true;
+}
+
+bool InvalidateRect(CustomControl *handle, const QRect *rect, bool erase)
+{
+    if (!handle)
+        return false;
+    handle->invalidate(rect, erase);
+    return true;
+}
+
+} // namespace gui

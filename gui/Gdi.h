@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+// A device context in the manner of the classic graphics calls, drawing onto a CustomControl's
+// surface. Every call paints the surface at once, aliased and exact in colour. Lines do not paint
+// their end point; a point that is not finite is never drawn, and a line far outside the surface is
+// clipped before it reaches the painter.
+
+namespace gui {
+
+class CustomControl;
+
+constexpr int PS_SOLID = 0;
+
+struct Pen {
+    int style = PS_SOLID;
+    int width = 1;
+    QColor color;
+};
+
+struct Brush {
+    QColor color;
+};
+
+class DeviceContext {
+public:
+    explicit DeviceContext(CustomControl *control);
+
+    QPointer<CustomControl> control;
+    QPoint position;
+    Pen *pen;
+    bool clipped = false; // true while painting only the region below
+    QRegion clip;
+};
+
+using HDC = DeviceContext *;
+using HPEN = Pen *;
+using HBRUSH = Brush *;
+
+struct PaintStruct {
+    HDC hdc = nullptr;
+    bool fErase = false;
+    QRect rcPaint;
+};
+
+HDC GetDC(CustomControl *handle);
+int ReleaseDC(CustomControl *handle, HDC dc);
+
+HPEN CreatePen(int style, int width, const QColor &color);
+HBRUSH CreateSolidBrush(const QColor &color);
+// Selects the pen and returns the one selected before.
+HPEN SelectObject(HDC dc, HPEN pen);
+bool DeleteObject(HPEN pen);
+bool DeleteObject(HBRUSH brush);
+
+bool MoveToEx(HDC dc, double x, double y, QPoint *previous = nullptr);
+bool LineTo(HDC dc, double x, double y);
+int FillRect(HDC dc, const QRect &rect, HBRUSH brush);
+
+// Begins a repaint of the control's invalid region: the returned context is clipped to it, and the
+// control's PaintBackground runs first when the invalidation asked for erasing.
+HDC BeginPaint(CustomControl *handle, PaintStruct *paint);
+bool EndPaint(CustomControl *handle, const PaintStruct *paint);
+// Records a region (the whole control when rect is null) to be repainted at the next event
+// processing; nothing is painted now.
+bool InvalidateRect(CustomControl *handle, const QRect *rect, bool erase);
+
+} // namespace gui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QGroupBox>
+
+namespace gui {
+
+// A frame, with or without a caption, around other controls; a flat one is a thin rule.
+class GroupBox : public QGroupBox, public Control {
+    Q_OBJECT
+public:
+    GroupBox(Window *owner, int id, const QString &name);
+};
+
+} // namespace gui

@@ -1,0 +1,11 @@
+#include "Icon.h"
+
+namespace gui {
+
+Icon::Icon(const QString &resourceName)
+    : m_name(resourceName)
+    , m_icon(QStringLiteral(":/icons/%1.xpm").arg(resourceName))
+{
+}
+
+} // namespace gui

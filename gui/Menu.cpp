@@ -1,0 +1,46 @@
+#include "Menu.h"
+
+#include "Accelerator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace gui {
+
+namespace {
+
+QList<MenuItem> itemsFrom(const QJsonArray &array)
+{
+    QList<MenuItem> items;
+    for (const auto &value : array) {
+        const QJsonObject o = value.toObject();
+        items.append({ o.value("id").toInt(), o.value("text").toString(), itemsFrom(o.value("items").toArray()) });
+    }
+    return items;
+}
+
+} // namespace
+
+Menu::Menu(const QString &resourceName)
+{
+    QFile file(QStringLiteral(":/menus/%1.json").arg(resourceName));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("menu %s is not compiled into the program", qPrintable(resourceName));
+    m_items = itemsFrom(QJsonDocument::fromJson(file.readAll()).object().value("items").toArray());
+}
+
+Menu::~Menu() = default;
+
+void Menu::RegisterItem(int id, const QString &commandName)
+{
+    m_names.insert(id, commandName);
+}
+
+void Menu::Accelerator(gui::Accelerator *accelerator)
+{
+    m_accelerator.reset(accelerator);
+}
+
+} // namespace gui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace gui {
+
+class Accelerator;
+
+struct MenuItem {
+    int id = 0;
+    QString text;
+    QList<MenuItem> items; // a pop-up menu's entries; empty for a command
+};
+
+// A menu bar built from a menu resource (":/menus/<name>.json"). Items are known by id; registering
+// an item gives it the command name by which the shell routes it.
+class Menu {
+public:
+    explicit Menu(const QString &resourceName);
+    virtual ~Menu();
+    Menu(const Menu &) = delete;
+    Menu &operator=(const Menu &) = delete;
+
+    void RegisterItem(int id, const QString &commandName);
+    QString commandName(int id) const { return m_names.value(id); }
+    const QList<MenuItem> &items() const { return m_items; }
+
+    void Accelerator(gui::Accelerator *accelerator);
+    gui::Accelerator *Accelerator() const { return m_accelerator.get(); }
+
+private:
+    QList<MenuItem> m_items;
+    QHash<int, QString> m_names;
+    std::unique_ptr<gui::Accelerator> m_accelerator;
+};
+
+} // namespace gui

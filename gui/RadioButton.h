@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QRadioButton>
+
+namespace gui {
+
+// A radio button presses itself on a click (a click on a pressed one keeps it pressed) and releases
+// the buttons of its template group; the program may press or release any button freely, also all
+// of them. A click raises ButtonClick.
+class RadioButton : public QRadioButton, public Control {
+    Q_OBJECT
+public:
+    RadioButton(Window *owner, int id, const QString &name);
+
+    bool Pressed() const { return isChecked(); }
+    void Pressed(bool pressed) { setChecked(pressed); }
+
+protected:
+    void nextCheckState() override;
+};
+
+} // namespace gui

@@ -1,0 +1,26 @@
+#include "RadioButtonGroup.h"
+
+#include "RadioButton.h"
+
+namespace gui {
+
+RadioButtonGroup::RadioButtonGroup(Window *owner, int id, const QString &name)
+    : GroupBox(owner, id, name)
+{
+}
+
+void RadioButtonGroup::FillUsing(const QList<QPair<RadioButton *, QString>> &buttons)
+{
+    m_buttons = buttons;
+}
+
+QString RadioButtonGroup::Value() const
+{
+    for (const auto &[button, value] : m_buttons) {
+        if (button->Pressed())
+            return value;
+    }
+    return {};
+}
+
+} // namespace gui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GroupBox.h"
+
+#include <QList>
+#include <QPair>
+
+namespace gui {
+
+class RadioButton;
+
+// A frame around radio buttons that gives each a value; the group's value is the pressed one's.
+class RadioButtonGroup : public GroupBox {
+    Q_OBJECT
+public:
+    RadioButtonGroup(Window *owner, int id, const QString &name);
+
+    void FillUsing(const QList<QPair<RadioButton *, QString>> &buttons);
+    QString Value() const;
+
+private:
+    QList<QPair<RadioButton *, QString>> m_buttons;
+};
+
+} // namespace gui

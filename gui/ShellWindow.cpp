@@ -1,0 +1,107 @@
+#include "ShellWindow.h"
+
+#include "Accelerator.h"
+#include "Menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace gui {
+
+ShellWindow::ShellWindow(Window *owner)
+    : Window(owner)
+    , m_mdiArea(new QMdiArea(this))
+{
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+}
+
+ShellWindow::~ShellWindow() = default;
+
+QWidget *ShellWindow::frame() const
+{
+    return const_cast<ShellWindow *>(this);
+}
+
+QWidget *ShellWindow::client() const
+{
+    return m_mdiArea->viewport();
+}
+
+void ShellWindow::Menu(gui::Menu *menu)
+{
+    m_menu.reset(menu);
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    for (const MenuItem &item : m_menu->items()) {
+        if (item.items.isEmpty()) {
+            QAction *action = bar->addAction(item.text);
+            action->setObjectName(m_menu->commandName(item.id));
+            action->setData(item.id);
+            connect(action, &QAction::triggered, this, [this, id = item.id] { runCommand(id); });
+            continue;
+        }
+        QMenu *popup = bar->addMenu(item.text);
+        popup->setObjectName(m_menu->commandName(item.id));
+        popup->menuAction()->setData(item.id);
+        for (const MenuItem &entry : item.items) {
+            QAction *action = popup->addAction(entry.text);
+            action->setObjectName(m_menu->commandName(entry.id));
+            action->setData(entry.id);
+            connect(action, &QAction::triggered, this, [this, id = entry.id] { runCommand(id); });
+        }
+    }
+    if (const gui::Accelerator *accelerator = m_menu->Accelerator()) {
+        for (const AcceleratorEntry &entry : accelerator->entries()) {
+            auto *action = new QAction(this);
+            action->setShortcut(entry.key);
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            addAction(action);
+            connect(action, &QAction::triggered, this, [this, id = entry.commandId] { runCommand(id); });
+        }
+    }
+}
+
+void ShellWindow::Size(QSize size)
+{
+    resize(size);
+}
+
+void ShellWindow::runCommand(int id)
+{
+    const QString name = m_menu ? m_menu->commandName(id) : QString();
+    if (name.isEmpty())
+        return;
+    const QByteArray method = name.toLatin1();
+    if (metaObject()->indexOfMethod(method + "()") >= 0) {
+        QMetaObject::invokeMethod(this, method.constData(), Qt::DirectConnection);
+        return;
+    }
+    if (Window *window = Window::createByName(name, this))
+        window->Show();
+}
+
+QList<Window *> ShellWindow::ownedWindows() const
+{
+    QList<Window *> windows;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        if (auto *window = dynamic_cast<Window *>(sub->widget()))
+            windows.append(window);
+    }
+    return windows;
+}
+
+void ShellWindow::closeEvent(QCloseEvent *event)
+{
+    for (Window *window : ownedWindows())
+        window->closeFromOutside();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace gui

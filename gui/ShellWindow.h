@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QMdiArea;
+
+namespace gui {
+
+class Menu;
+
+// The program's frame: a main window whose client area holds the windows it owns as MDI
+// sub-windows, with scroll bars where they do not fit. Closing it closes them and ends the program.
+class ShellWindow : public QMainWindow, public Window {
+    Q_OBJECT
+public:
+    explicit ShellWindow(Window *owner = nullptr);
+    ~ShellWindow() override;
+
+    QWidget *frame() const override;
+    QWidget *client() const override;
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+
+    // Takes the menu, builds the menu bar and the accelerator keys from it.
+    void Menu(gui::Menu *menu);
+    gui::Menu *Menu() const { return m_menu.get(); }
+    void Size(QSize size);
+    using Window::Size;
+
+    // Runs a menu command: the shell's invokable method of the command's name, or else a new window
+    // of the class of that name, owned by the shell and shown.
+    void runCommand(int id);
+    QList<Window *> ownedWindows() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMdiArea *m_mdiArea;
+    std::unique_ptr<gui::Menu> m_menu;
+};
+
+} // namespace gui

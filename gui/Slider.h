@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QSlider>
+
+namespace gui {
+
+// A track bar. Moving it by hand raises VerticalSlide or HorizontalSlide on the window; setting its
+// position from code raises nothing. A vertical slider has its smallest position at the top, and the
+// arrow keys move the thumb the way they point.
+class Slider : public QSlider, public Control {
+    Q_OBJECT
+public:
+    Slider(Qt::Orientation orientation, Window *owner, int id, const QString &name);
+
+    void Range(int minimum, int maximum);
+    int ThumbPosition() const { return value(); }
+    void ThumbPosition(int position);
+    int Value() const { return value(); }
+    void Value(int position) { ThumbPosition(position); }
+    void BlockSize(int size) { setPageStep(size); }
+    int BlockSize() const { return pageStep(); }
+};
+
+class VerticalSlider : public Slider {
+    Q_OBJECT
+public:
+    VerticalSlider(Window *owner, int id, const QString &name) : Slider(Qt::Vertical, owner, id, name) { }
+};
+
+class HorizontalSlider : public Slider {
+    Q_OBJECT
+public:
+    HorizontalSlider(Window *owner, int id, const QString &name) : Slider(Qt::Horizontal, owner, id, name) { }
+};
+
+} // namespace gui

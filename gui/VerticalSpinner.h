@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace gui {
+
+class SingleLineEdit;
+
+// A small up-down control beside an edit field (its client). Each step writes the position into the
+// client as a plain whole number and raises VerticalSpin; setting the position from code writes the
+// client but raises nothing. With the client focused, the arrow keys step the spinner.
+class VerticalSpinner : public QWidget, public Control {
+    Q_OBJECT
+public:
+    VerticalSpinner(Window *owner, int id, const QString &name);
+
+    void Range(int minimum, int maximum);
+    int Minimum() const { return m_minimum; }
+    int Maximum() const { return m_maximum; }
+    void Client(SingleLineEdit *client);
+    SingleLineEdit *Client() const { return m_client; }
+    int Position() const { return m_position; }
+    void Position(int position);
+    QString TextValue() const { return QString::number(m_position); }
+    void UnitSize(int size) { m_unitSize = size; }
+    int UnitSize() const { return m_unitSize; }
+    void BlockSize(int size) { m_blockSize = size; }
+    int BlockSize() const { return m_blockSize; }
+
+    // One step as the user makes it: up (+1) or down (-1) units.
+    void step(int direction, int size);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void display(int position);
+
+    QToolButton *m_up;
+    QToolButton *m_down;
+    SingleLineEdit *m_client = nullptr;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_position = 0;
+    int m_unitSize = 1;
+    int m_blockSize = 1;
+};
+
+} // namespace gui

@@ -1,0 +1,277 @@
+#include "Window.h"
+
+#include "Control.h"
+#include "CustomControl.h"
+#include "Events.h"
+#include "Icon.h"
+#include "RadioButton.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QMetaType>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace gui {
+
+Window::Window(Window *owner, const QString &templateName)
+    : m_owner(owner)
+{
+    if (!templateName.isEmpty())
+        m_template = DialogTemplate::load(templateName);
+}
+
+Window::~Window() = default;
+
+Window *Window::createByName(const QString &className, Window *owner)
+{
+    const QMetaType type = QMetaType::fromName(QByteArray(className.toLatin1() + '*'));
+    const QMetaObject *meta = type.isValid() ? type.metaObject() : nullptr;
+    if (!meta)
+        return nullptr;
+    QObject *object = meta->newInstance(Q_ARG(gui::Window *, owner));
+    auto *window = dynamic_cast<Window *>(object);
+    if (!window) {
+        delete object;
+        return nullptr;
+    }
+    window->completeCreation();
+    return window;
+}
+
+void Window::completeCreation()
+{
+    PostInit();
+    finishCreation();
+}
+
+// The tab order is the order of the template's items.
+void Window::finishCreation()
+{
+    const auto children = client()->findChildren<QWidget *>();
+    QWidget *previous = nullptr;
+    for (const DialogItem &item : m_template.items()) {
+        if (!item.hasStyle("tabstop"))
+            continue;
+        const auto found = std::find_if(children.begin(), children.end(), [&](QWidget *w) {
+            const auto *control = dynamic_cast<Control *>(w);
+            return control && control->Owner() == this && control->id() == item.id;
+        });
+        if (found == children.end())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, *found);
+        previous = *found;
+    }
+}
+
+QString Window::Caption() const
+{
+    return frame()->windowTitle();
+}
+
+void Window::Caption(const QString &caption)
+{
+    client()->setWindowTitle(caption);
+    frame()->setWindowTitle(caption);
+}
+
+void Window::Icon(const gui::Icon &icon)
+{
+    client()->setWindowIcon(icon.icon());
+    frame()->setWindowIcon(icon.icon());
+}
+
+void Window::IconSm(const gui::Icon &icon)
+{
+    // Qt picks the size it needs from one icon; the small icon is the same picture.
+    Icon(icon);
+}
+
+void Window::Pointer(int pointer)
+{
+    client()->setCursor(pointer == PointerDrawing ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+QSize Window::Size() const
+{
+    const QWidget *f = frame();
+    return f->isWindow() ? f->frameGeometry().size() : f->size();
+}
+
+QSize Window::CanvasArea() const
+{
+    return client()->size();
+}
+
+QRect Window::ownerArea() const
+{
+    const QWidget *f = frame();
+    if (!f->isWindow() && f->parentWidget())
+        return { QPoint(0, 0), f->parentWidget()->size() };
+    if (m_owner) {
+        const QWidget *c = m_owner->client();
+        return { c->mapToGlobal(QPoint(0, 0)), c->size() };
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QPoint Window::Origin() const
+{
+    const QRect area = ownerArea();
+    const QPoint topLeft = frame()->pos();
+    return { topLeft.x() - area.left(), area.top() + area.height() - topLeft.y() - Size().height() };
+}
+
+void Window::Origin(QPoint origin)
+{
+    const QRect area = ownerArea();
+    int left = area.left() + origin.x();
+    int top = area.top() + area.height() - origin.y() - Size().height();
+
+    // Keep the title bar within reach: never above or left of the area the window lives in.
+    QRect reachable = area;
+    if (frame()->isWindow()) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            reachable = screen->availableGeometry();
+    }
+    left = std::max(left, reachable.left());
+    top = std::max(top, reachable.top());
+    frame()->move(left, top);
+}
+
+void Window::Show(int showState)
+{
+    if (showState == ShowMaximized)
+        frame()->showMaximized();
+    else
+        frame()->show();
+}
+
+void Window::EndWindow()
+{
+    closeFromOutside();
+}
+
+void Window::EnableSystemMenu(bool enable)
+{
+    m_systemMenuEnabled = enable;
+}
+
+void Window::ButtonClick(ControlEvent *) { }
+void Window::VerticalSlide(SliderEvent *) { }
+void Window::HorizontalSlide(SliderEvent *) { }
+void Window::VerticalSpin(SpinnerEvent *) { }
+
+void Window::pushButtonClicked(Control *button)
+{
+    if (m_closing)
+        return;
+    HandlerScope scope(this);
+    QObject *target = client();
+    const QByteArray method = button->NameSym().toLatin1();
+    if (target->metaObject()->indexOfMethod(method + "()") >= 0) {
+        QMetaObject::invokeMethod(target, method.constData(), Qt::DirectConnection);
+        return;
+    }
+    ControlEvent event(button);
+    ButtonClick(&event);
+}
+
+void Window::buttonClicked(Control *control)
+{
+    if (m_closing)
+        return;
+    HandlerScope scope(this);
+    ControlEvent event(control);
+    ButtonClick(&event);
+}
+
+void Window::radioButtonClicked(RadioButton *button)
+{
+    if (m_closing)
+        return;
+    const int group = button->item().group;
+    if (group != 0) {
+        for (RadioButton *other : client()->findChildren<RadioButton *>()) {
+            if (other != button && other->Owner() == this && other->item().group == group)
+                other->Pressed(false);
+        }
+    }
+    buttonClicked(button);
+}
+
+void Window::sliderMoved(Control *slider, Qt::Orientation orientation, int position)
+{
+    if (m_closing)
+        return;
+    HandlerScope scope(this);
+    SliderEvent event(slider, position);
+    if (orientation == Qt::Vertical)
+        VerticalSlide(&event);
+    else
+        HorizontalSlide(&event);
+}
+
+void Window::spinnerMoved(Control *spinner, int position)
+{
+    if (m_closing)
+        return;
+    HandlerScope scope(this);
+    SpinnerEvent event(spinner, position);
+    VerticalSpin(&event);
+}
+
+void Window::closeFromOutside()
+{
+    if (m_closing)
+        return;
+    m_forcedClose = true;
+    frame()->close();
+}
+
+bool Window::acceptClose()
+{
+    if (m_closing)
+        return true;
+    if (!m_forcedClose && !m_systemMenuEnabled)
+        return false;
+    m_closing = true;
+    stopDrawings();
+    destroyWhenIdle();
+    return true;
+}
+
+void Window::stopDrawings()
+{
+    for (CustomControl *canvas : client()->findChildren<CustomControl *>())
+        canvas->requestStop();
+}
+
+void Window::destroyWhenIdle()
+{
+    if (m_handlerDepth == 0)
+        frame()->deleteLater();
+}
+
+void Window::leaveHandler()
+{
+    --m_handlerDepth;
+    if (m_closing)
+        destroyWhenIdle();
+}
+
+HandlerScope::HandlerScope(Window *window)
+    : m_window(window)
+{
+    ++m_window->m_handlerDepth;
+}
+
+HandlerScope::~HandlerScope()
+{
+    m_window->leaveHandler();
+}
+
+} // namespace gui

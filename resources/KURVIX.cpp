@@ -1,0 +1,6 @@
+#include "KURVIX.h"
+
+KURVIX::KURVIX()
+    : gui::Icon(QStringLiteral("KURVIX"))
+{
+}

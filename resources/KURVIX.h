@@ -1,0 +1,8 @@
+#pragma once
+
+#include <gui/Icon.h>
+
+class KURVIX : public gui::Icon {
+public:
+    KURVIX();
+};

@@ -1,0 +1,6 @@
+#include "LISSAJOUS.h"
+
+LISSAJOUS::LISSAJOUS()
+    : gui::Icon(QStringLiteral("LISSAJOUS"))
+{
+}

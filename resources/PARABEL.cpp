@@ -1,0 +1,6 @@
+#include "PARABEL.h"
+
+PARABEL::PARABEL()
+    : gui::Icon(QStringLiteral("PARABEL"))
+{
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <gui/Icon.h>
+
+class PARABEL : public gui::Icon {
+public:
+    PARABEL();
+};
