@@ -1,0 +1,247 @@
+#include "SleepRecorder.h"
+#include "TestWindow.h"
+
+#include <gui/App.h>
+#include <gui/Gdi.h>
+#include <gui/ShellWindow.h>
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Deletes what deleteLater scheduled, as the event loop would once the handlers have returned.
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A drawing in the manner of the curve controls: a segment, events, a test of the flag.
+int drawUntilStopped(ccOszillograph *canvas, int maxSegments, const std::function<void(int)> &afterSegment = {})
+{
+    gui::HDC dc = gui::GetDC(canvas->Handle());
+    gui::MoveToEx(dc, 0, 0);
+    int segments = 0;
+    while (segments < maxSegments) {
+        ++segments;
+        gui::LineTo(dc, segments % 600, 100);
+        if (afterSegment)
+            afterSegment(segments);
+        gui::App::ApplicationExec(1);
+        if (!canvas->lWeiter())
+            break;
+    }
+    gui::ReleaseDC(canvas->Handle(), dc);
+    canvas->lWeiter(true);
+    return segments;
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pushButtonRunsTheMethodOfItsName();
+    void pushButtonWithoutMethodRaisesButtonClick();
+    void radioButtonsReleaseTheirGroup();
+    void checkBoxClickRaisesButtonClickButCodeDoesNot();
+    void sliderMovedByHandRaisesAnEventButCodeDoesNot();
+    void spinnerWritesItsClient();
+    void tabOrderAndAccessibleNamesFollowTheTemplate();
+
+    void closingDuringADrawingWaitsForItToReturn();
+    void closeBoxIsRefusedWhileSystemMenuIsDisabled();
+    void shellClosingEndsNestedDrawingsInAllWindows();
+
+private:
+    QPointer<gui::ShellWindow> shell;
+    QPointer<TestWindow> window;
+};
+
+void WindowsTest::init()
+{
+    shell = gui::Window::create<gui::ShellWindow>();
+    shell->resize(1000, 800);
+    shell->show();
+    window = gui::Window::create<TestWindow>(shell.data());
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+}
+
+void WindowsTest::cleanup()
+{
+    runDeferredDeletes();
+    delete shell.data();
+}
+
+void WindowsTest::pushButtonRunsTheMethodOfItsName()
+{
+    QTest::mouseClick(window->zeichnen, Qt::LeftButton);
+    QTest::mouseClick(window->abbruch, Qt::LeftButton);
+    QCOMPARE(window->heard, (QStringList { "PBZeichnen", "PBAbbruch" }));
+}
+
+void WindowsTest::pushButtonWithoutMethodRaisesButtonClick()
+{
+    QTest::mouseClick(window->ohne, Qt::LeftButton);
+    QCOMPARE(window->heard, QStringList { "ButtonClick PBOhne" });
+}
+
+void WindowsTest::radioButtonsReleaseTheirGroup()
+{
+    window->eins->Pressed(true);
+    QTest::mouseClick(window->zwei, Qt::LeftButton);
+    QVERIFY(window->zwei->Pressed());
+    QVERIFY(!window->eins->Pressed());
+
+    // A click on the pressed button keeps it pressed.
+    QTest::mouseClick(window->zwei, Qt::LeftButton);
+    QVERIFY(window->zwei->Pressed());
+    QCOMPARE(window->heard, (QStringList { "ButtonClick rbZwei", "ButtonClick rbZwei" }));
+
+    // The program may release every button of the group.
+    window->zwei->Pressed(false);
+    QVERIFY(!window->eins->Pressed() && !window->zwei->Pressed());
+    QCOMPARE(window->heard.size(), 2);
+}
+
+void WindowsTest::checkBoxClickRaisesButtonClickButCodeDoesNot()
+{
+    window->check->Checked(true);
+    QVERIFY(window->heard.isEmpty());
+    QTest::mouseClick(window->check, Qt::LeftButton);
+    QVERIFY(!window->check->Checked());
+    QCOMPARE(window->heard, QStringList { "ButtonClick chkKreis" });
+}
+
+void WindowsTest::sliderMovedByHandRaisesAnEventButCodeDoesNot()
+{
+    window->slider->ThumbPosition(3);
+    window->slider->Range(-10, 10);
+    QVERIFY(window->heard.isEmpty());
+
+    // A vertical slider has its smallest position at the top: the up key lowers the position.
+    window->slider->setFocus();
+    QTest::keyClick(window->slider, Qt::Key_Up);
+    QCOMPARE(window->slider->ThumbPosition(), 2);
+    QTest::keyClick(window->slider, Qt::Key_Home);
+    QCOMPARE(window->slider->ThumbPosition(), -10);
+    QCOMPARE(window->heard, (QStringList { "VerticalSlide vslRadius 2", "VerticalSlide vslRadius -10" }));
+    QVERIFY(window->slider->invertedAppearance());
+}
+
+void WindowsTest::spinnerWritesItsClient()
+{
+    gui::VerticalSpinner *spinner = window->spinner;
+    spinner->Position(20);
+    QCOMPARE(window->edit->TextValue(), QStringLiteral("20"));
+    QVERIFY(window->heard.isEmpty());
+
+    spinner->step(+1, 1);
+    QCOMPARE(window->edit->TextValue(), QStringLiteral("21"));
+    QCOMPARE(spinner->Position(), 21);
+
+    // A number typed into the client within the range is where the next step starts.
+    window->edit->TextValue(QStringLiteral("30"));
+    spinner->step(-1, 1);
+    QCOMPARE(window->edit->TextValue(), QStringLiteral("29"));
+
+    // Text that is no number in range leaves the spinner where it was; the range bounds every step.
+    window->edit->TextValue(QStringLiteral("abc"));
+    spinner->step(+1, 100);
+    QCOMPARE(window->edit->TextValue(), QStringLiteral("50"));
+    QCOMPARE(window->heard,
+             (QStringList { "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
+}
+
+void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
+{
+    QCOMPARE(window->edit->nextInFocusChain(), window->zeichnen);
+    QCOMPARE(window->zeichnen->nextInFocusChain(), window->abbruch);
+    QCOMPARE(window->abbruch->nextInFocusChain(), window->check);
+    QCOMPARE(window->check->nextInFocusChain(), window->ohne);
+    QCOMPARE(window->edit->accessibleName(), QStringLiteral("Radius"));
+    QCOMPARE(window->slider->accessibleName(), QStringLiteral("Radius"));
+    QCOMPARE(window->zeichnen->accessibleName(), QStringLiteral("Zeichnen"));
+}
+
+void WindowsTest::closingDuringADrawingWaitsForItToReturn()
+{
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    int segments = 0;
+    bool aliveWhileDrawing = true;
+    window->drawing = [&] {
+        segments = drawUntilStopped(window->canvas, 10000, [&](int n) {
+            if (n == 3) // the user clicks the close box; it is handled in this segment's event processing
+                QTimer::singleShot(0, frame, [&] { frame->close(); });
+            aliveWhileDrawing = aliveWhileDrawing && !window.isNull();
+        });
+    };
+    QTest::mouseClick(window->zeichnen, Qt::LeftButton);
+
+    QCOMPARE(segments, 3); // the loop stopped at the test right after the close
+    QVERIFY(aliveWhileDrawing);
+    QVERIFY(!window.isNull()); // the click handler has returned, the deletion waits for the event loop
+    QVERIFY(!frame->isVisible());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(frame.isNull());
+}
+
+void WindowsTest::closeBoxIsRefusedWhileSystemMenuIsDisabled()
+{
+    QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    window->EnableSystemMenu(false);
+    QVERIFY(!frame->close());
+    QVERIFY(frame->isVisible());
+    const auto actions = frame->systemMenu()->actions();
+    QVERIFY(std::none_of(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); }));
+
+    window->EnableSystemMenu(true);
+    window->EnableSystemMenu(false);
+    window->EndWindow(); // the program's own close goes through
+    QVERIFY(!frame->isVisible());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+}
+
+void WindowsTest::shellClosingEndsNestedDrawingsInAllWindows()
+{
+    QPointer<TestWindow> second = gui::Window::create<TestWindow>(shell.data());
+    second->Show();
+    int firstSegments = 0;
+    int secondSegments = 0;
+    second->drawing = [&] {
+        secondSegments = drawUntilStopped(second->canvas, 10000, [&](int n) {
+            if (n == 5)
+                shell->close();
+        });
+    };
+    window->drawing = [&] {
+        window->EnableSystemMenu(false);
+        firstSegments = drawUntilStopped(window->canvas, 10000, [&](int n) {
+            if (n == 2) // a click on the other window's button, handled inside this drawing
+                QTimer::singleShot(0, second->zeichnen, [&] { second->zeichnen->click(); });
+        });
+        QVERIFY(!window.isNull()); // still there for the rest of its handler
+        window->EnableSystemMenu(true);
+    };
+    QTest::mouseClick(window->zeichnen, Qt::LeftButton);
+
+    QCOMPARE(secondSegments, 5);
+    QCOMPARE(firstSegments, 2); // the nested drawing ran inside segment 2's event processing
+    QVERIFY(!window.isNull() && !second.isNull());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(second.isNull());
+}
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
