@@ -94,10 +94,10 @@ void Window::Pointer(int pointer)
     client()->setCursor(pointer == PointerDrawing ? Qt::BusyCursor : Qt::ArrowCursor);
 }
 
+// For a top-level window the size without the decorations a window manager may add.
 QSize Window::Size() const
 {
-    const QWidget *f = frame();
-    return f->isWindow() ? f->frameGeometry().size() : f->size();
+    return frame()->size();
 }
 
 QSize Window::CanvasArea() const

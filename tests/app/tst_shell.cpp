@@ -1,0 +1,167 @@
+#include "TestWindow.h"
+
+#include <app/AppShell.h>
+#include <gui/App.h>
+#include <gui/Menu.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<QAction *> barActions(AppShell *shell)
+{
+    return shell->menuBar()->actions();
+}
+
+QAction *commandAction(AppShell *shell, int id)
+{
+    for (QAction *action : shell->findChildren<QAction *>()) {
+        if (action->data().toInt() == id && !action->text().isEmpty())
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuBarHasTheCommandsInOrder();
+    void helpPopupHoldsInfo();
+    void shellHasItsIconAndSize();
+    void commandWithoutMethodCreatesTheClassOfItsName();
+    void endingThroughTheMenuOrAltF4ExitsWithStatusZero_data();
+    void endingThroughTheMenuOrAltF4ExitsWithStatusZero();
+    void quittingDuringADrawingEndsItFirst();
+
+private:
+    QPointer<AppShell> shell;
+};
+
+void ShellTest::init()
+{
+    qRegisterMetaType<TestWindow *>();
+    shell = gui::Window::create<AppShell>();
+    shell->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+}
+
+void ShellTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete shell.data();
+}
+
+void ShellTest::menuBarHasTheCommandsInOrder()
+{
+    const QList<QAction *> actions = barActions(shell);
+    QCOMPARE(actions.size(), 6);
+    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi", "Hilfe" };
+    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Hilfe" };
+    for (int position = 0; position < actions.size(); ++position) {
+        QCOMPARE(actions[position]->text(), texts[position]);
+        QCOMPARE(actions[position]->data().toInt(), 975 + position);
+        const QObject *named = actions[position]->menu() ? static_cast<QObject *>(actions[position]->menu())
+                                                         : actions[position];
+        QCOMPARE(named->objectName(), names[position]);
+    }
+    // Five commands on the bar itself, one pop-up.
+    for (int position = 0; position < 5; ++position)
+        QVERIFY(!actions[position]->menu());
+}
+
+void ShellTest::helpPopupHoldsInfo()
+{
+    const QMenu *help = barActions(shell).at(5)->menu();
+    QVERIFY(help);
+    QCOMPARE(help->actions().size(), 1);
+    QCOMPARE(help->actions().first()->text(), QStringLiteral("Info"));
+    QCOMPARE(help->actions().first()->data().toInt(), 981);
+    QCOMPARE(help->actions().first()->objectName(), QStringLiteral("Info"));
+}
+
+void ShellTest::shellHasItsIconAndSize()
+{
+    QVERIFY(!shell->windowIcon().isNull());
+    QCOMPARE(shell->windowIcon().pixmap(32, 32).toImage().pixelColor(0, 0), QColor(0, 255, 255));
+    QCOMPARE(shell->Size(), QSize(400, 300));
+}
+
+void ShellTest::commandWithoutMethodCreatesTheClassOfItsName()
+{
+    shell->Menu()->RegisterItem(981, QStringLiteral("TestWindow"));
+    commandAction(shell, 981)->trigger();
+    const QList<QMdiSubWindow *> windows = shell->mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    auto *window = qobject_cast<TestWindow *>(windows.first()->widget());
+    QVERIFY(window);
+    QCOMPARE(window->Owner(), shell.data());
+    QVERIFY(window->isVisible());
+
+    shell->Menu()->RegisterItem(981, QStringLiteral("NoSuchClass"));
+    commandAction(shell, 981)->trigger();
+    QCOMPARE(shell->mdiArea()->subWindowList().size(), 1);
+}
+
+void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("B&eenden") << false;
+    QTest::newRow("Alt+F4") << true;
+}
+
+void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero()
+{
+    QFETCH(bool, byKey);
+    QTimer::singleShot(0, shell, [&] {
+        if (byKey)
+            QTest::keyClick(shell, Qt::Key_F4, Qt::AltModifier);
+        else
+            commandAction(shell, 975)->trigger();
+    });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    failsafe.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!shell->isVisible());
+}
+
+void ShellTest::quittingDuringADrawingEndsItFirst()
+{
+    QPointer<TestWindow> window = gui::Window::create<TestWindow>(shell.data());
+    window->Show();
+    int segments = 0;
+    window->drawing = [&] {
+        window->EnableSystemMenu(false);
+        gui::HDC dc = gui::GetDC(window->canvas->Handle());
+        while (segments < 100000) {
+            ++segments;
+            gui::LineTo(dc, segments % 600, 50);
+            if (segments == 10)
+                QTimer::singleShot(0, shell, [&] { commandAction(shell, 975)->trigger(); });
+            gui::App::ApplicationExec(1);
+            if (!window->canvas->lWeiter())
+                break;
+        }
+        gui::ReleaseDC(window->canvas->Handle(), dc);
+        window->EnableSystemMenu(true);
+    };
+    QTimer::singleShot(0, window->zeichnen, [&] { window->zeichnen->click(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(segments, 10);
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
