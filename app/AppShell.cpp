@@ -1,6 +1,7 @@
 #include "AppShell.h"
 
 #include "AppMenu.h"
+#include "Info.h"
 #include "funApp.h"
 
 #include <resources/KURVIX.h>
@@ -9,6 +10,8 @@
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
 {
+    // "Info" has no method here: the command creates the dialog class of that name.
+    qRegisterMetaType<Info *>();
     Caption(QString());
     Icon(KURVIX());
     IconSm(KURVIX());

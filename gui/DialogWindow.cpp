@@ -1,6 +1,9 @@
 #include "DialogWindow.h"
 
-#include <QTimer>
+#include "Clock.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace gui {
 
@@ -13,6 +16,10 @@ DialogWindow::DialogWindow(Window *owner, const QString &templateName, Modality 
     setModal(modality == Modal);
     if (dialogTemplate().style().contains(QLatin1String("popup")))
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (dialogTemplate().style().contains(QLatin1String("center"))) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
 }
 
 DialogWindow::~DialogWindow() = default;
@@ -50,10 +57,7 @@ void DialogWindow::Destroy()
 
 void DialogWindow::RegisterTimer(int seconds, bool oneShot)
 {
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(oneShot);
-    connect(timer, &QTimer::timeout, this, [this] { Timer(); });
-    timer->start(seconds * 1000);
+    gui::startTimer(this, seconds * 1000, oneShot, [this] { Timer(); });
 }
 
 } // namespace gui

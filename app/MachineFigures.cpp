@@ -1,0 +1,49 @@
+#include "MachineFigures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <sys/resource.h>
+
+namespace {
+
+std::uint64_t availableKilobytes()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = QString::fromLatin1(meminfo.readAll());
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("MemAvailable:\\s+(\\d+) kB")).match(text);
+    return match.hasMatch() ? match.captured(1).toULongLong() : 0;
+}
+
+int freeDescriptorPercent()
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 100;
+    const auto open = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    const rlim_t used = std::min(open, limit.rlim_cur);
+    return static_cast<int>((limit.rlim_cur - used) * 100 / limit.rlim_cur);
+}
+
+} // namespace
+
+MachineFigures MachineFigures::read()
+{
+    return { availableKilobytes(), freeDescriptorPercent() };
+}
+
+QString freeMemoryText(std::uint64_t kilobytes)
+{
+    QString digits = QString::number(kilobytes);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    return digits + QStringLiteral(" KB frei");
+}
+
+QString freeResourcesText(int percent)
+{
+    return QStringLiteral("%1 % frei").arg(std::clamp(percent, 0, 100), 3);
+}

@@ -1,0 +1,110 @@
+#include <app/AppShell.h>
+#include <app/Info.h>
+#include <app/MachineFigures.h>
+#include <gui/Menu.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class InfoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void freeMemoryIsGroupedInThrees_data();
+    void freeMemoryIsGroupedInThrees();
+    void freeResourcesAreThreeCharactersWide_data();
+    void freeResourcesAreThreeCharactersWide();
+    void machineFiguresAreSound();
+    void infoCommandShowsTheModalDialogCentredOverTheShell();
+};
+
+void InfoTest::freeMemoryIsGroupedInThrees_data()
+{
+    QTest::addColumn<quint64>("kilobytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << quint64(0) << "0 KB frei";
+    QTest::newRow("512") << quint64(512) << "512 KB frei";
+    QTest::newRow("999") << quint64(999) << "999 KB frei";
+    QTest::newRow("1000") << quint64(1000) << "1.000 KB frei";
+    QTest::newRow("1572864") << quint64(1572864) << "1.572.864 KB frei";
+    QTest::newRow("4194303") << quint64(4194303) << "4.194.303 KB frei";
+    QTest::newRow("999999999") << quint64(999999999) << "999.999.999 KB frei";
+    QTest::newRow("beyond the old 32-bit limit") << quint64(64ULL * 1024 * 1024) << "67.108.864 KB frei";
+}
+
+void InfoTest::freeMemoryIsGroupedInThrees()
+{
+    QFETCH(quint64, kilobytes);
+    QFETCH(QString, text);
+    QCOMPARE(freeMemoryText(kilobytes), text);
+}
+
+void InfoTest::freeResourcesAreThreeCharactersWide_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("85") << 85 << " 85 % frei";
+    QTest::newRow("100") << 100 << "100 % frei";
+    QTest::newRow("5") << 5 << "  5 % frei";
+    QTest::newRow("0") << 0 << "  0 % frei";
+}
+
+void InfoTest::freeResourcesAreThreeCharactersWide()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, text);
+    QCOMPARE(freeResourcesText(percent), text);
+}
+
+void InfoTest::machineFiguresAreSound()
+{
+    const MachineFigures figures = MachineFigures::read();
+    QVERIFY(figures.freeKilobytes > 0);
+    QVERIFY(figures.freeResourcesPercent >= 0 && figures.freeResourcesPercent <= 100);
+}
+
+void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
+{
+    QPointer<AppShell> shell = gui::Window::create<AppShell>();
+    shell->resize(900, 700);
+    shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+
+    QPointer<Info> seen;
+    bool modal = false;
+    QPoint expectedCentre;
+    QPoint centre;
+    QStringList texts;
+    QTimer::singleShot(0, shell, [&] {
+        seen = qobject_cast<Info *>(QApplication::activeModalWidget());
+        QVERIFY(seen);
+        modal = seen->isModal() && seen->parentWidget() == shell.data();
+        texts = QStringList { seen->windowTitle(), seen->txtProgramm->text(), seen->txtVersion->text(),
+                              seen->theFixedText2->text(), seen->theFixedText4->text(),
+                              seen->theFixedText5->text(), seen->PBSchliessenButton->text() };
+        QVERIFY(seen->FreeMemory->text().endsWith(QLatin1String(" KB frei")));
+        QVERIFY(seen->FreeResources->text().endsWith(QLatin1String(" % frei")));
+        QVERIFY(!seen->ico1->pixmap().isNull());
+        const QWidget *area = shell->client();
+        expectedCentre = area->mapToGlobal(area->rect().center());
+        centre = seen->frameGeometry().center();
+        QTest::mouseClick(seen->PBSchliessenButton, Qt::LeftButton);
+    });
+    for (QAction *action : shell->findChildren<QAction *>()) {
+        if (action->data().toInt() == 981)
+            action->trigger(); // returns when the dialog has ended
+    }
+    QVERIFY(modal);
+    QCOMPARE(texts,
+             (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix", "Version  2.837.10", "Quarnholt",
+                            "Systemresourcen:", "Freier Speicher:", "SCHLIESSEN" }));
+    QVERIFY2((centre - expectedCentre).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(centre.x()).arg(centre.y()).arg(expectedCentre.x()).arg(expectedCentre.y())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(seen.isNull());
+    delete shell.data();
+}
+
+QTEST_MAIN(InfoTest)
+#include "tst_info.moc"
