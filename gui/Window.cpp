@@ -121,7 +121,7 @@ QRect Window::ownerArea() const
 QPoint Window::Origin() const
 {
     const QRect area = ownerArea();
-    const QPoint topLeft = frame()->pos();
+    const QPoint topLeft = frame()->geometry().topLeft();
     return { topLeft.x() - area.left(), area.top() + area.height() - topLeft.y() - Size().height() };
 }
 
@@ -139,7 +139,9 @@ void Window::Origin(QPoint origin)
     }
     left = std::max(left, reachable.left());
     top = std::max(top, reachable.top());
-    frame()->move(left, top);
+    // For a top-level window this places its client area, so that the window manager's decorations
+    // do not shift the centre.
+    frame()->setGeometry(QRect(QPoint(left, top), frame()->size()));
 }
 
 void Window::Show(int showState)

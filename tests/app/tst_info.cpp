@@ -89,7 +89,7 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
         QVERIFY(!seen->ico1->pixmap().isNull());
         const QWidget *area = shell->client();
         expectedCentre = area->mapToGlobal(area->rect().center());
-        centre = seen->frameGeometry().center();
+        centre = seen->geometry().center();
         QTest::mouseClick(seen->PBSchliessenButton, Qt::LeftButton);
     });
     for (QAction *action : shell->findChildren<QAction *>()) {

@@ -92,10 +92,10 @@ void PlacementTest::shellOriginOnALowScreenIsClamped()
     shell.Size(QSize(400, 300));
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     shell.Origin(QPoint(15, screenHeight - 300 - 34));
-    QCOMPARE(shell.pos(), QPoint(15, 34));
+    QCOMPARE(shell.geometry().topLeft(), QPoint(15, 34));
     shell.Origin(QPoint(15, screenHeight + 500)); // would put the title bar above the screen
-    QCOMPARE(shell.pos().y(), QGuiApplication::primaryScreen()->availableGeometry().top());
-    QCOMPARE(shell.pos().x(), 15);
+    QCOMPARE(shell.geometry().top(), QGuiApplication::primaryScreen()->availableGeometry().top());
+    QCOMPARE(shell.geometry().left(), 15);
 }
 
 QTEST_MAIN(PlacementTest)
