@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AppShell.h"
+#include "SplashScreen.h"
 
 bool lShowSplash = true;
 
@@ -24,4 +25,7 @@ void App::Initialize()
 {
     if (!lShowSplash)
         return;
+    // Modeless: the event loop starts while the splash is on screen; it destroys itself.
+    auto *splash = gui::Window::create<SplashScreen>(nullptr);
+    splash->Show();
 }

@@ -1,0 +1,33 @@
+#include "SplashScreen.h"
+
+#include <gui/Colors.h>
+#include <resources/KURVIX.h>
+
+SplashScreen::SplashScreen(gui::Window *owner)
+    : gui::DialogWindow(owner, QStringLiteral("SplashScreen"), Modeless)
+    , SplashText(new gui::FixedText(this, 100, QStringLiteral("SplashText")))
+    , SplashBmp(new gui::FixedBitmap(this, 101, QStringLiteral("SplashBmp"), QStringLiteral("SPLASH_BMP")))
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 12);
+    font.setBold(true);
+    SplashText->Font(font);
+    SplashText->Background(gui::predefinedColor(1));
+    SplashText->TextColor(gui::predefinedColor(6));
+    Caption(QStringLiteral("Dialog Caption"));
+    Icon(KURVIX());
+    IconSm(KURVIX());
+    // Topmost, and no focus taken from the shell, which stays usable meanwhile.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void SplashScreen::Show(int showState)
+{
+    gui::DialogWindow::Show(showState);
+    RegisterTimer(2, true);
+}
+
+void SplashScreen::Timer()
+{
+    Destroy();
+}
