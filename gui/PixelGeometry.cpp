@@ -1,5 +1,6 @@
 #include "PixelGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,7 +48,12 @@ std::optional<QLineF> clipLine(const QLineF &line, const QRectF &bounds)
                 t1 = t;
         }
     }
-    return QLineF(line.x1() + t0 * dx, line.y1() + t0 * dy, line.x1() + t1 * dx, line.y1() + t1 * dy);
+    // Rounding can leave an end a hair outside (or, with coordinates near the limits of a double, far
+    // outside); the clipped line must never leave the bounds.
+    auto inside = [&](double x, double y) {
+        return QPointF(std::clamp(x, bounds.left(), bounds.right()), std::clamp(y, bounds.top(), bounds.bottom()));
+    };
+    return QLineF(inside(line.x1() + t0 * dx, line.y1() + t0 * dy), inside(line.x1() + t1 * dx, line.y1() + t1 * dy));
 }
 
 } // namespace gui

@@ -14,6 +14,7 @@ private slots:
     void doublesBecomeWholePixels();
     void linesAreClippedToTheBounds_data();
     void linesAreClippedToTheBounds();
+    void clippedLineNeverLeavesTheBounds();
 };
 
 void GeometryTest::dialogUnitsBecomePixels_data()
@@ -87,6 +88,19 @@ void GeometryTest::linesAreClippedToTheBounds()
     QVERIFY(std::abs(result->y1() - clipped.y1()) < 1e-6);
     QVERIFY(std::abs(result->x2() - clipped.x2()) < 1e-6);
     QVERIFY(std::abs(result->y2() - clipped.y2()) < 1e-6);
+}
+
+// Found by fuzzing: with coordinates near the limits of a double, rounding put clipped ends far outside.
+void GeometryTest::clippedLineNeverLeavesTheBounds()
+{
+    const QRectF bounds(-10, -10, 620, 420);
+    for (const QLineF &line : { QLineF(1e300, -1e300, -1e300, 1e300), QLineF(-1e200, 5, 1e200, 7),
+                                QLineF(3e17, 1, -3e17, 399) }) {
+        const auto clipped = gui::clipLine(line, bounds);
+        QVERIFY(clipped.has_value());
+        for (const QPointF p : { clipped->p1(), clipped->p2() })
+            QVERIFY2(bounds.contains(p), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+    }
 }
 
 QTEST_APPLESS_MAIN(GeometryTest)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs each fuzzer for the given number of seconds on a copy of its committed seed corpus, so that a
+# run never changes the repository. Fails on the first fuzzer that finds a fault.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+seconds=$2
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+for pair in number:number pixels:clip; do
+    fuzzer=${pair%%:*}
+    seeds=${pair##*:}
+    corpus=$build/corpus-$fuzzer
+    rm -rf "$corpus" && mkdir -p "$corpus" && cp "$top/tests/fuzz/corpus/$seeds"/* "$corpus/"
+    log=$build/fuzz_$fuzzer.log
+    "$build/tests/fuzz/fuzz_$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" >"$log" 2>&1
+    status=$?
+    runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+    if [ $status -ne 0 ]; then
+        echo "fuzz_$fuzzer found a fault (see $log):"
+        grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$log"
+        exit 1
+    fi
+    echo "fuzz_$fuzzer: ${runs:-?} inputs in ${seconds} s, no fault"
+done
