@@ -6,6 +6,7 @@
 
 #include <resources/KURVIX.h>
 #include <gui/App.h>
+#include <tools/cosphi/dtaCosPhi.h>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -33,7 +34,11 @@ void AppShell::Parabel() { }
 
 void AppShell::Lissajous() { }
 
-void AppShell::CosPhi() { }
+// The cos-phi window fills the shell: its canvas wants the room.
+void AppShell::CosPhi()
+{
+    gui::Window::create<dtaCosPhi>(this)->Show(gui::ShowMaximized);
+}
 
 void AppShell::openCentred(gui::Window *window)
 {

@@ -118,7 +118,13 @@ bool LineTo(HDC dc, double x, double y)
     QPainter painter;
     beginPainter(painter, dc);
     painter.setPen(qtPen(*dc->pen));
-    painter.drawLine(line);
+    // A wide pen leaves its round end even on a line of no length, so that a curve whose segments
+    // shrink to a point (the flat top of a wave) stays unbroken; a one-pixel line paints nothing.
+    // (An aliased line runs through pixel centres, a point is placed by its corner.)
+    if (line.p1() == line.p2() && dc->pen->width > 1)
+        painter.drawPoint(QPointF(line.p1()) + QPointF(0.5, 0.5));
+    else
+        painter.drawLine(line);
     painter.end();
 
     const int reach = dc->pen->width + 1;

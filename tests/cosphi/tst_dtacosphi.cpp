@@ -1,0 +1,608 @@
+#include "CurvePixels.h"
+#include "SleepRecorder.h"
+
+#include <app/AppShell.h>
+#include <tools/cosphi/dtaCosPhi.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using namespace CurvePixels;
+
+namespace {
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click that reaches the window in the event processing of a running drawing, as the user's does.
+void clickLater(QAbstractButton *button)
+{
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// Moves a slider as the user's drag does, which raises a slide.
+void slide(gui::HorizontalSlider *slider, int position)
+{
+    slider->setSliderPosition(position);
+}
+
+QString captionOf(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text();
+    return {};
+}
+
+} // namespace
+
+class CosPhiWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensMaximisedWithItsStartValues();
+    void startAtOnceDrawsTheVoltageAlone();
+    void formControls_data();
+    void formControls();
+    void sliderRanges_data();
+    void sliderRanges();
+    void legendStrips_data();
+    void legendStrips();
+    void phaseDisplayTakesOnlyDigitsFromTheKeyboard();
+    void fieldsByName();
+
+    void slidingShowsThePhaseAndReleasesTheCircuits_data();
+    void slidingShowsThePhaseAndReleasesTheCircuits();
+    void circuitsPresetThePhase_data();
+    void circuitsPresetThePhase();
+    void resetRestoresTheSettingsButNotChecksOrCurves();
+
+    void startUsesTheSettings_data();
+    void startUsesTheSettings();
+    void abbruchOutsideARunOnlyLowersTheFlag();
+    void abbruchDuringARunEndsIt();
+    void loeschenWipesWhileTheRunGoesOn();
+    void startDuringARunNestsASecondRun_data();
+    void startDuringARunNestsASecondRun();
+    void closingDuringANestedRunEndsBoth_data();
+    void closingDuringANestedRunEndsBoth();
+
+private:
+    // The push buttons by name: in the window the names belong to the methods the buttons run.
+    gui::PushButton *button(const char *name) const
+    {
+        return window->findChild<gui::PushButton *>(QLatin1String(name));
+    }
+
+    QPointer<AppShell> shell;
+    QPointer<dtaCosPhi> window;
+};
+
+void CosPhiWindowTest::init()
+{
+    shell = gui::Window::create<AppShell>();
+    shell->resize(1200, 800);
+    shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+    shell->runCommand(979); // "Cosinus Phi"
+    const auto windows = shell->ownedWindows();
+    QCOMPARE(windows.size(), 1);
+    window = dynamic_cast<dtaCosPhi *>(windows.first());
+    QVERIFY(window);
+    QCoreApplication::processEvents();
+}
+
+void CosPhiWindowTest::cleanup()
+{
+    runDeferredDeletes();
+    delete shell.data();
+}
+
+void CosPhiWindowTest::opensMaximisedWithItsStartValues()
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    QVERIFY(frame);
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(window->Caption(), QStringLiteral("Demo Blindleistung / Phasenwinkel"));
+
+    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
+    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
+    QCOMPARE(window->hslPhase->BlockSize(), 1);
+    QCOMPARE(window->hslWiderstand->BlockSize(), 1);
+    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QVERIFY(window->rbOhm->Pressed());
+    QVERIFY(!window->rbSpule->Pressed());
+    QVERIFY(!window->rbKondensator->Pressed());
+    QVERIFY(window->chkSpannung->Checked());
+    QVERIFY(!window->chkSpannung->isEnabled());
+    QVERIFY(!window->chkStrom->Checked());
+    QVERIFY(!window->chkLeistung->Checked());
+    QVERIFY(window->ccCosPhi->lWeiter());
+    QCOMPARE(window->ccCosPhi->Size(), QSize(600, 400));
+
+    // "Spannung" cannot be unticked.
+    QTest::mouseClick(window->chkSpannung, Qt::LeftButton);
+    QVERIFY(window->chkSpannung->Checked());
+}
+
+// Phase 0, pauses of 20 ms, and the voltage without current or power.
+void CosPhiWindowTest::startAtOnceDrawsTheVoltageAlone()
+{
+    SleepRecorder sleeps;
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    QCOMPARE(sleeps.pauses(), QList<int>(66, 20));
+    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(count(image, Voltage, 0, 599) > 0);
+    QCOMPARE(count(image, Current, 0, 599), 0);
+    QCOMPARE(count(image, Power, 0, 599), 0);
+    // The voltage peaks 120 pixels above the baseline at 90 degrees.
+    QCOMPARE(extent(image, Voltage, 85, 95).top, 200 - 120 - 1);
+}
+
+void CosPhiWindowTest::formControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("tabStop");
+
+    QTest::newRow("PBSchliessen") << "PBSchliessen"
+                                  << "Schliessen" << true << true;
+    QTest::newRow("chkStrom") << "chkStrom"
+                              << "Strom" << true << true;
+    QTest::newRow("chkSpannung") << "chkSpannung"
+                                 << "Spannung" << true << true;
+    QTest::newRow("rbOhm") << "rbOhm"
+                           << "Ohm'scher Widerstand" << true << false;
+    QTest::newRow("rbSpule") << "rbSpule"
+                             << "Ideale Spule" << true << false;
+    QTest::newRow("rbKondensator") << "rbKondensator"
+                                   << "Idealer Kondensator" << true << false;
+    QTest::newRow("hslPhase") << "hslPhase"
+                              << "" << false << false;
+    QTest::newRow("GB1") << "GB1"
+                         << " Anzeige " << true << false;
+    QTest::newRow("PBReset") << "PBReset"
+                             << "Reset" << true << true;
+    QTest::newRow("GB2") << "GB2"
+                         << "" << true << false;
+    QTest::newRow("TXT4") << "TXT4"
+                          << "Phasenwinkel Cos-Phi" << true << false;
+    QTest::newRow("SLEPhase") << "SLEPhase"
+                              << "0.00" << true << true;
+    QTest::newRow("chkLeistung") << "chkLeistung"
+                                 << "Leistung" << true << true;
+    QTest::newRow("PBZeichnen") << "PBZeichnen"
+                                << "Start" << true << true;
+    QTest::newRow("hslWiderstand") << "hslWiderstand"
+                                   << "" << false << false;
+    QTest::newRow("TXT8") << "TXT8"
+                          << "  niedrig     Widerstand       hoch" << true << false;
+    QTest::newRow("PBLoeschen") << "PBLoeschen"
+                                << "Loschen" << true << true;
+    QTest::newRow("GB3") << "GB3"
+                         << "" << false << false;
+    QTest::newRow("PBAbbruch") << "PBAbbruch"
+                               << "Abbruch" << true << true;
+    QTest::newRow("hslSpeed") << "hslSpeed"
+                              << "" << false << false;
+    QTest::newRow("TXT9") << "TXT9"
+                          << "Zeichnungs Geschwindigkeit" << true << false;
+}
+
+void CosPhiWindowTest::formControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    QFETCH(bool, tabStop);
+
+    const auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(captionOf(control), caption);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
+    QVERIFY(control->isVisibleTo(window));
+}
+
+void CosPhiWindowTest::sliderRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("ticks");
+    QTest::newRow("hslPhase") << "hslPhase" << -100 << 100 << false;
+    QTest::newRow("hslWiderstand") << "hslWiderstand" << 50 << 100 << false;
+    QTest::newRow("hslSpeed") << "hslSpeed" << -40 << 0 << true;
+}
+
+// The ranges bound every value a run gets; the thumb cannot leave them.
+void CosPhiWindowTest::sliderRanges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(bool, ticks);
+
+    auto *slider = window->findChild<gui::HorizontalSlider *>(name);
+    QVERIFY(slider);
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QCOMPARE(slider->Value(), minimum);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(slider->Value(), minimum);
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(slider->Value(), maximum);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(slider->Value(), maximum);
+    QCOMPARE(slider->tickPosition() != QSlider::NoTicks, ticks);
+}
+
+void CosPhiWindowTest::legendStrips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("beside");
+    QTest::newRow("voltage") << "TXT5" << QColor(0, 0, 255) << "chkSpannung";
+    QTest::newRow("current") << "TXT6" << QColor(255, 0, 0) << "chkStrom";
+    QTest::newRow("power") << "TXT7" << QColor(0, 255, 0) << "chkLeistung";
+}
+
+// Thin lines in the pens' colours, right of the check boxes they explain.
+void CosPhiWindowTest::legendStrips()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QFETCH(QString, beside);
+
+    auto *strip = window->findChild<gui::FixedText *>(name);
+    auto *check = window->findChild<gui::CheckBox *>(beside);
+    QVERIFY(strip && check);
+    QVERIFY(strip->Caption().isEmpty());
+    QVERIFY(strip->height() <= 2);
+    QVERIFY(strip->geometry().left() > check->geometry().left());
+    QVERIFY(strip->geometry().top() >= check->geometry().top());
+    QVERIFY(strip->geometry().top() <= check->geometry().bottom());
+    const QImage picture = strip->grab().toImage();
+    QCOMPARE(picture.pixelColor(picture.width() / 2, 0), colour);
+}
+
+// Letters, signs and points typed are dropped; the program's own texts are not typed.
+void CosPhiWindowTest::phaseDisplayTakesOnlyDigitsFromTheKeyboard()
+{
+    gui::SingleLineEdit *edit = window->SLEPhase;
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("5a-.,7 x"));
+    QCOMPARE(edit->TextValue(), QStringLiteral("0.0057"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->TextValue(), QStringLiteral("0.005"));
+
+    // What is typed there is never read: a run takes the slider's phase, not 90.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("90"));
+    QCOMPARE(edit->TextValue(), QStringLiteral("90"));
+    window->chkStrom->Checked(true);
+    SleepRecorder sleeps;
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    const QString fault = firstSegmentFault(window->ccCosPhi->surface(), Current, 200, 200);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void CosPhiWindowTest::fieldsByName()
+{
+    QCOMPARE(window->FieldGet(QStringLiteral("SLEPhase")), QVariant(QStringLiteral("0.00")));
+    QCOMPARE(window->FieldGet(QStringLiteral("chkSpannung")), QVariant(true));
+    QCOMPARE(window->FieldPut(QStringLiteral("chkLeistung"), true), QVariant(true));
+    QVERIFY(window->chkLeistung->Checked());
+    QCOMPARE(window->FieldGet(QStringLiteral("chkLeistung")), QVariant(true));
+    QCOMPARE(
+        window->FieldPut(QStringLiteral("SLEPhase"), QStringLiteral("x")), QVariant(QStringLiteral("x")));
+    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("x"));
+    QVERIFY(!window->FieldGet(QStringLiteral("hslPhase")).isValid());
+    QVERIFY(!window->FieldPut(QStringLiteral("PBReset"), 1).isValid());
+}
+
+void CosPhiWindowTest::slidingShowsThePhaseAndReleasesTheCircuits_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("phaseBefore");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("phase 35") << "hslPhase" << 100 << 35 << "0.35";
+    QTest::newRow("phase -5") << "hslPhase" << 100 << -5 << "-0.05";
+    QTest::newRow("phase 50") << "hslPhase" << 100 << 50 << "0.50";
+    QTest::newRow("phase -100") << "hslPhase" << 100 << -100 << "-1.00";
+    // The other sliders rewrite the display from the phase slider and release the circuits too.
+    QTest::newRow("resistance") << "hslWiderstand" << 35 << 60 << "0.35";
+    QTest::newRow("speed") << "hslSpeed" << -5 << -10 << "-0.05";
+}
+
+void CosPhiWindowTest::slidingShowsThePhaseAndReleasesTheCircuits()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, phaseBefore);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    QTest::mouseClick(window->rbKondensator, Qt::LeftButton);
+    QVERIFY(window->rbKondensator->Pressed());
+    window->hslPhase->Value(phaseBefore); // from code: no slide
+    QVERIFY(window->rbKondensator->Pressed());
+
+    auto *moved = window->findChild<gui::HorizontalSlider *>(slider);
+    slide(moved, position);
+    QCOMPARE(moved->Value(), position);
+    QCOMPARE(window->SLEPhase->TextValue(), text);
+    QVERIFY(!window->rbOhm->Pressed());
+    QVERIFY(!window->rbSpule->Pressed());
+    QVERIFY(!window->rbKondensator->Pressed());
+}
+
+void CosPhiWindowTest::circuitsPresetThePhase_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ohm'scher Widerstand") << "rbOhm" << 0 << "0.00";
+    QTest::newRow("Ideale Spule") << "rbSpule" << -100 << "-1.00";
+    QTest::newRow("Idealer Kondensator") << "rbKondensator" << 100 << "1.00";
+}
+
+void CosPhiWindowTest::circuitsPresetThePhase()
+{
+    QFETCH(QString, button);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    slide(window->hslPhase, 35);
+    auto *pressed = window->findChild<gui::RadioButton *>(button);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(window->hslPhase->Value(), position);
+    QCOMPARE(window->SLEPhase->TextValue(), text);
+    for (gui::RadioButton *rb : { window->rbOhm, window->rbSpule, window->rbKondensator })
+        QCOMPARE(rb->Pressed(), rb == pressed);
+
+    // Moving any slider afterwards leaves the preset.
+    slide(window->hslSpeed, -30);
+    QVERIFY(!pressed->Pressed());
+    QCOMPARE(window->SLEPhase->TextValue(), text);
+}
+
+void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()
+{
+    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->chkLeistung, Qt::LeftButton);
+    QTest::mouseClick(window->rbSpule, Qt::LeftButton);
+    slide(window->hslWiderstand, 90);
+    slide(window->hslSpeed, 0);
+    {
+        SleepRecorder sleeps;
+        QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    }
+    slide(window->hslPhase, 35);
+    const QImage drawn = window->ccCosPhi->surface().copy();
+    QVERIFY(count(drawn, Power, 0, 599) > 0);
+
+    QTest::mouseClick(button("PBReset"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->hslPhase->Value(), 0);
+    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QCOMPARE(window->hslWiderstand->Value(), 75);
+    QCOMPARE(window->hslSpeed->Value(), -20);
+    QVERIFY(window->rbOhm->Pressed());
+    QVERIFY(!window->rbSpule->Pressed());
+    QVERIFY(!window->rbKondensator->Pressed());
+    QVERIFY(window->chkStrom->Checked());
+    QVERIFY(window->chkLeistung->Checked());
+    QVERIFY(window->chkSpannung->Checked());
+    QCOMPARE(window->ccCosPhi->surface(), drawn);
+}
+
+void CosPhiWindowTest::startUsesTheSettings_data()
+{
+    QTest::addColumn<int>("phasePosition");
+    QTest::addColumn<int>("resistance");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<int>("i0");
+    QTest::addColumn<int>("firstCurrentRow");
+
+    // The current's first segment runs from the baseline (row 200) to its value at 0 degrees.
+    QTest::newRow("start values") << 0 << 75 << -20 << 20 << 54 << 200;
+    QTest::newRow("capacitor, niedrig, fastest") << 100 << 50 << 0 << 0 << 84 << 200 - 84;
+    QTest::newRow("coil, hoch, slowest") << -100 << 100 << -40 << 40 << 24 << 200 + 24;
+}
+
+void CosPhiWindowTest::startUsesTheSettings()
+{
+    QFETCH(int, phasePosition);
+    QFETCH(int, resistance);
+    QFETCH(int, speed);
+    QFETCH(int, pause);
+    QFETCH(int, i0);
+    QFETCH(int, firstCurrentRow);
+
+    window->hslPhase->Value(phasePosition);
+    window->hslWiderstand->Value(resistance);
+    window->hslSpeed->Value(speed);
+    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    SleepRecorder sleeps;
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    QCOMPARE(sleeps.pauses(), QList<int>(66, pause));
+    const QImage &image = window->ccCosPhi->surface();
+    const Extent current = extent(image, Current);
+    QVERIFY2(qAbs(current.top - (200 - i0 - 1)) <= 1, qPrintable(QString::number(current.top)));
+    QVERIFY2(qAbs(current.bottom - (200 + i0 + 1)) <= 1, qPrintable(QString::number(current.bottom)));
+    const QString fault = firstSegmentFault(image, Current, 200, firstCurrentRow);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The flag goes down; the next "Start" raises it and runs to the end.
+void CosPhiWindowTest::abbruchOutsideARunOnlyLowersTheFlag()
+{
+    QTest::mouseClick(button("PBAbbruch"), Qt::LeftButton);
+    QVERIFY(!window->ccCosPhi->lWeiter());
+    QVERIFY(!anyCurve(window->ccCosPhi->surface(), 0, 599));
+
+    SleepRecorder sleeps;
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    QCOMPARE(sleeps.pauses().size(), 66);
+    QVERIFY(window->ccCosPhi->lWeiter());
+    QVERIFY(anyCurve(window->ccCosPhi->surface(), 590, 599));
+}
+
+// Nothing is disabled during a run: "Abbruch" is clicked in the middle of it and ends it after the
+// column in hand; the pointer is idle again.
+void CosPhiWindowTest::abbruchDuringARunEndsIt()
+{
+    QList<Qt::CursorShape> pointers;
+    SleepRecorder sleeps([&](int) {
+        pointers.append(window->cursor().shape());
+        if (sleeps.pauses().size() == 11) // after column 100
+            clickLater(button("PBAbbruch"));
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    QCOMPARE(sleeps.pauses().size(), 11);
+    QCOMPARE(pointers, QList<Qt::CursorShape>(11, Qt::BusyCursor));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!window->ccCosPhi->lWeiter());
+    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(anyCurve(image, 99, 101));
+    QVERIFY(!anyCurve(image, 103, 599));
+}
+
+// "Loschen" during a run wipes what was drawn so far; the run goes on on the clean canvas.
+void CosPhiWindowTest::loeschenWipesWhileTheRunGoesOn()
+{
+    SleepRecorder sleeps([&](int) {
+        if (sleeps.pauses().size() == 31) // after column 300
+            clickLater(button("PBLoeschen"));
+    });
+    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(sleeps.pauses().size(), 66);
+    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(!anyCurve(image, 0, 299));
+    QCOMPARE(image.pixelColor(150, 100), QColor(130, 130, 130)); // background again
+    QCOMPARE(image.pixelColor(150, 200), QColor(255, 255, 0)); // and the cross
+    QVERIFY(count(image, Voltage, 310, 599) > 0);
+    QVERIFY(count(image, Current, 310, 599) > 0);
+}
+
+// "Start" during a run runs a whole second drawing with the settings of that moment, then the first
+// goes on; one "Abbruch" ends both.
+void CosPhiWindowTest::startDuringARunNestsASecondRun_data()
+{
+    QTest::addColumn<int>("abortAfterInnerPauses");
+    QTest::addColumn<int>("pauses");
+    QTest::newRow("both run to the end") << 0 << 66 + 66;
+    QTest::newRow("Abbruch in the inner run") << 3 << 6 + 3;
+}
+
+void CosPhiWindowTest::startDuringARunNestsASecondRun()
+{
+    QFETCH(int, abortAfterInnerPauses);
+    QFETCH(int, pauses);
+
+    int depthInside = 0;
+    SleepRecorder sleeps([&](int) {
+        const qsizetype n = sleeps.pauses().size();
+        if (n == 6) { // after the outer run's column 50
+            clickLater(window->chkStrom);
+            clickLater(button("PBZeichnen"));
+        }
+        if (n == 7)
+            depthInside = window->handlerDepth();
+        if (abortAfterInnerPauses > 0 && n == 6 + abortAfterInnerPauses)
+            clickLater(button("PBAbbruch"));
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    QCOMPARE(sleeps.pauses().size(), pauses);
+    QCOMPARE(depthInside, 2); // the second run's pauses came from inside the first's handler
+    QCOMPARE(window->handlerDepth(), 0);
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(count(image, Current, 0, 20) > 0); // the inner run's current, from its first column
+    if (abortAfterInnerPauses == 0) {
+        QVERIFY(window->ccCosPhi->lWeiter());
+        QVERIFY(count(image, Current, 590, 599) > 0);
+    } else {
+        QVERIFY(!window->ccCosPhi->lWeiter());
+        QVERIFY(!anyCurve(image, 60, 599)); // neither run went past its column 21 or 51
+    }
+}
+
+// Closing the window while two runs are nested ends both without touching the window after it is
+// gone; it disappears at once and is deleted once the outer click has returned.
+void CosPhiWindowTest::closingDuringANestedRunEndsBoth_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Schliessen") << "Schliessen";
+    QTest::newRow("shell closes") << "shell";
+    QTest::newRow("Beenden") << "Beenden";
+}
+
+void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
+{
+    QFETCH(QString, how);
+
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    QPointer<ccCosPhi> canvas = window->ccCosPhi;
+    bool aliveWhileRunning = true;
+    SleepRecorder sleeps([&](int) {
+        aliveWhileRunning = aliveWhileRunning && !window.isNull() && !canvas.isNull();
+        const qsizetype n = sleeps.pauses().size();
+        if (n == 4) // after the outer run's column 30
+            clickLater(button("PBZeichnen"));
+        if (n == 4 + 3) { // after the inner run's column 20
+            AppShell *s = shell;
+            QTimer::singleShot(0, s, [&, s] {
+                if (how == QLatin1String("close box"))
+                    frame->close();
+                else if (how == QLatin1String("Schliessen"))
+                    QTest::mouseClick(button("PBSchliessen"), Qt::LeftButton);
+                else if (how == QLatin1String("shell"))
+                    s->close();
+                else
+                    s->Appende();
+            });
+        }
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    QCOMPARE(sleeps.pauses().size(), 4 + 3);
+    QVERIFY(aliveWhileRunning);
+    QVERIFY(!window.isNull()); // deleted by the event loop, not under the handler
+    QVERIFY(!frame->isVisible());
+    // The outer run stopped after its column 31, the inner one after its column 21.
+    QVERIFY(anyCurve(canvas->surface(), 30, 32));
+    QVERIFY(!anyCurve(canvas->surface(), 34, 599));
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(frame.isNull());
+    QVERIFY(canvas.isNull());
+}
+
+QTEST_MAIN(CosPhiWindowTest)
+#include "tst_dtacosphi.moc"

@@ -1,0 +1,48 @@
+#include "CosPhiWaves.h"
+
+#include <cmath>
+
+namespace {
+
+double radians(double degrees)
+{
+    return degrees / 180.0 * CosPhiWaves::Pi;
+}
+
+} // namespace
+
+CosPhiWaves::CosPhiWaves(int nPhase, int nAmplitude)
+    : m_phase(nPhase)
+    , m_i0(U0 * nAmplitude / 100.0)
+{
+}
+
+CosPhiWaves::Values CosPhiWaves::at(int x) const
+{
+    const double u = U0 * std::sin(radians(x));
+    const double i = m_i0 * std::sin(radians(static_cast<double>(x) + m_phase));
+    // Divided by 50 so that the power of the largest current still fits a canvas of about 400 rows.
+    return { u, i, u * i / 50.0 };
+}
+
+CosPhiWaves::Values CosPhiWaves::rowsAt(int x, int height) const
+{
+    const Values v = at(x);
+    const double b = baseline(height);
+    return { b - v.u, b - v.i, b - v.p };
+}
+
+double CosPhiWaves::baseline(int height)
+{
+    return height / 2.0;
+}
+
+bool CosPhiWaves::pausesAfter(int x)
+{
+    return x % 10 == 0;
+}
+
+int CosPhiWaves::pause(int nSpeed)
+{
+    return -nSpeed;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The voltage, current and power of one run of the cos-phi canvas, column by column. A column is at
+// the same time the voltage's angle in degrees, so 360 columns make one period; the current is
+// shifted against the voltage by the phase angle (positive: the current leads) and its amplitude is
+// given in percent of the voltage's. Values count pixels above the baseline, the canvas's horizontal
+// centre line; rows count pixels from the top, as the canvas draws.
+class CosPhiWaves {
+public:
+    struct Values {
+        double u;
+        double i;
+        double p;
+    };
+
+    static constexpr double Pi = 3.141592653589793;
+    static constexpr double U0 = 120.0;
+    // Columns 0 to 650 whatever the canvas's width: about 1.8 periods.
+    static constexpr int LastColumn = 650;
+
+    CosPhiWaves(int nPhase, int nAmplitude);
+
+    double I0() const { return m_i0; }
+    Values at(int x) const;
+    // The same values as rows of a canvas of the given height.
+    Values rowsAt(int x, int height) const;
+
+    static double baseline(int height);
+    // A run pauses after every tenth column, starting with the first.
+    static bool pausesAfter(int x);
+    static int pause(int nSpeed);
+
+private:
+    int m_phase;
+    double m_i0;
+};

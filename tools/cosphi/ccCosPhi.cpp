@@ -1,0 +1,70 @@
+#include "ccCosPhi.h"
+
+#include "CosPhiWaves.h"
+
+#include <gui/App.h>
+#include <gui/Sleep.h>
+#include <gui/Window.h>
+
+namespace {
+
+// One vertical segment at column x from the curve's previous row to its new one.
+void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double row)
+{
+    gui::SelectObject(dc, pen);
+    gui::MoveToEx(dc, x, previousRow);
+    previousRow = row;
+    gui::LineTo(dc, x, previousRow);
+}
+
+} // namespace
+
+ccCosPhi::ccCosPhi(gui::Window *owner, int id)
+    : ccOszillograph(owner, id)
+    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 0, 255)))
+    , hPenStrom(gui::CreatePen(gui::PS_SOLID, 3, QColor(255, 0, 0)))
+    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 255, 0)))
+{
+}
+
+ccCosPhi::~ccCosPhi()
+{
+    gui::DeleteObject(hPenLeistung);
+    gui::DeleteObject(hPenStrom);
+    gui::DeleteObject(hPenSpannung);
+}
+
+void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung, int nSpeed)
+{
+    Owner()->Pointer(gui::PointerDrawing);
+    const int pause = CosPhiWaves::pause(nSpeed);
+    gui::HDC dc = gui::GetDC(Handle());
+    const gui::HPEN stockPen = gui::SelectObject(dc, hPenSpannung);
+    const CosPhiWaves waves(nPhase, nAmplitude);
+
+    double yU = CosPhiWaves::baseline(Size().height());
+    double yI = yU;
+    double yP = yU;
+    for (int x = 0; x <= CosPhiWaves::LastColumn; ++x) {
+        // Voltage, current, power: the power lies on top.
+        const CosPhiWaves::Values rows = waves.rowsAt(x, Size().height());
+        drawSegment(dc, hPenSpannung, x, yU, rows.u);
+        if (lStrom)
+            drawSegment(dc, hPenStrom, x, yI, rows.i);
+        if (lLeistung)
+            drawSegment(dc, hPenLeistung, x, yP, rows.p);
+
+        // The user's clicks take effect here: "Abbruch" ends the run after this column, "Start"
+        // runs a whole second drawing before this one goes on, closing the window ends it too.
+        gui::App::ApplicationExec(1);
+        if (!lWeiter())
+            break;
+        if (CosPhiWaves::pausesAfter(x))
+            gui::Sleep(pause);
+    }
+
+    Owner()->Pointer(gui::PointerIdle);
+    // The pens stay with the control; the context goes back with its own pen selected.
+    gui::SelectObject(dc, stockPen);
+    gui::ReleaseDC(Handle(), dc);
+}

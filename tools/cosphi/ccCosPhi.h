@@ -1,0 +1,24 @@
+#pragma once
+
+#include <canvas/ccOszillograph.h>
+
+// The canvas of the cos-phi window. DrawCurve plots about 1.8 periods of an AC voltage and, on
+// request, the current, shifted against it by a phase angle, and the instantaneous power, column by
+// column straight onto the screen. The three pens are made once and live as long as the control.
+class ccCosPhi : public ccOszillograph {
+    Q_OBJECT
+public:
+    ccCosPhi(gui::Window *owner, int id);
+    ~ccCosPhi() override;
+
+    // One run: nPhase in degrees (positive: the current leads), nAmplitude the current's amplitude in
+    // percent of the voltage's, nSpeed the pause after every tenth column in negative milliseconds.
+    // The caller raises lWeiter first; the run ends after the last column or after the column in
+    // whose event processing lWeiter went down.
+    void DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung, int nSpeed);
+
+private:
+    gui::HPEN hPenSpannung;
+    gui::HPEN hPenStrom;
+    gui::HPEN hPenLeistung;
+};
