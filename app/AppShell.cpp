@@ -4,6 +4,7 @@
 #include "funApp.h"
 
 #include <resources/KURVIX.h>
+#include <tools/parabola/dtaParabel.h>
 #include <gui/App.h>
 
 AppShell::AppShell(gui::Window *owner)
@@ -26,7 +27,10 @@ void AppShell::Appende()
 
 void AppShell::Cycloide() { }
 
-void AppShell::Parabel() { }
+void AppShell::Parabel()
+{
+    openCentred(gui::Window::create<dtaParabel>(this));
+}
 
 void AppShell::Lissajous() { }
 
