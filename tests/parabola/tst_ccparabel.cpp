@@ -36,6 +36,7 @@ private slots:
     void secondCurveKeepsOrWipesTheFirst_data();
     void secondCurveKeepsOrWipesTheFirst();
     void wipeHappensInTheFirstEventProcessing();
+    void eventsAreProcessedBeforeEveryColumn();
     void valuesAtTheEndsOfTheRange_data();
     void valuesAtTheEndsOfTheRange();
     void flagIsOnlyRead();
@@ -177,6 +178,29 @@ void ccParabelTest::wipeHappensInTheFirstEventProcessing()
     QVERIFY(!isCyan(canvas, 50, 50));
     for (int column : { 0, 1, 2, 200, 399 })
         QVERIFY2(passes(canvas, column, Mid - 40, 1), qPrintable(QString::number(column)));
+}
+
+namespace {
+// Counts the event processings from now on: each one runs the count once and posts it anew.
+void countProcessings(QObject *context, int *count)
+{
+    QTimer::singleShot(0, context, [context, count] {
+        ++*count;
+        countProcessings(context, count);
+    });
+}
+} // namespace
+
+// One event processing per column, W + 1 in all, and none before the first column: the wipe that
+// the box asks for happens in the first one.
+void ccParabelTest::eventsAreProcessedBeforeEveryColumn()
+{
+    window->oDCchkAutomat()->Checked(true);
+    QObject context;
+    int processings = 0;
+    countProcessings(&context, &processings);
+    canvas->DrawParabel(1, 0, 0, 3);
+    QCOMPARE(processings, 401);
 }
 
 // Far off the canvas the rows saturate and the lines are clipped: the drawing finishes at once and
