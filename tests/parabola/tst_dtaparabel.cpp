@@ -13,6 +13,7 @@
 #include <gui/RadioButtonGroup.h>
 #include <gui/SingleLineEdit.h>
 #include <gui/Slider.h>
+#include <resources/PARABEL.h>
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -101,7 +102,9 @@ void dtaParabelTest::formFollowsTheLayout()
 {
     QCOMPARE(window->client()->size(), gui::dialogUnitsToPixels(QSize(439, 262)));
     QCOMPARE(window->objectName(), QStringLiteral("dtaParabel_vo"));
-    QVERIFY(!window->frame()->windowIcon().isNull());
+    const QImage icon = window->frame()->windowIcon().pixmap(32).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon, PARABEL().icon().pixmap(32).toImage());
 
     // The canvas fills the right part; its size is rounded down to tens of pixels.
     const QRect area = gui::dialogUnitsToPixels(QRect(157, 7, 267, 246));
@@ -360,7 +363,7 @@ void dtaParabelTest::fieldTextsBecomeWholeNumbers()
     const QImage expected = canvas->surface().copy();
     QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
     gui::App::ApplicationExec(1);
-    QVERIFY(cyanBounds(canvas).isEmpty() || nA == 0);
+    QVERIFY(cyanBounds(canvas).isEmpty());
 
     window->oDCSLEA()->TextValue(a);
     window->oDCSLEB()->TextValue(b);
