@@ -5,6 +5,7 @@
 #include <gui/App.h>
 #include <gui/CheckBox.h>
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -266,21 +267,23 @@ void ccParabelTest::flagIsOnlyRead()
     QVERIFY(!isCyan(canvas, 100, Mid + 40));
 }
 
-// Also when the drawing was not started by a handler of the window, closing the window stops it and
-// the window outlives the drawing.
+// Also when the drawing was not started by a handler of the window (here by a timer, inside the
+// event loop), closing the window stops it and the window outlives the drawing.
 void ccParabelTest::closingWhileDrawingOutsideAHandler()
 {
-    bool aliveAfterClose = false;
-    whenCyan(canvas, { 150, Mid }, [&] {
-        window->EndWindow();
-        aliveAfterClose = !window.isNull();
+    bool aliveAfterDrawing = false;
+    whenCyan(canvas, { 150, Mid }, [&] { window->EndWindow(); });
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        canvas->DrawParabel(0, 0, 0, 2);
+        aliveAfterDrawing = !window.isNull() && !window->frame()->isVisible();
+        QVERIFY(isCyan(canvas, 140, Mid));
+        QVERIFY(!isCyan(canvas, 160, Mid));
+        loop.quit();
     });
-    canvas->DrawParabel(0, 0, 0, 2);
+    loop.exec();
 
-    QVERIFY(aliveAfterClose);
-    QVERIFY(!window.isNull());
-    QVERIFY(isCyan(canvas, 140, Mid));
-    QVERIFY(!isCyan(canvas, 160, Mid));
+    QVERIFY(aliveAfterDrawing);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
 }

@@ -6,7 +6,6 @@
 #include <gui/App.h>
 #include <gui/CheckBox.h>
 #include <gui/Gdi.h>
-#include <gui/Window.h>
 
 namespace {
 const QColor CurveColour(30, 254, 254);
@@ -20,10 +19,6 @@ ccParabel::ccParabel(gui::Window *owner, int id)
 
 void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ)
 {
-    // Keeps the window (and with it this canvas) alive until the drawing is over, even when the
-    // window is closed meanwhile and the caller is no handler of it.
-    gui::HandlerScope keepWindow(Owner());
-
     gui::HDC dc = gui::GetDC(Handle());
     gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, PenWidth, CurveColour);
     gui::HPEN previous = gui::SelectObject(dc, pen);
