@@ -45,6 +45,7 @@ private slots:
     void sliderDuringADrawingDrawsInsideIt();
     void exponentClickDuringADrawingDrawsInsideIt();
     void burstOfSliderMovesNestsDeeper();
+    void loeschenDuringADrawingWipesWhatIsDrawnSoFar();
     void closingDuringADrawingEndsIt_data();
     void closingDuringADrawingEndsIt();
     void closingDuringANestedDrawingEndsBoth_data();
@@ -175,6 +176,15 @@ void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
     QVERIFY(!isCyan(canvas, 200, C1) && isCyan(canvas, 260, C1) && isCyan(canvas, 399, C1));
     QVERIFY(!isCyan(canvas, 90, Outer) && isCyan(canvas, 110, Outer) && isCyan(canvas, 399, Outer));
     QVERIFY(canvas->lWeiter());
+}
+
+void ParabelNestingTest::loeschenDuringADrawingWipesWhatIsDrawnSoFar()
+{
+    whenCyan(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton); });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(!isCyan(canvas, 0, Outer) && !isCyan(canvas, 140, Outer));
+    QVERIFY(isCyan(canvas, 160, Outer) && isCyan(canvas, 399, Outer));
 }
 
 void ParabelNestingTest::closingDuringADrawingEndsIt_data()

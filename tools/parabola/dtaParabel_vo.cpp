@@ -11,6 +11,8 @@
 #include <gui/Slider.h>
 #include <resources/PARABEL.h>
 
+#include <initializer_list>
+
 namespace {
 
 QFont boldFont(int points)
