@@ -5,6 +5,7 @@
 #include "funApp.h"
 
 #include <resources/KURVIX.h>
+#include <tools/parabola/dtaParabel.h>
 #include <gui/App.h>
 #include <tools/cosphi/dtaCosPhi.h>
 
@@ -30,7 +31,10 @@ void AppShell::Appende()
 
 void AppShell::Cycloide() { }
 
-void AppShell::Parabel() { }
+void AppShell::Parabel()
+{
+    openCentred(gui::Window::create<dtaParabel>(this));
+}
 
 void AppShell::Lissajous() { }
 

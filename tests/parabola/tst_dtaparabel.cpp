@@ -1,0 +1,392 @@
+#include "CurvePixels.h"
+
+#include <app/AppShell.h>
+#include <app/funApp.h>
+#include <tools/parabola/dtaParabel.h>
+
+#include <gui/App.h>
+#include <gui/CheckBox.h>
+#include <gui/DialogUnits.h>
+#include <gui/FixedText.h>
+#include <gui/PushButton.h>
+#include <gui/RadioButton.h>
+#include <gui/RadioButtonGroup.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+#include <resources/PARABEL.h>
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+using namespace CurvePixels;
+
+namespace {
+constexpr int Mid = 200;
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class dtaParabelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void shellOpensCentredWindows();
+    void formFollowsTheLayout();
+    void fonts_data();
+    void fonts();
+    void tabOrderAndAccessibleNames();
+    void newWindowShowsStartValues();
+    void zeichnenWithStartValuesDrawsTheCentreLine();
+
+    void sliderEndsWriteNegatedValues_data();
+    void sliderEndsWriteNegatedValues();
+    void linkGoesFromSliderToFieldOnly();
+    void sliderDrawsOnlyWithAutomatischZeichnen();
+    void exponentClickDrawsAtOnceOverEarlierCurves();
+    void noExponentPressedDrawsTheCentreLine();
+    void loeschenWipesCurvesAndKeepsFields();
+    void fieldTextsBecomeWholeNumbers_data();
+    void fieldTextsBecomeWholeNumbers();
+    void fieldProperties();
+
+private:
+    QPointer<AppShell> shell;
+    QPointer<dtaParabel> window;
+    ccParabel *canvas = nullptr;
+};
+
+void dtaParabelTest::init()
+{
+    shell = gui::Window::create<AppShell>();
+    shell->resize(1000, 800);
+    shell->show();
+    shell->Parabel();
+    window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
+    QVERIFY(window);
+    canvas = window->oDCCUS1();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+    gui::App::ApplicationExec(1);
+}
+
+void dtaParabelTest::cleanup()
+{
+    runDeferredDeletes();
+    delete shell.data();
+}
+
+void dtaParabelTest::shellOpensCentredWindows()
+{
+    shell->Parabel();
+    const QList<gui::Window *> windows = shell->ownedWindows();
+    QCOMPARE(windows.size(), 2);
+    for (gui::Window *w : windows) {
+        QVERIFY(dynamic_cast<dtaParabel *>(w));
+        QVERIFY(w->frame()->isVisible());
+        QCOMPARE(w->Caption(), QStringLiteral("Parabeln "));
+        QCOMPARE(w->Origin(), centredOrigin(shell->CanvasArea(), w->Size()));
+    }
+    // Each window has controls of its own.
+    auto *second = dynamic_cast<dtaParabel *>(windows.last());
+    QVERIFY(second != window);
+    second->oDCSLEA()->TextValue(QStringLiteral("7"));
+    QCOMPARE(window->oDCSLEA()->TextValue(), QStringLiteral("0"));
+}
+
+void dtaParabelTest::formFollowsTheLayout()
+{
+    QCOMPARE(window->client()->size(), gui::dialogUnitsToPixels(QSize(439, 262)));
+    QCOMPARE(window->objectName(), QStringLiteral("dtaParabel_vo"));
+    const QImage icon = window->frame()->windowIcon().pixmap(32).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon, PARABEL().icon().pixmap(32).toImage());
+
+    // The canvas fills the right part; its size is rounded down to tens of pixels.
+    const QRect area = gui::dialogUnitsToPixels(QRect(157, 7, 267, 246));
+    QCOMPARE(canvas->pos(), area.topLeft());
+    QCOMPARE(canvas->Size(), QSize(400, 400));
+
+    QCOMPARE(window->oDCFixedText1()->Caption(), QStringLiteral("y=ax^z +bx +c"));
+    QCOMPARE(window->oDCtxt1()->Caption(), QStringLiteral("a"));
+    QCOMPARE(window->oDCtxt2()->Caption(), QStringLiteral("b"));
+    QCOMPARE(window->oDCtxt3()->Caption(), QStringLiteral("c"));
+    QCOMPARE(window->oDCPBZeichnen()->text(), QStringLiteral("Zeichnen"));
+    QCOMPARE(window->oDCPBSchliessen()->text(), QStringLiteral("Schliessen"));
+    QCOMPARE(window->oDCPBClear()->text(), QStringLiteral("Löschen"));
+    QCOMPARE(window->oDCchkAutomat()->text(), QStringLiteral("Automatisch Zeichnen"));
+    QCOMPARE(window->oDCrbEx2()->text(), QStringLiteral("Exponent Z=2"));
+    QCOMPARE(window->oDCrbEx3()->text(), QStringLiteral("Exponent Z=3"));
+    QVERIFY(window->oDCRBG1()->title().isEmpty());
+
+    const std::pair<gui::Slider *, int> sliders[]
+        = { { window->oDCvslA(), 10 }, { window->oDCvslB(), 5 }, { window->oDCvslC(), 5 } };
+    for (const auto &[slider, end] : sliders) {
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->minimum(), -end);
+        QCOMPARE(slider->maximum(), end);
+        QCOMPARE(slider->tickInterval(), 1);
+        QVERIFY(slider->tickPosition() != QSlider::NoTicks);
+    }
+    QVERIFY(window->oDCFixedText1()->alignment() & Qt::AlignLeft);
+    QVERIFY(window->oDCtxt2()->alignment() & Qt::AlignHCenter);
+    QVERIFY(window->oDCSLEB()->alignment() & Qt::AlignHCenter);
+}
+
+void dtaParabelTest::fonts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("points");
+
+    for (const char *name :
+        { "PBZeichnen", "PBSchliessen", "PBClear", "SLEA", "SLEB", "SLEC", "chkAutomat", "rbEx2", "rbEx3" })
+        QTest::newRow(name) << QString::fromLatin1(name) << 8;
+    for (const char *name : { "FixedText1", "txt1", "txt2", "txt3" })
+        QTest::newRow(name) << QString::fromLatin1(name) << 12;
+}
+
+void dtaParabelTest::fonts()
+{
+    QFETCH(QString, control);
+    QFETCH(int, points);
+
+    const QWidget *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(widget->font().pointSize(), points);
+    QVERIFY(widget->font().bold());
+}
+
+void dtaParabelTest::tabOrderAndAccessibleNames()
+{
+    const QList<QWidget *> chain { window->oDCPBZeichnen(), window->oDCPBSchliessen(), window->oDCPBClear(),
+        window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC(), window->oDCchkAutomat() };
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QCOMPARE(chain[i]->nextInFocusChain(), chain[i + 1]);
+    QCOMPARE(window->oDCrbEx2()->focusPolicy(), Qt::ClickFocus);
+
+    QCOMPARE(window->oDCSLEA()->accessibleName(), QStringLiteral("a"));
+    QCOMPARE(window->oDCvslB()->accessibleName(), QStringLiteral("b"));
+    QCOMPARE(window->oDCSLEC()->accessibleName(), QStringLiteral("c"));
+}
+
+void dtaParabelTest::newWindowShowsStartValues()
+{
+    for (gui::SingleLineEdit *field : { window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC() })
+        QCOMPARE(field->TextValue(), QStringLiteral("0"));
+    for (gui::Slider *slider : { window->oDCvslA(), window->oDCvslB(), window->oDCvslC() })
+        QCOMPARE(slider->ThumbPosition(), 0);
+    QVERIFY(window->oDCrbEx2()->Pressed());
+    QVERIFY(!window->oDCrbEx3()->Pressed());
+    QCOMPARE(window->oDCRBG1()->Value(), QStringLiteral("rbEx2"));
+    QVERIFY(!window->oDCchkAutomat()->Checked());
+    QVERIFY(cyanBounds(canvas).isEmpty());
+    QCOMPARE(canvas->surface().pixelColor(Mid, 10), Yellow);
+    QCOMPARE(canvas->surface().pixelColor(10, 10), Grey);
+}
+
+void dtaParabelTest::zeichnenWithStartValuesDrawsTheCentreLine()
+{
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2));
+}
+
+// A vertical slider has its smallest position at the top: Home moves the thumb to the top end.
+void dtaParabelTest::sliderEndsWriteNegatedValues_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a at the top") << "vslA"
+                                  << "SLEA" << int(Qt::Key_Home) << "10";
+    QTest::newRow("a at the bottom") << "vslA"
+                                     << "SLEA" << int(Qt::Key_End) << "-10";
+    QTest::newRow("a one step up") << "vslA"
+                                   << "SLEA" << int(Qt::Key_Up) << "1";
+    QTest::newRow("b at the top") << "vslB"
+                                  << "SLEB" << int(Qt::Key_Home) << "5";
+    QTest::newRow("b at the bottom") << "vslB"
+                                     << "SLEB" << int(Qt::Key_End) << "-5";
+    QTest::newRow("c at the top") << "vslC"
+                                  << "SLEC" << int(Qt::Key_Home) << "5";
+    QTest::newRow("c at the bottom") << "vslC"
+                                     << "SLEC" << int(Qt::Key_End) << "-5";
+    QTest::newRow("c one step down") << "vslC"
+                                     << "SLEC" << int(Qt::Key_Down) << "-1";
+}
+
+void dtaParabelTest::sliderEndsWriteNegatedValues()
+{
+    QFETCH(QString, slider);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+
+    auto *moved = window->findChild<gui::Slider *>(slider);
+    QVERIFY(moved);
+    QTest::keyClick(moved, Qt::Key(key));
+    QCOMPARE(window->findChild<gui::SingleLineEdit *>(field)->TextValue(), text);
+    // The other fields keep their values.
+    int zeros = 0;
+    for (gui::SingleLineEdit *f : { window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC() })
+        zeros += f->TextValue() == QLatin1String("0");
+    QCOMPARE(zeros, 2);
+}
+
+void dtaParabelTest::linkGoesFromSliderToFieldOnly()
+{
+    window->oDCSLEB()->TextValue(QStringLiteral("4"));
+    QCOMPARE(window->oDCvslB()->ThumbPosition(), 0);
+    QTest::keyClick(window->oDCvslB(), Qt::Key_Up);
+    QCOMPARE(window->oDCSLEB()->TextValue(), QStringLiteral("1"));
+}
+
+void dtaParabelTest::sliderDrawsOnlyWithAutomatischZeichnen()
+{
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton); // the centre line
+    QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+    gui::App::ApplicationExec(1);
+    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("1"));
+    QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2)); // nothing new
+
+    QTest::mouseClick(window->oDCchkAutomat(), Qt::LeftButton);
+    QVERIFY(window->oDCchkAutomat()->Checked());
+    QTest::keyClick(window->oDCvslC(), Qt::Key_Up); // c = 2: the line 80 above the centre
+    QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 81, 400, 2));
+    QTest::keyClick(window->oDCvslA(), Qt::Key_Up); // a = 1 on the wiped canvas
+    QVERIFY(passes(canvas, Mid + 60, Mid - 140));
+    QVERIFY(passes(canvas, Mid, Mid - 80));
+    QVERIFY(!isCyan(canvas, 10, Mid - 80));
+}
+
+void dtaParabelTest::exponentClickDrawsAtOnceOverEarlierCurves()
+{
+    window->oDCSLEA()->TextValue(QStringLiteral("1"));
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QVERIFY(passes(canvas, Mid - 60, Mid - 60));
+
+    QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+    QVERIFY(window->oDCrbEx3()->Pressed());
+    QVERIFY(!window->oDCrbEx2()->Pressed());
+    gui::App::ApplicationExec(1);
+    // Both curves are on the canvas: the cubic was drawn over the parabola.
+    QVERIFY(isCyan(canvas, Mid + 100, Mid - 125));
+    QVERIFY(isCyan(canvas, Mid - 100, Mid + 125));
+    QVERIFY(isCyan(canvas, Mid - 60, Mid - 60));
+    QVERIFY(isCyan(canvas, Mid + 60, Mid - 60));
+
+    // A click on the pressed button draws again.
+    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    gui::App::ApplicationExec(1);
+    QVERIFY(cyanBounds(canvas).isEmpty());
+    QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+    QVERIFY(window->oDCrbEx3()->Pressed());
+    QVERIFY(passes(canvas, Mid + 100, Mid - 125));
+}
+
+void dtaParabelTest::noExponentPressedDrawsTheCentreLine()
+{
+    window->oDCSLEA()->TextValue(QStringLiteral("3"));
+    window->oDCSLEB()->TextValue(QStringLiteral("2"));
+    window->oDCSLEC()->TextValue(QStringLiteral("-1"));
+    window->oDCrbEx2()->Pressed(false);
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2));
+}
+
+void dtaParabelTest::loeschenWipesCurvesAndKeepsFields()
+{
+    window->oDCSLEB()->TextValue(QStringLiteral("1"));
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QVERIFY(!cyanBounds(canvas).isEmpty());
+
+    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    gui::App::ApplicationExec(1);
+    QVERIFY(cyanBounds(canvas).isEmpty());
+    QCOMPARE(canvas->surface().pixelColor(Mid, 50), Yellow);
+    QCOMPARE(canvas->surface().pixelColor(40, 50), QColor(240, 240, 240));
+    QCOMPARE(canvas->surface().pixelColor(50, 50), Grey);
+    QCOMPARE(window->oDCSLEB()->TextValue(), QStringLiteral("1"));
+}
+
+// Whatever the fields hold, "Zeichnen" draws the curve of the whole numbers the texts stand for,
+// with no message.
+void dtaParabelTest::fieldTextsBecomeWholeNumbers_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<int>("nA");
+    QTest::addColumn<int>("nB");
+    QTest::addColumn<int>("nC");
+
+    QTest::newRow("no number in b") << "1"
+                                    << "abc"
+                                    << "0" << 1 << 0 << 0;
+    QTest::newRow("a beyond the slider range") << "50"
+                                               << "0"
+                                               << "0" << 50 << 0 << 0;
+    QTest::newRow("empty fields") << ""
+                                  << ""
+                                  << "" << 0 << 0 << 0;
+    QTest::newRow("fractions") << "2.9"
+                               << "-1.5"
+                               << "0.5" << 2 << -1 << 0;
+    QTest::newRow("blanks and trailing text") << "  -3"
+                                              << "+1x"
+                                              << "1 2" << -3 << 1 << 1;
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "0"
+                                    << "-99999999999" << std::numeric_limits<int>::max() << 0
+                                    << std::numeric_limits<int>::min();
+    QTest::newRow("signs only") << "-"
+                                << "+"
+                                << "." << 0 << 0 << 0;
+}
+
+void dtaParabelTest::fieldTextsBecomeWholeNumbers()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(int, nA);
+    QFETCH(int, nB);
+    QFETCH(int, nC);
+
+    canvas->DrawParabel(nA, nB, nC, 2);
+    const QImage expected = canvas->surface().copy();
+    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    gui::App::ApplicationExec(1);
+    QVERIFY(cyanBounds(canvas).isEmpty());
+
+    window->oDCSLEA()->TextValue(a);
+    window->oDCSLEB()->TextValue(b);
+    window->oDCSLEC()->TextValue(c);
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QCOMPARE(canvas->surface(), expected);
+    QCOMPARE(window->oDCSLEB()->TextValue(), b); // the texts stay as typed
+}
+
+void dtaParabelTest::fieldProperties()
+{
+    QCOMPARE(window->SLEA(QStringLiteral("4")), QStringLiteral("4"));
+    QCOMPARE(window->oDCSLEA()->TextValue(), QStringLiteral("4"));
+    QCOMPARE(window->SLEC(), QStringLiteral("0"));
+    QVERIFY(window->chkAutomat(true));
+    QVERIFY(window->oDCchkAutomat()->Checked());
+    QCOMPARE(window->RBG1(), QStringLiteral("rbEx2"));
+    window->RBG1(QStringLiteral("rbEx3"));
+    QVERIFY(window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
+    window->RBG1(QString());
+    QVERIFY(!window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
+    QCOMPARE(window->RBG1(), QString());
+}
+
+QTEST_MAIN(dtaParabelTest)
+#include "tst_dtaparabel.moc"

@@ -1,0 +1,258 @@
+#include "CurvePixels.h"
+
+#include <app/AppShell.h>
+#include <tools/parabola/dtaParabel.h>
+
+#include <gui/App.h>
+#include <gui/CheckBox.h>
+#include <gui/FixedText.h>
+#include <gui/PushButton.h>
+#include <gui/RadioButton.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+using namespace CurvePixels;
+
+// Drawings inside drawings, and windows closed while they draw. The outer curve is the line
+// c = -1 (row 240); curves started inside it lie on other rows.
+namespace {
+constexpr int Outer = 240;
+constexpr int C1 = 160; // c = 1
+constexpr int C2 = 120; // c = 2
+
+enum class Close { CloseBox, Schliessen, Shell };
+enum class Nest { Slider, Exponent };
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(Nest)
+
+class ParabelNestingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void sliderDuringADrawingDrawsInsideIt();
+    void exponentClickDuringADrawingDrawsInsideIt();
+    void burstOfSliderMovesNestsDeeper();
+    void loeschenDuringADrawingWipesWhatIsDrawnSoFar();
+    void closingDuringADrawingEndsIt_data();
+    void closingDuringADrawingEndsIt();
+    void closingDuringANestedDrawingEndsBoth_data();
+    void closingDuringANestedDrawingEndsBoth();
+
+private:
+    void closeBy(Close how);
+    // Starts the nested drawing of the line c = 1 while the outer one runs.
+    void nestBy(Nest how);
+
+    QPointer<AppShell> shell;
+    QPointer<dtaParabel> window;
+    ccParabel *canvas = nullptr;
+};
+
+void ParabelNestingTest::init()
+{
+    shell = gui::Window::create<AppShell>();
+    shell->resize(1000, 800);
+    shell->show();
+    shell->Parabel();
+    window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
+    QVERIFY(window);
+    canvas = window->oDCCUS1();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+    gui::App::ApplicationExec(1);
+    window->oDCSLEC()->TextValue(QStringLiteral("-1"));
+}
+
+void ParabelNestingTest::cleanup()
+{
+    runDeferredDeletes();
+    delete shell.data();
+}
+
+void ParabelNestingTest::closeBy(Close how)
+{
+    switch (how) {
+    case Close::CloseBox:
+        window->frame()->close();
+        break;
+    case Close::Schliessen:
+        QTest::mouseClick(window->oDCPBSchliessen(), Qt::LeftButton);
+        break;
+    case Close::Shell:
+        shell->close();
+        break;
+    }
+}
+
+void ParabelNestingTest::nestBy(Nest how)
+{
+    switch (how) {
+    case Nest::Slider: // with "Automatisch Zeichnen", which also wipes the canvas
+        window->oDCchkAutomat()->Checked(true);
+        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        break;
+    case Nest::Exponent:
+        window->oDCSLEC()->TextValue(QStringLiteral("1"));
+        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        break;
+    }
+}
+
+// The slider's drawing wipes the canvas and runs to its end; then the outer one goes on with its
+// own values over the newer curve. Nothing is disabled meanwhile.
+void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
+{
+    window->oDCchkAutomat()->Checked(true);
+    bool innerDoneBeforeOuterGoesOn = false;
+    bool everythingEnabled = true;
+    whenCyan(canvas, { 150, Outer }, [&] {
+        const auto controls = window->findChildren<QWidget *>();
+        everythingEnabled = std::all_of(controls.begin(), controls.end(), [](QWidget *w) {
+            return w->isEnabled();
+        }) && window->systemMenuEnabled();
+        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        innerDoneBeforeOuterGoesOn = isCyan(canvas, 399, C1) && !isCyan(canvas, 300, Outer);
+    });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(everythingEnabled);
+    QVERIFY(innerDoneBeforeOuterGoesOn);
+    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("1"));
+    for (int column : { 0, 100, 150, 200, 399 })
+        QVERIFY2(isCyan(canvas, column, C1), qPrintable(QString::number(column)));
+    // The outer curve was wiped up to where it stood, then finished.
+    for (int column : { 0, 100, 140 })
+        QVERIFY2(!isCyan(canvas, column, Outer), qPrintable(QString::number(column)));
+    for (int column : { 160, 300, 399 })
+        QVERIFY2(isCyan(canvas, column, Outer), qPrintable(QString::number(column)));
+    QVERIFY(canvas->lWeiter());
+}
+
+// Without "Automatisch Zeichnen" nothing is wiped: the cubic is drawn over the parabola, whose
+// drawing then goes on with its own exponent.
+void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
+{
+    window->oDCSLEC()->TextValue(QStringLiteral("0"));
+    window->oDCSLEA()->TextValue(QStringLiteral("1"));
+    bool innerDoneBeforeOuterGoesOn = false;
+    whenCyan(canvas, { 150, 158 }, [&] { // the parabola at x = -50
+        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        innerDoneBeforeOuterGoesOn = isCyan(canvas, 300, 75) && !isCyan(canvas, 260, 140);
+    });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(innerDoneBeforeOuterGoesOn);
+    QVERIFY(window->oDCrbEx3()->Pressed());
+    QVERIFY(isCyan(canvas, 100, 325) && isCyan(canvas, 300, 75)); // the cubic
+    QVERIFY(isCyan(canvas, 140, 140) && isCyan(canvas, 260, 140)); // the parabola, both sides
+}
+
+// Each slider movement during a drawing nests one more: the innermost wipes everything and draws
+// its whole curve, then each outer one finishes its columns.
+void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
+{
+    window->oDCchkAutomat()->Checked(true);
+    whenCyan(canvas, { 100, Outer }, [&] {
+        whenCyan(canvas, { 250, C1 }, [&] { QTest::keyClick(window->oDCvslC(), Qt::Key_Up); });
+        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+    });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("2"));
+    for (int column : { 0, 200, 399 })
+        QVERIFY(isCyan(canvas, column, C2));
+    QVERIFY(!isCyan(canvas, 200, C1) && isCyan(canvas, 260, C1) && isCyan(canvas, 399, C1));
+    QVERIFY(!isCyan(canvas, 90, Outer) && isCyan(canvas, 110, Outer) && isCyan(canvas, 399, Outer));
+    QVERIFY(canvas->lWeiter());
+}
+
+void ParabelNestingTest::loeschenDuringADrawingWipesWhatIsDrawnSoFar()
+{
+    whenCyan(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton); });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(!isCyan(canvas, 0, Outer) && !isCyan(canvas, 140, Outer));
+    QVERIFY(isCyan(canvas, 160, Outer) && isCyan(canvas, 399, Outer));
+}
+
+void ParabelNestingTest::closingDuringADrawingEndsIt_data()
+{
+    QTest::addColumn<Close>("how");
+    QTest::newRow("close box") << Close::CloseBox;
+    QTest::newRow("Schliessen") << Close::Schliessen;
+    QTest::newRow("shell closing") << Close::Shell;
+}
+
+// The drawing stops at its next column; the window is hidden at once and destroyed once the click
+// that started the drawing has returned.
+void ParabelNestingTest::closingDuringADrawingEndsIt()
+{
+    QFETCH(Close, how);
+    QPointer<QWidget> frame = window->frame();
+    bool hiddenAtOnce = false;
+    whenCyan(canvas, { 150, Outer }, [&] {
+        closeBy(how);
+        hiddenAtOnce = !frame->isVisible();
+    });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(hiddenAtOnce);
+    QVERIFY(!window.isNull());
+    QVERIFY(isCyan(canvas, 140, Outer));
+    QVERIFY(!isCyan(canvas, 160, Outer));
+    QVERIFY(!isCyan(canvas, 399, Outer));
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(frame.isNull());
+}
+
+void ParabelNestingTest::closingDuringANestedDrawingEndsBoth_data()
+{
+    QTest::addColumn<Nest>("nest");
+    QTest::addColumn<Close>("how");
+    QTest::newRow("slider, close box") << Nest::Slider << Close::CloseBox;
+    QTest::newRow("slider, Schliessen") << Nest::Slider << Close::Schliessen;
+    QTest::newRow("slider, shell closing") << Nest::Slider << Close::Shell;
+    QTest::newRow("exponent, close box") << Nest::Exponent << Close::CloseBox;
+    QTest::newRow("exponent, Schliessen") << Nest::Exponent << Close::Schliessen;
+    QTest::newRow("exponent, shell closing") << Nest::Exponent << Close::Shell;
+}
+
+void ParabelNestingTest::closingDuringANestedDrawingEndsBoth()
+{
+    QFETCH(Nest, nest);
+    QFETCH(Close, how);
+    QPointer<QWidget> frame = window->frame();
+    bool aliveAfterInnerReturned = false;
+    whenCyan(canvas, { 100, Outer }, [&] {
+        whenCyan(canvas, { 250, C1 }, [&] { closeBy(how); });
+        nestBy(nest);
+        aliveAfterInnerReturned = !window.isNull() && !frame->isVisible();
+    });
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+
+    QVERIFY(aliveAfterInnerReturned);
+    QVERIFY(isCyan(canvas, 240, C1));
+    QVERIFY(!isCyan(canvas, 270, C1)); // the inner drawing stopped
+    QVERIFY(!isCyan(canvas, 120, Outer)); // the outer one did not go on
+    QVERIFY(!isCyan(canvas, 399, Outer));
+    QVERIFY(!window.isNull());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(frame.isNull());
+}
+
+QTEST_MAIN(ParabelNestingTest)
+#include "tst_parabelnesting.moc"

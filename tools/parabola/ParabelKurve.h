@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The graph y = A·x^z + B·x + C in canvas pixels, without any widget. x counts whole pixels from the
+// vertical line of the centre cross, y counts pixels below the horizontal one (rows grow downwards).
+//
+// The coefficients a and c of the window are scaled so that their slider ranges fill the canvas:
+// a by 1/-60 for the parabola and by 1/-8000 for the cubic, c by -40; b stays as it is. The negative
+// factors make a positive a open the curve upwards and a positive c lift it. An exponent other than 2
+// or 3 gives the centre line.
+class ParabelKurve {
+public:
+    ParabelKurve(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);
+
+    double A() const { return m_A; }
+    double B() const { return m_B; }
+    double C() const { return m_C; }
+
+    // The row offset from the centre at column distance x, in double precision.
+    double y(int x) const;
+
+    // x runs from the left edge to the right edge of a canvas of the given width, both included:
+    // width + 1 columns, the last one just outside the drawing area.
+    static int xStart(int width) { return -(width / 2); }
+    static int xEnd(int width) { return width / 2; }
+
+private:
+    double m_A = 0.0;
+    double m_B = 0.0;
+    double m_C = 0.0;
+    int m_nZ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <canvas/ccOszillograph.h>
+
+#include <cstdint>
+
+// The canvas of the parabola window. DrawParabel draws y = ax^z + bx + c column by column from the
+// left edge to the right, handling the program's events before every column, so that the curve grows
+// visibly and the window stays usable meanwhile.
+class ccParabel : public ccOszillograph {
+    Q_OBJECT
+public:
+    ccParabel(gui::Window *owner, int id);
+
+    // Draws one curve and returns when the last column is drawn or the drawing was stopped. With
+    // "Automatisch Zeichnen" ticked in the owner window the earlier curves are wiped first.
+    void DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);
+
+private:
+    bool automatischZeichnen() const;
+};

@@ -1,0 +1,78 @@
+#include "dtaParabel.h"
+
+#include "ccParabel.h"
+
+#include <gui/CheckBox.h>
+#include <gui/Events.h>
+#include <gui/Gdi.h>
+#include <gui/RadioButton.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+
+#include <utility>
+
+dtaParabel::dtaParabel(gui::Window *owner)
+    : dtaParabel_vo(owner)
+{
+    oDCSLEA()->TextValue(QStringLiteral("0"));
+    oDCvslA()->ThumbPosition(0);
+    oDCSLEB()->TextValue(QStringLiteral("0"));
+    oDCSLEC()->TextValue(QStringLiteral("0"));
+    oDCrbEx2()->Pressed(true);
+}
+
+// The values are read from the fields at this moment; the sliders only ever write into the fields.
+void dtaParabel::PBZeichnen()
+{
+    const int a = oDCSLEA()->Value();
+    const int b = oDCSLEB()->Value();
+    const int c = oDCSLEC()->Value();
+    int exponent = 0;
+    if (oDCrbEx2()->Pressed())
+        exponent = 2;
+    else if (oDCrbEx3()->Pressed())
+        exponent = 3;
+    oDCCUS1()->DrawParabel(a, b, c, exponent);
+}
+
+void dtaParabel::PBClear()
+{
+    gui::InvalidateRect(oDCCUS1()->Handle(), nullptr, true);
+}
+
+void dtaParabel::PBSchliessen()
+{
+    EndWindow();
+}
+
+// A vertical slider has its smallest position at the top; the sign change makes the top end the
+// largest coefficient.
+void dtaParabel::VerticalSlide(gui::SliderEvent *event)
+{
+    dtaParabel_vo::VerticalSlide(event);
+
+    const gui::Control *moved = event->Control();
+    const std::pair<gui::VerticalSlider *, gui::SingleLineEdit *> links[] = {
+        { oDCvslA(), oDCSLEA() },
+        { oDCvslB(), oDCSLEB() },
+        { oDCvslC(), oDCSLEC() },
+    };
+    for (const auto &[slider, field] : links) {
+        if (moved == slider) {
+            field->TextValue(QString::number(-static_cast<qint64>(slider->ThumbPosition())));
+            break;
+        }
+    }
+
+    if (oDCchkAutomat()->Checked())
+        PBZeichnen();
+}
+
+// A click on an exponent button draws at once, whether "Automatisch Zeichnen" is ticked or not.
+void dtaParabel::ButtonClick(gui::ControlEvent *event)
+{
+    const gui::Control *control = event ? event->Control() : nullptr;
+    dtaParabel_vo::ButtonClick(event);
+    if (control && (control == oDCrbEx3() || control == oDCrbEx2()))
+        PBZeichnen();
+}

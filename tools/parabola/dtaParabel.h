@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dtaParabel_vo.h"
+
+// The parabola window: a, b and c in edit fields fed by vertical sliders, the exponent 2 or 3 by
+// radio buttons, and the curve on the canvas. Nothing is disabled while a curve is drawn, so a slider
+// movement or an exponent click during a drawing draws a second curve inside the first.
+class dtaParabel : public dtaParabel_vo {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit dtaParabel(gui::Window *owner = nullptr);
+
+    Q_INVOKABLE void PBZeichnen();
+    Q_INVOKABLE void PBClear();
+    Q_INVOKABLE void PBSchliessen();
+
+    void VerticalSlide(gui::SliderEvent *event) override;
+    void ButtonClick(gui::ControlEvent *event) override;
+};

@@ -1,0 +1,136 @@
+#include "dtaParabel_vo.h"
+
+#include "ccParabel.h"
+
+#include <gui/CheckBox.h>
+#include <gui/FixedText.h>
+#include <gui/PushButton.h>
+#include <gui/RadioButton.h>
+#include <gui/RadioButtonGroup.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+#include <resources/PARABEL.h>
+
+#include <initializer_list>
+
+namespace {
+
+QFont boldFont(int points)
+{
+    QFont font(QStringLiteral("Microsoft Sans Serif"), points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
+    : gui::DataWindow(owner, QStringLiteral("dtaParabel_vo"))
+    , F8(boldFont(8))
+    , F12(boldFont(12))
+    , m_PBZeichnen(new gui::PushButton(this, 100, QStringLiteral("PBZeichnen")))
+    , m_CUS1(new ccParabel(this, 101))
+    , m_FixedText1(new gui::FixedText(this, 102, QStringLiteral("FixedText1")))
+    , m_PBSchliessen(new gui::PushButton(this, 103, QStringLiteral("PBSchliessen")))
+    , m_PBClear(new gui::PushButton(this, 104, QStringLiteral("PBClear")))
+    , m_vslA(new gui::VerticalSlider(this, 105, QStringLiteral("vslA")))
+    , m_vslB(new gui::VerticalSlider(this, 106, QStringLiteral("vslB")))
+    , m_vslC(new gui::VerticalSlider(this, 107, QStringLiteral("vslC")))
+    , m_SLEA(new gui::SingleLineEdit(this, 108, QStringLiteral("SLEA")))
+    , m_SLEB(new gui::SingleLineEdit(this, 109, QStringLiteral("SLEB")))
+    , m_SLEC(new gui::SingleLineEdit(this, 110, QStringLiteral("SLEC")))
+    , m_txt1(new gui::FixedText(this, 111, QStringLiteral("txt1")))
+    , m_txt2(new gui::FixedText(this, 112, QStringLiteral("txt2")))
+    , m_txt3(new gui::FixedText(this, 113, QStringLiteral("txt3")))
+    , m_chkAutomat(new gui::CheckBox(this, 114, QStringLiteral("chkAutomat")))
+    , m_rbEx2(new gui::RadioButton(this, 115, QStringLiteral("rbEx2")))
+    , m_rbEx3(new gui::RadioButton(this, 116, QStringLiteral("rbEx3")))
+    , m_RBG1(new gui::RadioButtonGroup(this, 117, QStringLiteral("RBG1")))
+{
+    m_CUS1->setObjectName(QStringLiteral("CUS1"));
+
+    for (gui::Control *control : std::initializer_list<gui::Control *> { m_PBZeichnen, m_PBSchliessen,
+             m_PBClear, m_SLEA, m_SLEB, m_SLEC, m_chkAutomat, m_rbEx2, m_rbEx3 })
+        control->Font(F8);
+    for (gui::Control *control :
+        std::initializer_list<gui::Control *> { m_FixedText1, m_txt1, m_txt2, m_txt3 })
+        control->Font(F12);
+
+    m_vslA->Range(-10, 10);
+    m_vslB->Range(-5, 5);
+    m_vslC->Range(-5, 5);
+
+    m_RBG1->FillUsing({ { m_rbEx2, QStringLiteral("rbEx2") }, { m_rbEx3, QStringLiteral("rbEx3") } });
+
+    Caption(QStringLiteral("Parabeln "));
+    setObjectName(QStringLiteral("dtaParabel_vo"));
+    Icon(PARABEL());
+    IconSm(PARABEL());
+}
+
+QString dtaParabel_vo::SLEA() const
+{
+    return m_SLEA->TextValue();
+}
+
+QString dtaParabel_vo::SLEA(const QString &value)
+{
+    m_SLEA->TextValue(value);
+    return value;
+}
+
+QString dtaParabel_vo::SLEB() const
+{
+    return m_SLEB->TextValue();
+}
+
+QString dtaParabel_vo::SLEB(const QString &value)
+{
+    m_SLEB->TextValue(value);
+    return value;
+}
+
+QString dtaParabel_vo::SLEC() const
+{
+    return m_SLEC->TextValue();
+}
+
+QString dtaParabel_vo::SLEC(const QString &value)
+{
+    m_SLEC->TextValue(value);
+    return value;
+}
+
+bool dtaParabel_vo::chkAutomat() const
+{
+    return m_chkAutomat->Checked();
+}
+
+bool dtaParabel_vo::chkAutomat(bool value)
+{
+    m_chkAutomat->Checked(value);
+    return value;
+}
+
+QString dtaParabel_vo::RBG1() const
+{
+    return m_RBG1->Value();
+}
+
+// Presses the button of that value and releases the other; a value of neither releases both.
+QString dtaParabel_vo::RBG1(const QString &value)
+{
+    m_rbEx2->Pressed(value == QLatin1String("rbEx2"));
+    m_rbEx3->Pressed(value == QLatin1String("rbEx3"));
+    return value;
+}
+
+void dtaParabel_vo::ButtonClick(gui::ControlEvent *event)
+{
+    gui::DataWindow::ButtonClick(event);
+}
+
+void dtaParabel_vo::VerticalSlide(gui::SliderEvent *event)
+{
+    gui::DataWindow::VerticalSlide(event);
+}
