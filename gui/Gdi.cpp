@@ -114,15 +114,18 @@ bool LineTo(HDC dc, double x, double y)
     if (!clipped)
         return true;
     const QLine line(toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
+    // A one-pixel line of no length paints nothing (its only pixel is its end point); a wide pen leaves
+    // its round end, so that a curve whose segments shrink to a point (the flat top of a wave) stays
+    // unbroken.
+    const bool dot = line.p1() == line.p2();
+    if (dot && dc->pen->width <= 1)
+        return true;
 
     QPainter painter;
     beginPainter(painter, dc);
     painter.setPen(qtPen(*dc->pen));
-    // A wide pen leaves its round end even on a line of no length, so that a curve whose segments
-    // shrink to a point (the flat top of a wave) stays unbroken; a one-pixel line paints nothing.
-    // (An aliased line runs through pixel centres, a point is placed by its corner.)
-    if (line.p1() == line.p2() && dc->pen->width > 1)
-        painter.drawPoint(QPointF(line.p1()) + QPointF(0.5, 0.5));
+    if (dot)
+        painter.drawPoint(line.p1());
     else
         painter.drawLine(line);
     painter.end();

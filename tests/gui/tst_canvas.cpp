@@ -48,6 +48,7 @@ private slots:
     void exposeWithoutEraseKeepsCurves();
     void continueFlagReadsBack();
     void lineLeavesOutItsEndPoint();
+    void wideLineOfNoLengthLeavesADotWhereALineWouldRun();
     void lineAcrossTheIntRangeIsClipped();
     void pointThatIsNotFiniteDrawsNothing();
     void drawingIsOnScreenBeforeItSleeps();
@@ -143,6 +144,23 @@ void CanvasTest::lineLeavesOutItsEndPoint()
     QCOMPARE(at(canvas, 10, 300), Cyan);
     QCOMPARE(at(canvas, 19, 300), Cyan);
     QCOMPARE(at(canvas, 20, 300), Grey);
+}
+
+// A curve whose segments shrink to a point must not break: the dot covers the rows and columns that a
+// wide line through that point covers.
+void CanvasTest::wideLineOfNoLengthLeavesADotWhereALineWouldRun()
+{
+    ccOszillograph *canvas = window->canvas;
+    drawLine(canvas, { 100, 300 }, { 100, 300 }, 2);
+    drawLine(canvas, { 200, 300 }, { 260, 300 }, 2);
+    drawLine(canvas, { 100, 350 }, { 100, 350 }, 1);
+    for (int y = 297; y <= 303; ++y) {
+        const bool lineRow = at(canvas, 230, y) == Cyan;
+        QCOMPARE(at(canvas, 100, y) == Cyan, lineRow);
+    }
+    QCOMPARE(at(canvas, 99, 300) == Cyan || at(canvas, 101, 300) == Cyan, true);
+    QVERIFY(at(canvas, 98, 300) != Cyan && at(canvas, 102, 300) != Cyan);
+    QVERIFY(at(canvas, 100, 350) != Cyan); // a one-pixel line of no length paints nothing
 }
 
 void CanvasTest::lineAcrossTheIntRangeIsClipped()
