@@ -3,8 +3,9 @@
 #include "AppMenu.h"
 #include "funApp.h"
 
-#include <resources/KURVIX.h>
 #include <gui/App.h>
+#include <resources/KURVIX.h>
+#include <tools/cycloid/dtaCycloide.h>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -24,13 +25,22 @@ void AppShell::Appende()
     close();
 }
 
-void AppShell::Cycloide() { }
+void AppShell::Cycloide()
+{
+    openCentred(gui::Window::create<dtaCycloide>(this));
+}
 
-void AppShell::Parabel() { }
+void AppShell::Parabel()
+{
+}
 
-void AppShell::Lissajous() { }
+void AppShell::Lissajous()
+{
+}
 
-void AppShell::CosPhi() { }
+void AppShell::CosPhi()
+{
+}
 
 void AppShell::openCentred(gui::Window *window)
 {
