@@ -3,8 +3,8 @@
 #include "AppMenu.h"
 #include "funApp.h"
 
-#include <gui/App.h>
 #include <resources/KURVIX.h>
+#include <gui/App.h>
 #include <tools/cycloid/dtaCycloide.h>
 
 AppShell::AppShell(gui::Window *owner)
@@ -30,17 +30,11 @@ void AppShell::Cycloide()
     openCentred(gui::Window::create<dtaCycloide>(this));
 }
 
-void AppShell::Parabel()
-{
-}
+void AppShell::Parabel() { }
 
-void AppShell::Lissajous()
-{
-}
+void AppShell::Lissajous() { }
 
-void AppShell::CosPhi()
-{
-}
+void AppShell::CosPhi() { }
 
 void AppShell::openCentred(gui::Window *window)
 {
