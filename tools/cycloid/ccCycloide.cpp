@@ -66,7 +66,7 @@ ccCycloide::ccCycloide(gui::Window *owner, int id)
 {
 }
 
-CycloidGeometry ccCycloide::geometry(int r, int R, int d) const
+CycloidGeometry ccCycloide::curveGeometry(int r, int R, int d) const
 {
     return CycloidGeometry(r, R, d, Size().width(), Size().height());
 }
@@ -75,7 +75,7 @@ void ccCycloide::DrawCycloide(int r, int R, int d, int n, int p, int kind)
 {
     DrawingFrame frame(this, CurveColour);
     if (CycloidGeometry::hasCurve(kind))
-        drawCurve(frame.dc(), geometry(r, R, d), n, p, kind);
+        drawCurve(frame.dc(), curveGeometry(r, R, d), n, p, kind);
 }
 
 // One segment per pass, then the pause, then the events: this is where "Abbruch" (or a close of the
@@ -110,7 +110,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
     if (!CycloidGeometry::hasFestkreis(kind))
         return;
     DrawingFrame frame(this, CircleColour);
-    const CycloidGeometry circle = geometry(0, R, 0);
+    const CycloidGeometry circle = curveGeometry(0, R, 0);
     moveTo(frame.dc(), circle.festkreisStart());
     for (int a = 0; a <= 360; ++a) {
         lineTo(frame.dc(), circle.festkreisPoint(a));
@@ -123,7 +123,7 @@ void ccCycloide::DrawRollkreis(int r, int R, int /*d*/, int /*n*/, int /*p*/, in
     DrawingFrame frame(this, CircleColour);
     if (!CycloidGeometry::hasRollkreis(kind))
         return;
-    const CycloidGeometry circle = geometry(r, R, 0);
+    const CycloidGeometry circle = curveGeometry(r, R, 0);
     moveTo(frame.dc(), circle.rollkreisStart(kind));
     for (int a = 0; a <= 360; ++a) {
         lineTo(frame.dc(), circle.rollkreisPoint(kind, a));

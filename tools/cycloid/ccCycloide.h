@@ -21,7 +21,7 @@ public:
     void DrawRollkreis(int r, int R, int d, int n, int p, int kind);
 
 private:
-    CycloidGeometry geometry(int r, int R, int d) const;
+    CycloidGeometry curveGeometry(int r, int R, int d) const;
     void drawCurve(gui::HDC dc, const CycloidGeometry &geometry, int n, int p, int kind);
     void showRun(std::int64_t run);
 };
