@@ -21,8 +21,7 @@ const QColor CrossColour(255, 255, 0);
 constexpr double Pi = 3.141592653589793;
 constexpr QPointF Centre(300, 200); // of the 600 x 400 canvas
 
-template<class C>
-C *control(const QWidget *window, const QString &name)
+template <class C> C *control(const QWidget *window, const QString &name)
 {
     return window->findChild<C *>(name);
 }

@@ -99,7 +99,8 @@ void CycloidCurvesTest::roundCurves()
     QVERIFY2(std::abs(reach.nearest - nearest) < 2.5, qPrintable(QString::number(reach.nearest)));
     QVERIFY2(std::abs(reach.farthest - farthest) < 2.5, qPrintable(QString::number(reach.farthest)));
     for (const QPointF &point : onTheCurve)
-        QVERIFY2(colourNear(surface(), point, CurveColour), qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+        QVERIFY2(colourNear(surface(), point, CurveColour),
+            qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
 
     // The first 30 segments from the start on the right: the epicycloid turns clockwise on the
     // screen (downwards), the hypocycloid counter-clockwise (upwards).
@@ -118,8 +119,8 @@ void CycloidCurvesTest::cycloidTouchesTheCentreLine()
 
     const QList<QPoint> curve = pixelsOf(surface(), CurveColour);
     QVERIFY(!curve.isEmpty());
-    const auto [top, bottom] = std::minmax_element(curve.begin(), curve.end(),
-                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto [top, bottom]
+        = std::minmax_element(curve.begin(), curve.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     QVERIFY2(std::abs(top->y() - 160) <= 2, qPrintable(QString::number(top->y())));
     QVERIFY2(std::abs(bottom->y() - 200) <= 2, qPrintable(QString::number(bottom->y())));
 
@@ -129,14 +130,16 @@ void CycloidCurvesTest::cycloidTouchesTheCentreLine()
         touches << x;
         QVERIFY2(colourNear(surface(), QPointF(x, 199), CurveColour), qPrintable(QString::number(k)));
         if (x + 20 * Pi < 600)
-            QVERIFY2(colourNear(surface(), QPointF(x + 20 * Pi, 160), CurveColour), qPrintable(QString::number(k)));
+            QVERIFY2(colourNear(surface(), QPointF(x + 20 * Pi, 160), CurveColour),
+                qPrintable(QString::number(k)));
     }
     QCOMPARE(touches.size(), 5);
     // Near the line the curve is found only at the touching points.
     for (const QPoint &p : curve) {
         if (p.y() < 198)
             continue;
-        const bool atATouch = std::any_of(touches.begin(), touches.end(), [&](double x) { return std::abs(p.x() - x) <= 6; });
+        const bool atATouch
+            = std::any_of(touches.begin(), touches.end(), [&](double x) { return std::abs(p.x() - x) <= 6; });
         QVERIFY2(atATouch, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
     }
 }
@@ -189,9 +192,10 @@ void CycloidCurvesTest::circles()
     QCOMPARE(sleeps.pauses(), QList<int>(361, 2));
     const Reach reach = reachOf(pixels, centre);
     QVERIFY2(reach.nearest > radius - 2.5 && reach.farthest < radius + 2.5,
-             qPrintable(QStringLiteral("%1 .. %2").arg(reach.nearest).arg(reach.farthest)));
+        qPrintable(QStringLiteral("%1 .. %2").arg(reach.nearest).arg(reach.farthest)));
     for (int angle : { 0, 90, 180, 270 })
-        QVERIFY2(colourNear(surface(), polar(radius, angle, centre), CircleColour), qPrintable(QString::number(angle)));
+        QVERIFY2(colourNear(surface(), polar(radius, angle, centre), CircleColour),
+            qPrintable(QString::number(angle)));
 }
 
 void CycloidCurvesTest::segmentsAndRuns_data()

@@ -65,9 +65,11 @@ void CycloidFormTest::controls_data()
     QTest::addColumn<QRect>("units");
     QTest::addColumn<QString>("caption");
 
-    const auto row = [](const char *name, int id, const char *className, QRect units, const QString &caption = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << id << QString::fromLatin1(className) << units << caption;
-    };
+    const auto row
+        = [](const char *name, int id, const char *className, QRect units, const QString &caption = {}) {
+              QTest::newRow(name) << QString::fromLatin1(name) << id << QString::fromLatin1(className)
+                                  << units << caption;
+          };
     row("SLEFest", 100, "gui::SingleLineEdit", { 69, 9, 29, 13 });
     row("SLERoll", 101, "gui::SingleLineEdit", { 69, 29, 29, 12 });
     row("PBZeichnen", 102, "gui::PushButton", { 80, 233, 53, 13 }, "Zeichnen");
@@ -233,8 +235,8 @@ void CycloidFormTest::radioGroup()
 // Tab stops in the order of the items: the edit fields, push buttons and check boxes.
 void CycloidFormTest::tabOrderAndAccessibleNames()
 {
-    const QStringList order { "SLEFest",  "SLERoll",    "PBZeichnen", "PBAbbruch",    "PBSchliessen", "SLEPause",
-                              "SLEAbstand", "PBClear", "SLEDurchlauf", "chkRollkreis", "chkFestkreis" };
+    const QStringList order { "SLEFest", "SLERoll", "PBZeichnen", "PBAbbruch", "PBSchliessen", "SLEPause",
+        "SLEAbstand", "PBClear", "SLEDurchlauf", "chkRollkreis", "chkFestkreis" };
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget *widget = control<QWidget>(form, order.at(i));
         QCOMPARE(widget->focusPolicy(), Qt::StrongFocus);
@@ -242,13 +244,20 @@ void CycloidFormTest::tabOrderAndAccessibleNames()
     }
 
     const QList<QPair<QString, QString>> names {
-        { "SLEFest", "Festkreis" },       { "vspFest", "Festkreis" },
-        { "SLERoll", "Rollkreis" },       { "vspRoll", "Rollkreis" },
-        { "SLEAbstand", "Abstand" },      { "vspAbstand", "Abstand" },
-        { "SLEPause", "Pause (msec)" },   { "vspPause", "Pause (msec)" },
-        { "SLEDurchlauf", QStringLiteral("Durchläufe") }, { "vspDurchlauf", QStringLiteral("Durchläufe") },
-        { "txtDurchlauf", "Aktueller Durchlauf" },        { "PBClear", QStringLiteral("Löschen") },
-        { "chkFestkreis", "Mit Festkreis" },              { "rbInside", "Kreis innen (Hypocycloide)" },
+        { "SLEFest", "Festkreis" },
+        { "vspFest", "Festkreis" },
+        { "SLERoll", "Rollkreis" },
+        { "vspRoll", "Rollkreis" },
+        { "SLEAbstand", "Abstand" },
+        { "vspAbstand", "Abstand" },
+        { "SLEPause", "Pause (msec)" },
+        { "vspPause", "Pause (msec)" },
+        { "SLEDurchlauf", QStringLiteral("Durchläufe") },
+        { "vspDurchlauf", QStringLiteral("Durchläufe") },
+        { "txtDurchlauf", "Aktueller Durchlauf" },
+        { "PBClear", QStringLiteral("Löschen") },
+        { "chkFestkreis", "Mit Festkreis" },
+        { "rbInside", "Kreis innen (Hypocycloide)" },
     };
     for (const auto &[name, accessible] : names)
         QCOMPARE(control<QWidget>(form, name)->accessibleName(), accessible);
@@ -306,7 +315,8 @@ void CycloidFormTest::fieldAccess()
     QCOMPARE(written, value);
     QCOMPARE(read, value);
 
-    QWidget *widget = field == "RBG1" ? control<QWidget>(form, value.toString()) : control<QWidget>(form, field);
+    QWidget *widget
+        = field == "RBG1" ? control<QWidget>(form, value.toString()) : control<QWidget>(form, field);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         QCOMPARE(edit->text(), value.toString());
     else
