@@ -4,10 +4,11 @@
 #include "Info.h"
 #include "funApp.h"
 
-#include <resources/KURVIX.h>
-#include <tools/parabola/dtaParabel.h>
 #include <gui/App.h>
+#include <resources/KURVIX.h>
 #include <tools/cosphi/dtaCosPhi.h>
+#include <tools/cycloid/dtaCycloide.h>
+#include <tools/parabola/dtaParabel.h>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -29,7 +30,10 @@ void AppShell::Appende()
     close();
 }
 
-void AppShell::Cycloide() { }
+void AppShell::Cycloide()
+{
+    openCentred(gui::Window::create<dtaCycloide>(this));
+}
 
 void AppShell::Parabel()
 {

@@ -1,0 +1,195 @@
+#include "dtaCycloide_vo.h"
+
+#include "ccCycloide.h"
+
+#include <gui/CheckBox.h>
+#include <gui/FixedText.h>
+#include <gui/PushButton.h>
+#include <gui/RadioButton.h>
+#include <gui/RadioButtonGroup.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/VerticalSpinner.h>
+#include <resources/KURVIX.h>
+
+namespace {
+
+QFont controlFont()
+{
+    QFont font(QStringLiteral("Microsoft Sans Serif"), 8);
+    font.setBold(true);
+    return font;
+}
+
+template <class C> C *withFont(C *control, const QFont &font)
+{
+    control->Font(font);
+    return control;
+}
+
+gui::VerticalSpinner *withRange(gui::VerticalSpinner *spinner, int minimum, int maximum)
+{
+    spinner->Range(minimum, maximum);
+    return spinner;
+}
+
+} // namespace
+
+// Controls are made in the order of their items, the radio frame last, so that it is laid under the
+// buttons it holds. Every control but the canvas, the spinners and the frame gets the bold font.
+dtaCycloide_vo::dtaCycloide_vo(gui::Window *owner)
+    : gui::DataWindow(owner, QStringLiteral("dtaCycloide_vo"))
+{
+    const QFont font = controlFont();
+    m_SLEFest = withFont(new gui::SingleLineEdit(this, 100, QStringLiteral("SLEFest")), font);
+    m_SLERoll = withFont(new gui::SingleLineEdit(this, 101, QStringLiteral("SLERoll")), font);
+    m_PBZeichnen = withFont(new gui::PushButton(this, 102, QStringLiteral("PBZeichnen")), font);
+    m_CUS1 = new ccCycloide(this, 103);
+    m_CUS1->setObjectName(QStringLiteral("CUS1"));
+    m_txtFest = withFont(new gui::FixedText(this, 104, QStringLiteral("txtFest")), font);
+    m_FixedText2 = withFont(new gui::FixedText(this, 105, QStringLiteral("FixedText2")), font);
+    m_vspFest = withRange(new gui::VerticalSpinner(this, 106, QStringLiteral("vspFest")), 50, 200);
+    m_vspRoll = withRange(new gui::VerticalSpinner(this, 107, QStringLiteral("vspRoll")), 5, 50);
+    m_PBAbbruch = withFont(new gui::PushButton(this, 108, QStringLiteral("PBAbbruch")), font);
+    m_PBSchliessen = withFont(new gui::PushButton(this, 109, QStringLiteral("PBSchliessen")), font);
+    m_SLEPause = withFont(new gui::SingleLineEdit(this, 110, QStringLiteral("SLEPause")), font);
+    m_FixedText7 = withFont(new gui::FixedText(this, 111, QStringLiteral("FixedText7")), font);
+    m_SLEAbstand = withFont(new gui::SingleLineEdit(this, 112, QStringLiteral("SLEAbstand")), font);
+    m_FixedText3 = withFont(new gui::FixedText(this, 113, QStringLiteral("FixedText3")), font);
+    m_vspAbstand = withRange(new gui::VerticalSpinner(this, 114, QStringLiteral("vspAbstand")), 0, 100);
+    m_PBClear = withFont(new gui::PushButton(this, 115, QStringLiteral("PBClear")), font);
+    m_SLEDurchlauf = withFont(new gui::SingleLineEdit(this, 116, QStringLiteral("SLEDurchlauf")), font);
+    m_TXT4 = withFont(new gui::FixedText(this, 117, QStringLiteral("TXT4")), font);
+    m_TXT5 = withFont(new gui::FixedText(this, 118, QStringLiteral("TXT5")), font);
+    m_txtDurchlauf = withFont(new gui::FixedText(this, 119, QStringLiteral("txtDurchlauf")), font);
+    m_chkRollkreis = withFont(new gui::CheckBox(this, 120, QStringLiteral("chkRollkreis")), font);
+    m_chkFestkreis = withFont(new gui::CheckBox(this, 121, QStringLiteral("chkFestkreis")), font);
+    m_vspPause = withRange(new gui::VerticalSpinner(this, 122, QStringLiteral("vspPause")), 0, 10);
+    m_vspDurchlauf = withRange(new gui::VerticalSpinner(this, 123, QStringLiteral("vspDurchlauf")), 1, 20);
+    m_rbOutside = withFont(new gui::RadioButton(this, 124, QStringLiteral("rbOutside")), font);
+    m_rbInside = withFont(new gui::RadioButton(this, 125, QStringLiteral("rbInside")), font);
+    m_rbPlane = withFont(new gui::RadioButton(this, 127, QStringLiteral("rbPlane")), font);
+    m_RBG1 = new gui::RadioButtonGroup(this, 126, QStringLiteral("RBG1"));
+    m_RBG1->FillUsing(radioValues());
+
+    Caption(QStringLiteral("Cycloiden"));
+    setObjectName(QStringLiteral("dtaCycloide_vo"));
+    Icon(KURVIX());
+    IconSm(KURVIX());
+}
+
+QList<QPair<gui::RadioButton *, QString>> dtaCycloide_vo::radioValues() const
+{
+    return { { m_rbOutside, QStringLiteral("rbOutside") }, { m_rbInside, QStringLiteral("rbInside") },
+        { m_rbPlane, QStringLiteral("rbPlane") } };
+}
+
+void dtaCycloide_vo::ButtonClick(gui::ControlEvent *event)
+{
+    gui::DataWindow::ButtonClick(event);
+}
+
+QVariant dtaCycloide_vo::editField(const gui::SingleLineEdit *edit)
+{
+    return edit->TextValue();
+}
+
+QVariant dtaCycloide_vo::editField(gui::SingleLineEdit *edit, const QVariant &value)
+{
+    edit->TextValue(value.toString());
+    return value;
+}
+
+QVariant dtaCycloide_vo::checkField(const gui::CheckBox *check)
+{
+    return check->Checked();
+}
+
+QVariant dtaCycloide_vo::checkField(gui::CheckBox *check, const QVariant &value)
+{
+    check->Checked(value.toBool());
+    return value;
+}
+
+QVariant dtaCycloide_vo::SLEPause() const
+{
+    return editField(m_SLEPause);
+}
+
+QVariant dtaCycloide_vo::SLEPause(const QVariant &value)
+{
+    return editField(m_SLEPause, value);
+}
+
+QVariant dtaCycloide_vo::SLEFest() const
+{
+    return editField(m_SLEFest);
+}
+
+QVariant dtaCycloide_vo::SLEFest(const QVariant &value)
+{
+    return editField(m_SLEFest, value);
+}
+
+QVariant dtaCycloide_vo::SLERoll() const
+{
+    return editField(m_SLERoll);
+}
+
+QVariant dtaCycloide_vo::SLERoll(const QVariant &value)
+{
+    return editField(m_SLERoll, value);
+}
+
+QVariant dtaCycloide_vo::SLEAbstand() const
+{
+    return editField(m_SLEAbstand);
+}
+
+QVariant dtaCycloide_vo::SLEAbstand(const QVariant &value)
+{
+    return editField(m_SLEAbstand, value);
+}
+
+QVariant dtaCycloide_vo::SLEDurchlauf() const
+{
+    return editField(m_SLEDurchlauf);
+}
+
+QVariant dtaCycloide_vo::SLEDurchlauf(const QVariant &value)
+{
+    return editField(m_SLEDurchlauf, value);
+}
+
+QVariant dtaCycloide_vo::chkRollkreis() const
+{
+    return checkField(m_chkRollkreis);
+}
+
+QVariant dtaCycloide_vo::chkRollkreis(const QVariant &value)
+{
+    return checkField(m_chkRollkreis, value);
+}
+
+QVariant dtaCycloide_vo::chkFestkreis() const
+{
+    return checkField(m_chkFestkreis);
+}
+
+QVariant dtaCycloide_vo::chkFestkreis(const QVariant &value)
+{
+    return checkField(m_chkFestkreis, value);
+}
+
+QVariant dtaCycloide_vo::RBG1() const
+{
+    return m_RBG1->Value();
+}
+
+// Presses the button that holds the value and releases the others, as a click would.
+QVariant dtaCycloide_vo::RBG1(const QVariant &value)
+{
+    const QString wanted = value.toString();
+    for (const auto &[button, buttonValue] : radioValues())
+        button->Pressed(buttonValue == wanted);
+    return value;
+}
