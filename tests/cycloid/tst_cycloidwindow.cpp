@@ -342,8 +342,8 @@ void CycloidWindowTest::kindDecision()
     QCOMPARE(sleeps.pauses().size(), segments + circleLines);
     // The fixed circle's radius is read from its field even while the field is disabled.
     QCOMPARE(colourNear(c.surface(), polar(120, 90), CircleColour), fixedCircle);
-    // Outside, n = 0 is one line of length zero, which paints nothing.
-    QCOMPARE(pixelsOf(c.surface(), CurveColour).isEmpty(), segments <= 1);
+    // Outside, n = 0 is one line of length zero, which leaves a dot at the start point.
+    QCOMPARE(pixelsOf(c.surface(), CurveColour).isEmpty(), segments == 0);
     QCOMPARE(c.display(), segments == 0 ? QString() : QStringLiteral("1"));
 }
 
@@ -479,8 +479,9 @@ void CycloidWindowTest::hostileInput_data()
     const QString max = QStringLiteral("2147483647");
     const QString min = QStringLiteral("-2147483648");
     // Every field 0: all points of the plane cycloid fall on (0, 200).
+    // Every point is (0, H/2): the lines of no length leave one dot at the left edge.
     QTest::newRow("no numbers at all")
-        << QStringList { "abc", "abc", "abc", "abc", "abc" } << 1 << 0 << 0 << 136 << "1" << false;
+        << QStringList { "abc", "abc", "abc", "abc", "abc" } << 1 << 0 << 0 << 136 << "1" << true;
     QTest::newRow("r = 0 outside: nothing finite")
         << QStringList { "0", "120", "20", "1", "3" } << 2 << 0 << 3 << 361 << "2" << false;
     QTest::newRow("r = 0 inside: nothing finite")
