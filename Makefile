@@ -12,7 +12,7 @@ ASAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after
              UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
              LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all bootstrap build run test test-plain test-asan test-fuzz fuzz fuzz-build bench format clean
+.PHONY: splash all bootstrap build run test test-plain test-asan test-fuzz fuzz fuzz-build bench format clean
 
 all: build
 
@@ -50,6 +50,10 @@ bench: bootstrap
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j$(JOBS)
 	cd $(BENCH_BUILD) && $(CTEST_ENV) ctest -L bench --output-on-failure
+
+# Draws the splash picture anew with the program's own canvas and cycloid code.
+splash: build
+	$(BUILD)/resources/splash/make_splash resources/bitmaps/SPLASH_BMP.png
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -27,6 +27,7 @@ void SplashTest::showsTopmostFramelessAndCentred()
     QCOMPARE(splash->SplashText->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QCOMPARE(splash->SplashText->palette().color(QPalette::Window), QColor(0, 0, 255));
     QVERIFY(splash->SplashText->font().bold());
+    QCOMPARE(splash->SplashBmp->pixmap().size(), QSize(413, 412));
     QCOMPARE(splash->SplashText->font().pointSize(), 12);
     delete splash.data();
 }
