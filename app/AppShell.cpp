@@ -3,8 +3,9 @@
 #include "AppMenu.h"
 #include "funApp.h"
 
-#include <resources/KURVIX.h>
 #include <gui/App.h>
+#include <resources/KURVIX.h>
+#include <tools/lissajous/dtaLissajous.h>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -24,13 +25,22 @@ void AppShell::Appende()
     close();
 }
 
-void AppShell::Cycloide() { }
+void AppShell::Cycloide()
+{
+}
 
-void AppShell::Parabel() { }
+void AppShell::Parabel()
+{
+}
 
-void AppShell::Lissajous() { }
+void AppShell::Lissajous()
+{
+    openCentred(gui::Window::create<dtaLissajous>(this));
+}
 
-void AppShell::CosPhi() { }
+void AppShell::CosPhi()
+{
+}
 
 void AppShell::openCentred(gui::Window *window)
 {
