@@ -3,8 +3,8 @@
 #include "AppMenu.h"
 #include "funApp.h"
 
-#include <gui/App.h>
 #include <resources/KURVIX.h>
+#include <gui/App.h>
 #include <tools/lissajous/dtaLissajous.h>
 
 AppShell::AppShell(gui::Window *owner)
@@ -25,22 +25,16 @@ void AppShell::Appende()
     close();
 }
 
-void AppShell::Cycloide()
-{
-}
+void AppShell::Cycloide() { }
 
-void AppShell::Parabel()
-{
-}
+void AppShell::Parabel() { }
 
 void AppShell::Lissajous()
 {
     openCentred(gui::Window::create<dtaLissajous>(this));
 }
 
-void AppShell::CosPhi()
-{
-}
+void AppShell::CosPhi() { }
 
 void AppShell::openCentred(gui::Window *window)
 {
