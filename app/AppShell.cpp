@@ -8,6 +8,7 @@
 #include <resources/KURVIX.h>
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/cycloid/dtaCycloide.h>
+#include <tools/lissajous/dtaLissajous.h>
 #include <tools/parabola/dtaParabel.h>
 
 AppShell::AppShell(gui::Window *owner)
@@ -40,7 +41,10 @@ void AppShell::Parabel()
     openCentred(gui::Window::create<dtaParabel>(this));
 }
 
-void AppShell::Lissajous() { }
+void AppShell::Lissajous()
+{
+    openCentred(gui::Window::create<dtaLissajous>(this));
+}
 
 // The cos-phi window fills the shell: its canvas wants the room.
 void AppShell::CosPhi()

@@ -1,0 +1,533 @@
+#include "SleepRecorder.h"
+#include "SurfaceChecks.h"
+
+#include <tools/lissajous/ccLissajous.h>
+#include <tools/lissajous/dtaLissajous.h>
+
+#include <gui/FixedText.h>
+#include <gui/PushButton.h>
+#include <gui/ShellWindow.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+#include <gui/VerticalSpinner.h>
+#include <resources/LISSAJOUS.h>
+
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+
+using namespace SurfaceChecks;
+
+namespace {
+constexpr int MaxInt = std::numeric_limits<int>::max();
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click that waits in the queue, as the user's does, until the animation processes its events.
+void clickLater(QAbstractButton *button)
+{
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// Clicks "Zeichnen" with the sleep seam; `during(n)` runs in the pause of figure n (counted from 1).
+QList<int> zeichnen(dtaLissajous *window, const std::function<void(int)> &during = {})
+{
+    int figure = 0;
+    SleepRecorder sleeper([&](int) {
+        ++figure;
+        if (during)
+            during(figure);
+    });
+    QTest::mouseClick(window->pbZeichnen, Qt::LeftButton);
+    return sleeper.pauses();
+}
+
+// What the window lets the user do, as one line for comparing.
+QString buttonState(dtaLissajous *window)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    const auto actions = frame->systemMenu()->actions();
+    // Some entries (Restore, ...) depend on the frame's state; a disabled menu has none enabled.
+    const bool anyEntry
+        = std::any_of(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); });
+    const QString menu = window->systemMenuEnabled() == anyEntry ? QString::number(anyEntry) : "mixed";
+    return QStringLiteral("Zeichnen %1, Abbruch %2, Schliessen %3, system menu %4, pointer %5")
+        .arg(window->pbZeichnen->isEnabled())
+        .arg(window->pbAbbruch->isEnabled())
+        .arg(window->pbSchliessen->isEnabled())
+        .arg(menu)
+        .arg(window->cursor().shape() == Qt::BusyCursor ? "drawing" : "idle");
+}
+
+const QString Idle = QStringLiteral("Zeichnen 1, Abbruch 1, Schliessen 1, system menu 1, pointer idle");
+const QString Animating
+    = QStringLiteral("Zeichnen 0, Abbruch 1, Schliessen 0, system menu 0, pointer drawing");
+} // namespace
+
+class dtaLissajousTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutAndLook();
+    void spinners_data();
+    void spinners();
+    void tabOrderAndNames();
+    void startValues();
+    void pauseSlider_data();
+    void pauseSlider();
+    void pauseSliderFollowsTheKeys();
+
+    void animationWithStartValues();
+    void abortDuringAnimation();
+    void abortWhileIdle();
+    void numbersReachTheCanvas_data();
+    void numbersReachTheCanvas();
+    void figureCountsFromTheFields_data();
+    void figureCountsFromTheFields();
+
+    void schliessenClosesTheWindow();
+    void closingFromOutsideEndsTheAnimation_data();
+    void closingFromOutsideEndsTheAnimation();
+
+private:
+    QPointer<gui::ShellWindow> shell;
+    QPointer<dtaLissajous> window;
+    QImage pristine;
+};
+
+void dtaLissajousTest::init()
+{
+    shell = gui::Window::create<gui::ShellWindow>();
+    shell->resize(1000, 800);
+    shell->show();
+    window = gui::Window::create<dtaLissajous>(shell.data());
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+    QCoreApplication::processEvents();
+    pristine = window->CUS1->surface().copy();
+}
+
+void dtaLissajousTest::cleanup()
+{
+    runDeferredDeletes();
+    delete shell.data();
+}
+
+void dtaLissajousTest::layoutAndLook()
+{
+    QCOMPARE(window->size(), QSize(656, 418)); // 437 x 257 dialog units
+    QCOMPARE(window->CUS1->geometry(), QRect(236, 7, 400, 400));
+    QCOMPARE(window->Caption(), QStringLiteral("Demo Lissajous Figuren"));
+    QCOMPARE(window->frame()->windowIcon().pixmap(32).toImage(), LISSAJOUS().icon().pixmap(32).toImage());
+
+    const QStringList captions = { window->FixedText1->Caption(), window->FixedText2->Caption(),
+        window->FixedText3->Caption(), window->FixedText4->Caption(), window->FixedText5->Caption(),
+        window->FixedText6->Caption(), window->FixedText7->Caption(), window->pbZeichnen->text(),
+        window->pbAbbruch->text(), window->pbSchliessen->text() };
+    QCOMPARE(captions,
+        (QStringList { "Amplitude X (%)", "Amplitude Y (%)", "Phasenwinkel Schrittweite", "Kreisdurchläufe",
+            "Frequenz X", "Frequenz Y", "Pause (msec)", "Zeichnen", "Abbruch", "Schliessen" }));
+
+    // The bold control font goes to fields, texts and buttons; spinners, slider and canvas keep theirs.
+    const QList<QWidget *> withFont = { window->SLEX, window->SLEY, window->SLEPhase, window->SLEKreise,
+        window->SLEFreqX, window->SLEFreqY, window->SLEPause, window->FixedText1, window->FixedText3,
+        window->FixedText7, window->pbZeichnen, window->pbAbbruch, window->pbSchliessen };
+    for (QWidget *w : withFont) {
+        QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
+        QCOMPARE(w->font().family(), QStringLiteral("Microsoft Sans Serif"));
+        QCOMPARE(w->font().pointSize(), 8);
+    }
+    const QList<QWidget *> withoutFont
+        = { window->vspX, window->vspKreise, window->vspFreqY, window->hslPause, window->CUS1 };
+    for (QWidget *w : withoutFont)
+        QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
+
+    // The pause is set with the slider only.
+    QVERIFY(window->SLEPause->isReadOnly());
+    QCOMPARE(window->SLEPause->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QVERIFY(!window->SLEX->isReadOnly());
+    QCOMPARE(window->hslPause->orientation(), Qt::Horizontal);
+    QCOMPARE(window->hslPause->tickPosition(), QSlider::NoTicks);
+    QCOMPARE(window->hslPause->minimum(), 1);
+    QCOMPARE(window->hslPause->maximum(), 10);
+}
+
+void dtaLissajousTest::spinners_data()
+{
+    QTest::addColumn<QString>("spinner");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("arrowKeys");
+
+    QTest::newRow("amplitude X") << "vspX"
+                                 << "SLEX" << 10 << 99 << "70" << true;
+    QTest::newRow("amplitude Y") << "vspY"
+                                 << "SLEY" << 10 << 99 << "70" << true;
+    QTest::newRow("phase step") << "vspPhase"
+                                << "SLEPhase" << 5 << 150 << "5" << true;
+    QTest::newRow("circles, paired by the layout") << "vspKreise"
+                                                   << "SLEKreise" << 1 << 5 << "2" << true;
+    QTest::newRow("frequency X") << "vspFreqX"
+                                 << "SLEFreqX" << 1 << 10 << "1" << false;
+    QTest::newRow("frequency Y") << "vspFreqY"
+                                 << "SLEFreqY" << 1 << 10 << "1" << false;
+}
+
+// Each spinner writes its own field, within its range; the arrow keys in the field step the spinner
+// where the layout says so.
+void dtaLissajousTest::spinners()
+{
+    QFETCH(QString, spinner);
+    QFETCH(QString, field);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, start);
+    QFETCH(bool, arrowKeys);
+
+    auto *s = window->findChild<gui::VerticalSpinner *>(spinner);
+    auto *f = window->findChild<gui::SingleLineEdit *>(field);
+    QVERIFY(s && f);
+    QCOMPARE(s->Client(), f);
+    QCOMPARE(f->TextValue(), start);
+    QCOMPARE(s->Position(), start.toInt());
+
+    const auto fields = window->findChildren<gui::SingleLineEdit *>();
+    QStringList othersBefore;
+    for (auto *other : fields)
+        othersBefore.append(other == f ? QString() : other->TextValue());
+
+    s->step(+1, 1000);
+    QCOMPARE(f->TextValue(), QString::number(maximum));
+    s->step(-1, 1000);
+    QCOMPARE(f->TextValue(), QString::number(minimum));
+    s->step(+1, 1);
+    QCOMPARE(f->TextValue(), QString::number(minimum + 1));
+
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_Up);
+    QCOMPARE(f->TextValue(), QString::number(arrowKeys ? minimum + 2 : minimum + 1));
+
+    QStringList othersAfter;
+    for (auto *other : fields)
+        othersAfter.append(other == f ? QString() : other->TextValue());
+    QCOMPARE(othersAfter, othersBefore);
+}
+
+void dtaLissajousTest::tabOrderAndNames()
+{
+    const QList<QWidget *> order
+        = { window->SLEX, window->SLEY, window->SLEPhase, window->pbZeichnen, window->SLEKreise,
+              window->pbAbbruch, window->pbSchliessen, window->SLEFreqX, window->SLEFreqY, window->SLEPause };
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
+    QCOMPARE(window->vspX->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window->hslPause->focusPolicy() & Qt::TabFocus, 0);
+
+    QCOMPARE(window->SLEX->accessibleName(), QStringLiteral("Amplitude X (%)"));
+    QCOMPARE(window->SLEPhase->accessibleName(), QStringLiteral("Phasenwinkel Schrittweite"));
+    QCOMPARE(window->vspKreise->accessibleName(), QStringLiteral("Kreisdurchläufe"));
+    QCOMPARE(window->SLEPause->accessibleName(), QStringLiteral("Pause (msec)"));
+    QCOMPARE(window->hslPause->accessibleName(), QStringLiteral("Pause (msec)"));
+}
+
+void dtaLissajousTest::startValues()
+{
+    // The pause field shows 100 beside the slider's 6: it follows the slider only once that moves.
+    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
+    QCOMPARE(window->hslPause->ThumbPosition(), 6);
+    QCOMPARE(window->vspPhase->UnitSize(), 1);
+    QCOMPARE(window->vspPhase->BlockSize(), 1);
+    QVERIFY(window->CUS1->lWeiter());
+    QVERIFY(!hasCurve(pristine));
+    QCOMPARE(pristine.pixelColor(10, 10), QColor(130, 130, 130));
+    QCOMPARE(pristine.pixelColor(200, 10), QColor(255, 255, 0));
+    QCOMPARE(buttonState(window), Idle);
+
+    // An animation before the first movement of the slider pauses 100 ms.
+    window->SLEKreise->TextValue(QStringLiteral("0"));
+    QCOMPARE(zeichnen(window), QList<int> { 100 });
+}
+
+void dtaLissajousTest::pauseSlider_data()
+{
+    QTest::addColumn<int>("position");
+    for (int position = 1; position <= 10; ++position)
+        QTest::addRow("%d", position) << position;
+}
+
+void dtaLissajousTest::pauseSlider()
+{
+    QFETCH(int, position);
+    // From another position, so that the move below is one.
+    window->hslPause->ThumbPosition(position == 1 ? 2 : 1);
+    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
+
+    window->hslPause->setValue(position); // as a drag reports it
+    QCOMPARE(window->SLEPause->TextValue(), QString::number(position * 50));
+
+    window->SLEKreise->TextValue(QStringLiteral("1"));
+    window->SLEPhase->TextValue(QStringLiteral("180"));
+    QCOMPARE(zeichnen(window), QList<int>(3, position * 50));
+}
+
+void dtaLissajousTest::pauseSliderFollowsTheKeys()
+{
+    window->hslPause->setFocus();
+    QTest::keyClick(window->hslPause, Qt::Key_End);
+    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("500"));
+    QTest::keyClick(window->hslPause, Qt::Key_Home);
+    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("50"));
+    QTest::keyClick(window->hslPause, Qt::Key_Right);
+    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
+    QCOMPARE(window->hslPause->ThumbPosition(), 2);
+}
+
+// 145 figures, phase 0 to 720 in steps of 5: line, ellipse, opposite line, ... While it runs the
+// window refuses to close and only "Abbruch" is offered.
+void dtaLissajousTest::animationWithStartValues()
+{
+    QStringList states;
+    QImage phase0;
+    QImage phase180;
+    bool closeRefused = false;
+    const QList<int> pauses = zeichnen(window, [&](int figure) {
+        states.append(buttonState(window));
+        if (figure == 1)
+            phase0 = window->CUS1->surface().copy();
+        if (figure == 37)
+            phase180 = window->CUS1->surface().copy();
+        if (figure == 10) {
+            closeRefused = !window->frame()->close() && window->frame()->isVisible();
+        }
+    });
+
+    QCOMPARE(pauses, QList<int>(145, 100));
+    QCOMPARE(states, QStringList(145, Animating));
+    QVERIFY(closeRefused);
+    // Amplitudes of 140 pixels both ways around (200, 194).
+    QVERIFY(curveNear(phase0, { 270, 264 }) && !curveNear(phase0, { 270, 124 }));
+    QVERIFY(curveNear(phase180, { 270, 124 }) && !curveNear(phase180, { 270, 264 }));
+
+    QCOMPARE(buttonState(window), Idle);
+    QCOMPARE(window->CUS1->surface(), pristine);
+    QVERIFY(window->CUS1->lWeiter());
+}
+
+void dtaLissajousTest::abortDuringAnimation()
+{
+    QStringList states;
+    const QList<int> pauses = zeichnen(window, [&](int figure) {
+        if (figure == 5)
+            clickLater(window->pbAbbruch);
+        // The figure on the screen is still wiped before the animation ends.
+        if (figure <= 5)
+            states.append(hasCurve(window->CUS1->surface()) ? "figure" : "none");
+    });
+    QCOMPARE(pauses.size(), 5);
+    QCOMPARE(states, QStringList(5, "figure"));
+    QCOMPARE(window->CUS1->surface(), pristine);
+    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(buttonState(window), Idle);
+
+    // The next animation runs in full.
+    window->SLEKreise->TextValue(QStringLiteral("1"));
+    window->SLEPhase->TextValue(QStringLiteral("90"));
+    QCOMPARE(zeichnen(window).size(), 5);
+}
+
+void dtaLissajousTest::abortWhileIdle()
+{
+    QTest::mouseClick(window->pbAbbruch, Qt::LeftButton);
+    QVERIFY(!window->CUS1->lWeiter());
+    QCOMPARE(buttonState(window), Idle);
+
+    // The flag stays down until the next animation, which shows its first figure and ends.
+    QImage during;
+    const QList<int> pauses = zeichnen(window, [&](int) { during = window->CUS1->surface().copy(); });
+    QCOMPARE(pauses, QList<int> { 100 });
+    QVERIFY(hasCurve(during));
+    QCOMPARE(window->CUS1->surface(), pristine);
+    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(buttonState(window), Idle);
+}
+
+void dtaLissajousTest::numbersReachTheCanvas_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("spinsY"); // steps of vspFreqY made before the text is typed
+    // amplitude X, amplitude Y, frequency X, frequency Y in pixels and factors, pause in ms
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("start values") << "SLEX"
+                                  << "70" << 0 << QList<int> { 140, 140, 1, 1, 100 };
+    QTest::newRow("150 percent of half the width") << "SLEX"
+                                                   << "150" << 0 << QList<int> { 300, 140, 1, 1, 100 };
+    QTest::newRow("no number") << "SLEX"
+                               << "abc" << 0 << QList<int> { 0, 140, 1, 1, 100 };
+    QTest::newRow("fraction dropped") << "SLEX"
+                                      << "12.9" << 0 << QList<int> { 24, 140, 1, 1, 100 };
+    QTest::newRow("negative amplitude Y") << "SLEY"
+                                          << "-50" << 0 << QList<int> { 140, -100, 1, 1, 100 };
+    QTest::newRow("amplitude beyond the int range")
+        << "SLEY"
+        << "99999999999" << 0 << QList<int> { 140, MaxInt, 1, 1, 100 };
+    QTest::newRow("frequency X 0") << "SLEFreqX"
+                                   << "0" << 0 << QList<int> { 140, 140, 0, 1, 100 };
+    QTest::newRow("frequency X 3") << "SLEFreqX"
+                                   << "3" << 0 << QList<int> { 140, 140, 3, 1, 100 };
+    QTest::newRow("frequency X huge")
+        << "SLEFreqX"
+        << "-99999999999" << 0 << QList<int> { 140, 140, std::numeric_limits<int>::min(), 1, 100 };
+    // The Y frequency is the spinner's: a typed number counts only once the spinner takes it over.
+    QTest::newRow("frequency Y typed") << "SLEFreqY"
+                                       << "7" << 0 << QList<int> { 140, 140, 1, 1, 100 };
+    QTest::newRow("frequency Y spun") << "SLEFreqY"
+                                      << "3" << 2 << QList<int> { 140, 140, 1, 3, 100 };
+    QTest::newRow("frequency Y spun, then typed") << "SLEFreqY"
+                                                  << "7" << 2 << QList<int> { 140, 140, 1, 3, 100 };
+    // The pause comes from the field, not from the slider (which stands at 6).
+    QTest::newRow("pause field") << "SLEPause"
+                                 << "250" << 0 << QList<int> { 140, 140, 1, 1, 250 };
+    QTest::newRow("negative pause") << "SLEPause"
+                                    << "-20" << 0 << QList<int> { 140, 140, 1, 1, -20 };
+}
+
+// What "Zeichnen" draws from the fields is what the canvas draws from the expected numbers.
+void dtaLissajousTest::numbersReachTheCanvas()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, spinsY);
+    QFETCH(QList<int>, expected);
+
+    for (int i = 0; i < spinsY; ++i)
+        window->vspFreqY->step(+1, 1);
+    window->findChild<gui::SingleLineEdit *>(field)->TextValue(text);
+
+    QImage drawn;
+    const QList<int> pauses = zeichnen(window, [&](int figure) {
+        if (figure == 1) {
+            drawn = window->CUS1->surface().copy();
+            clickLater(window->pbAbbruch);
+        }
+    });
+
+    QPointer<dtaLissajous> reference = gui::Window::create<dtaLissajous>();
+    QCoreApplication::processEvents();
+    QImage wanted;
+    QList<int> wantedPauses;
+    {
+        SleepRecorder sleeper([&](int) {
+            wanted = reference->CUS1->surface().copy();
+            reference->CUS1->lWeiter(false);
+        });
+        reference->CUS1->DrawCurve(expected[0], expected[1], 2, 5, expected[2], expected[3], expected[4]);
+        wantedPauses = sleeper.pauses();
+    }
+    delete reference.data();
+
+    QCOMPARE(pauses, wantedPauses);
+    QVERIFY(!wanted.isNull());
+    QCOMPARE(drawn, wanted);
+}
+
+void dtaLissajousTest::figureCountsFromTheFields_data()
+{
+    QTest::addColumn<QString>("kreise");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("abortAt"); // 0: runs to its end
+    QTest::addColumn<int>("figures");
+
+    QTest::newRow("start values") << "2"
+                                  << "5" << 0 << 145;
+    QTest::newRow("largest offered") << "5"
+                                     << "150" << 0 << 13;
+    QTest::newRow("no circles") << "0"
+                                << "5" << 0 << 1;
+    QTest::newRow("phase step 0: nothing") << "1"
+                                           << "0" << 0 << 0;
+    QTest::newRow("negative phase step: nothing") << "3"
+                                                  << "-5" << 0 << 0;
+    QTest::newRow("no numbers: step 0, no circles, until Abbruch") << "abc"
+                                                                   << "xyz" << 12 << 12;
+    QTest::newRow("most circles, step 1, until Abbruch") << "99999999999"
+                                                         << "1" << 4 << 4;
+}
+
+void dtaLissajousTest::figureCountsFromTheFields()
+{
+    QFETCH(QString, kreise);
+    QFETCH(QString, phase);
+    QFETCH(int, abortAt);
+    QFETCH(int, figures);
+
+    window->SLEKreise->TextValue(kreise);
+    window->SLEPhase->TextValue(phase);
+    const QList<int> pauses = zeichnen(window, [&](int figure) {
+        if (figure == abortAt)
+            clickLater(window->pbAbbruch);
+    });
+    QCOMPARE(pauses.size(), figures);
+    QCOMPARE(window->CUS1->surface(), pristine);
+    QCOMPARE(buttonState(window), Idle);
+}
+
+void dtaLissajousTest::schliessenClosesTheWindow()
+{
+    QPointer<QWidget> frame = window->frame();
+    QTest::mouseClick(window->pbSchliessen, Qt::LeftButton);
+    QVERIFY(!frame->isVisible());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(frame.isNull());
+}
+
+void dtaLissajousTest::closingFromOutsideEndsTheAnimation_data()
+{
+    QTest::addColumn<bool>("wholeShell");
+    QTest::newRow("the shell closes") << true;
+    QTest::newRow("the program ends the window") << false;
+}
+
+void dtaLissajousTest::closingFromOutsideEndsTheAnimation()
+{
+    QFETCH(bool, wholeShell);
+    QPointer<dtaLissajous> other = gui::Window::create<dtaLissajous>(shell.data());
+    other->Show();
+
+    bool aliveWhileAnimating = true;
+    const QList<int> pauses = zeichnen(window, [&](int figure) {
+        aliveWhileAnimating = aliveWhileAnimating && !window.isNull();
+        if (figure == 3) {
+            QTimer::singleShot(0, shell, [&] {
+                if (wholeShell)
+                    shell->close();
+                else
+                    window->EndWindow();
+            });
+        }
+    });
+
+    QCOMPARE(pauses.size(), 3);
+    QVERIFY(aliveWhileAnimating);
+    QVERIFY(!window.isNull()); // deleted once the event loop has it
+    QVERIFY(!window->frame()->isVisible());
+    runDeferredDeletes();
+    QVERIFY(window.isNull());
+    QCOMPARE(other.isNull(), wholeShell);
+}
+
+QTEST_MAIN(dtaLissajousTest)
+#include "tst_dtalissajous.moc"

@@ -1,0 +1,42 @@
+#include "LissajousFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double Pi = 3.141592653589793;
+// The figure is lifted above the centre cross by this many pixels.
+constexpr double Lift = 6.0;
+} // namespace
+
+LissajousFigure::LissajousFigure(
+    QSize canvas, std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nFreqX, std::int32_t nFreqY)
+    : m_centreX(canvas.width() / 2.0)
+    , m_centreY(canvas.height() / 2.0 - Lift)
+    , m_nAmpX(nAmpX)
+    , m_nAmpY(nAmpY)
+    , m_nFreqX(nFreqX)
+    , m_nFreqY(nFreqY)
+{
+}
+
+QPointF LissajousFigure::point(std::int64_t u, std::int64_t phase) const
+{
+    return { m_centreX + sineOfDegrees(m_nFreqX, u) * m_nAmpX,
+        m_centreY + sineOfDegrees(m_nFreqY, u + phase) * m_nAmpY };
+}
+
+double LissajousFigure::sineOfDegrees(std::int64_t factor, std::int64_t angle)
+{
+    // Both remainders lie within ±359, so their product cannot overflow.
+    const std::int64_t degrees = (factor % 360) * (angle % 360) % 360;
+    return std::sin(static_cast<double>(degrees) / 180.0 * Pi);
+}
+
+std::int32_t LissajousFigure::amplitude(std::int32_t percent, int extent)
+{
+    const std::int64_t pixels = static_cast<std::int64_t>(percent) * extent / 200;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        pixels, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}

@@ -1,0 +1,86 @@
+#include "dtaLissajous.h"
+
+#include "LissajousFigure.h"
+#include "ccLissajous.h"
+
+#include <gui/Events.h>
+#include <gui/NumberFromText.h>
+#include <gui/PushButton.h>
+#include <gui/SingleLineEdit.h>
+#include <gui/Slider.h>
+#include <gui/VerticalSpinner.h>
+
+namespace {
+// Each step of the pause slider is worth this many milliseconds.
+constexpr int PauseStep = 50;
+} // namespace
+
+dtaLissajous::dtaLissajous(gui::Window *owner)
+    : dtaLissajous_vo(owner)
+{
+    vspX->Client(SLEX);
+    vspY->Client(SLEY);
+    vspPhase->Client(SLEPhase);
+    vspFreqX->Client(SLEFreqX);
+    vspFreqY->Client(SLEFreqY);
+
+    vspFreqX->Position(1);
+    vspFreqY->Position(1);
+    vspX->Position(70);
+    vspY->Position(70);
+    vspPhase->Position(5);
+    vspKreise->Position(2);
+
+    hslPause->ThumbPosition(6);
+    // Not 6 × 50: the field follows the slider only from its first movement on.
+    SLEPause->Value(100);
+
+    vspPhase->BlockSize(1);
+    vspPhase->UnitSize(1);
+}
+
+void dtaLissajous::PBZeichnen()
+{
+    pbZeichnen->Disable();
+    pbSchliessen->Disable();
+    EnableSystemMenu(false);
+
+    const QSize canvas = CUS1->Size();
+    const std::int32_t nAmpX = LissajousFigure::amplitude(SLEX->Value(), canvas.width());
+    const std::int32_t nAmpY = LissajousFigure::amplitude(SLEY->Value(), canvas.height());
+    const std::int32_t nKreise = SLEKreise->Value();
+    const std::int32_t nPhaseStep = SLEPhase->Value();
+    const std::int32_t nFreqX = SLEFreqX->Value();
+    // The Y frequency comes from the spinner: a number typed into its field counts once the spinner
+    // has taken it over.
+    const std::int32_t nFreqY = gui::numberFromText(vspFreqY->TextValue());
+    const std::int32_t nPause = SLEPause->Value();
+
+    CUS1->DrawCurve(nAmpX, nAmpY, nKreise, nPhaseStep, nFreqX, nFreqY, nPause);
+
+    pbZeichnen->Enable();
+    EnableSystemMenu(true);
+    pbSchliessen->Enable();
+}
+
+void dtaLissajous::PBAbbruch()
+{
+    CUS1->lWeiter(false);
+}
+
+void dtaLissajous::PBSchliessen()
+{
+    EndWindow();
+}
+
+void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)
+{
+    dtaLissajous_vo::HorizontalSlide(event);
+    if (event->Control() == hslPause)
+        SLEPause->Value(hslPause->ThumbPosition() * PauseStep);
+}
+
+// The spinners write their positions into their fields themselves; nothing else is to be done.
+void dtaLissajous::VerticalSpin(gui::SpinnerEvent *)
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dtaLissajous_vo.h"
+
+// The Lissajous window: binds the spinners to their fields, sets the start values and runs the
+// animation on its canvas. While an animation runs, "Zeichnen", "Schliessen" and the system menu are
+// off; "Abbruch" ends the animation after the figure on the screen.
+class dtaLissajous : public dtaLissajous_vo {
+    Q_OBJECT
+public:
+    explicit dtaLissajous(gui::Window *owner = nullptr);
+
+    Q_INVOKABLE void PBZeichnen();
+    Q_INVOKABLE void PBAbbruch();
+    Q_INVOKABLE void PBSchliessen();
+    void HorizontalSlide(gui::SliderEvent *event) override;
+    void VerticalSpin(gui::SpinnerEvent *event) override;
+};
