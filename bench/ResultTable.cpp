@@ -1,0 +1,46 @@
+#include "ResultTable.h"
+
+#include <algorithm>
+#include <array>
+
+void ResultTable::add(const Row &row)
+{
+    m_rows.append(row);
+}
+
+void ResultTable::addRatio(
+    const QString &measure, double program, double reference, double ratio, const QString &unit, double limit)
+{
+    add({ measure, figure(program, unit), figure(reference, unit),
+        QStringLiteral("%1×").arg(ratio, 0, 'f', 2), QStringLiteral("≤ %1×").arg(limit, 0, 'f', 2),
+        ratio > 0 && ratio <= limit });
+}
+
+bool ResultTable::allMet() const
+{
+    return std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.met; });
+}
+
+QString ResultTable::figure(double value, const QString &unit)
+{
+    const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;
+    return QStringLiteral("%1 %2").arg(value, 0, 'f', decimals).arg(unit);
+}
+
+// A Markdown table, so that it can be pasted as it is.
+void ResultTable::print(std::FILE *out) const
+{
+    const auto line = [out](const std::array<QString, 6> &cells) {
+        QString text = QStringLiteral("|");
+        for (const QString &cell : cells)
+            text += QLatin1Char(' ') + cell + QStringLiteral(" |");
+        std::fprintf(out, "%s\n", qPrintable(text));
+    };
+    line({ QStringLiteral("measure"), QStringLiteral("Kurvix"), QStringLiteral("reference"),
+        QStringLiteral("result"), QStringLiteral("target"), QStringLiteral("met") });
+    line({ QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:"),
+        QStringLiteral("---:"), QStringLiteral("---") });
+    for (const Row &row : m_rows)
+        line({ row.measure, row.program, row.reference, row.result, row.target,
+            row.met ? QStringLiteral("yes") : QStringLiteral("NO") });
+}

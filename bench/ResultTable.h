@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdio>
+
+// The one table the benchmark prints: for every measure the program's figure, the reference's, the
+// ratio (or the count, for measures that have no reference) and the target it is held to.
+class ResultTable {
+public:
+    struct Row {
+        QString measure;
+        QString program;
+        QString reference;
+        QString result;
+        QString target;
+        bool met = false;
+    };
+
+    void add(const Row &row);
+    // A row whose result is a ratio of program to reference (the median of the rounds' ratios, beside
+    // the median figures), met when it is at most the limit.
+    void addRatio(const QString &measure, double program, double reference, double ratio, const QString &unit,
+        double limit);
+
+    bool allMet() const;
+    void print(std::FILE *out) const;
+
+    static QString figure(double value, const QString &unit);
+
+private:
+    QList<Row> m_rows;
+};

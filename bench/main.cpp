@@ -1,0 +1,75 @@
+// Kurvix's benchmark: measures the program against bare references in one run and prints one table.
+// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|startup]
+#include "AbortLatency.h"
+#include "MemoryCycles.h"
+#include "Pacing.h"
+#include "ResultTable.h"
+#include "SegmentCost.h"
+#include "StartUp.h"
+#include "ToolWindows.h"
+
+#include <app/App.h>
+
+#include <QDate>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+constexpr int DefaultRounds = 7;
+constexpr int PacingRounds = 3;
+constexpr int MemoryCycleCount = 500;
+
+int roundsArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--rounds"));
+    const int rounds = at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : DefaultRounds;
+    return rounds > 0 ? rounds : DefaultRounds;
+}
+
+QString onlyArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--only"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+// Whether the part of the given name is to run, and if so says so on the terminal.
+bool runs(const QString &only, const char *part, const char *what)
+{
+    if (!only.isEmpty() && only != QLatin1String(part))
+        return false;
+    std::fprintf(stderr, "%s\n", what);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Every figure is taken on Qt's offscreen platform, the same on every machine; the start-up
+    // programs inherit it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    const int rounds = roundsArgument(QCoreApplication::arguments());
+    const QString only = onlyArgument(QCoreApplication::arguments());
+
+    ResultTable table;
+    {
+        const std::unique_ptr<AppShell> shell = openShell();
+        if (runs(only, "cost", "cost per step at pause 0"))
+            measureSegmentCosts(shell.get(), rounds, table);
+        if (runs(only, "pacing", "pacing, with real pauses"))
+            measurePacing(shell.get(), PacingRounds, table);
+        if (runs(only, "abort", "abort latency"))
+            measureAbortLatency(shell.get(), table);
+        if (runs(only, "memory", "memory over open-draw-close cycles"))
+            measureMemoryCycles(shell.get(), MemoryCycleCount, table);
+    }
+    if (runs(only, "startup", "start-up"))
+        measureStartUp(rounds, table);
+
+    std::printf("\nKurvix benchmark, %s, %d cores, %d rounds (median)\n\n",
+        qPrintable(QDate::currentDate().toString(Qt::ISODate)), QThread::idealThreadCount(), rounds);
+    table.print(stdout);
+    return table.allMet() ? 0 : 1;
+}
