@@ -46,10 +46,11 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	@scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Builds with optimisation and prints one table of Kurvix against bare references (about two minutes).
 bench: bootstrap
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j$(JOBS)
-	cd $(BENCH_BUILD) && $(CTEST_ENV) ctest -L bench --output-on-failure
+	@cmake --build $(BENCH_BUILD) -j$(JOBS) --target kurvix_bench
+	$(BENCH_BUILD)/bench/kurvix_bench
 
 # Draws the splash picture anew with the program's own canvas and cycloid code.
 splash: build

@@ -1,6 +1,6 @@
 #include "FirstFrameProbe.h"
 
-#include "MonotonicClock.h"
+#include "Clocks.h"
 #include "ProcessMemory.h"
 
 #include <QCoreApplication>

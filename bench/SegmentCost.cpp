@@ -1,26 +1,26 @@
 #include "SegmentCost.h"
 
+#include "Clocks.h"
 #include "DrawingCases.h"
 #include "ReferenceCanvas.h"
 #include "ResultTable.h"
 #include "Statistics.h"
 #include "ToolWindows.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
 
 constexpr double Limit = 1.25;
 
-// Microseconds per step of one run.
+// Microseconds of processor time per step of one run. Nothing in a drawing at pause 0 waits, so its
+// processor time is its cost, and other work on the machine does not count against it.
 double timePerStep(const std::function<void()> &run, qsizetype steps)
 {
     settle();
-    QElapsedTimer timer;
-    timer.start();
+    const std::int64_t start = threadCpuNanoseconds();
     run();
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(steps);
+    return static_cast<double>(threadCpuNanoseconds() - start) / 1000.0 / static_cast<double>(steps);
 }
 
 void measureCase(const DrawingCase &drawing, int rounds, ResultTable &table)
@@ -48,10 +48,14 @@ void measureCase(const DrawingCase &drawing, int rounds, ResultTable &table)
 
 } // namespace
 
-void measureSegmentCosts(AppShell *shell, int rounds, ResultTable &table)
+void measureSegmentCosts(AppShell *shell, int rounds, ResultTable &table, const QString &filter)
 {
     for (const DrawingCaseMaker &make : drawingCaseMakers()) {
         const DrawingCase drawing = make(shell);
+        if (!drawing.name.startsWith(filter)) {
+            drawing.close();
+            continue;
+        }
         std::fprintf(stderr, "  %s\n", qPrintable(drawing.name));
         measureCase(drawing, rounds, table);
         drawing.close();

@@ -1,6 +1,6 @@
 #include "StartUp.h"
 
-#include "MonotonicClock.h"
+#include "Clocks.h"
 #include "ResultTable.h"
 #include "Statistics.h"
 

@@ -1,5 +1,5 @@
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
-// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|startup]
+// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|startup] [--case NAME]
 #include "AbortLatency.h"
 #include "MemoryCycles.h"
 #include "Pacing.h"
@@ -20,17 +20,16 @@ constexpr int DefaultRounds = 7;
 constexpr int PacingRounds = 3;
 constexpr int MemoryCycleCount = 500;
 
-int roundsArgument(const QStringList &arguments)
+QString argumentAfter(const QStringList &arguments, const QString &option)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--rounds"));
-    const int rounds = at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : DefaultRounds;
-    return rounds > 0 ? rounds : DefaultRounds;
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
 }
 
-QString onlyArgument(const QStringList &arguments)
+int roundsArgument(const QStringList &arguments)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--only"));
-    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+    const int rounds = argumentAfter(arguments, QStringLiteral("--rounds")).toInt();
+    return rounds > 0 ? rounds : DefaultRounds;
 }
 
 // Whether the part of the given name is to run, and if so says so on the terminal.
@@ -51,13 +50,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     const int rounds = roundsArgument(QCoreApplication::arguments());
-    const QString only = onlyArgument(QCoreApplication::arguments());
+    const QString only = argumentAfter(QCoreApplication::arguments(), QStringLiteral("--only"));
+    const QString drawing = argumentAfter(QCoreApplication::arguments(), QStringLiteral("--case"));
 
     ResultTable table;
     {
         const std::unique_ptr<AppShell> shell = openShell();
         if (runs(only, "cost", "cost per step at pause 0"))
-            measureSegmentCosts(shell.get(), rounds, table);
+            measureSegmentCosts(shell.get(), rounds, table, drawing);
         if (runs(only, "pacing", "pacing, with real pauses"))
             measurePacing(shell.get(), PacingRounds, table);
         if (runs(only, "abort", "abort latency"))

@@ -2,12 +2,15 @@
 
 #include "DialogTemplate.h"
 #include "Events.h"
+#include "SurfacePainter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSet>
+#include <QPointer>
 
 namespace gui {
 
@@ -15,11 +18,25 @@ namespace {
 
 const QEvent::Type RepaintSurface = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// Controls with pixels that are drawn but not yet on the screen.
-QSet<CustomControl *> &unpresented()
+// Controls with pixels that are drawn but not yet on the screen: a short list, looked at after every
+// step of a drawing.
+QList<CustomControl *> &unpresented()
 {
-    static QSet<CustomControl *> controls;
+    static QList<CustomControl *> controls;
     return controls;
+}
+
+// Pixels drawn outside the pauses and event processing of a drawing reach the screen before the
+// program waits for its next event.
+void presentWhenIdle()
+{
+    static QPointer<QAbstractEventDispatcher> connected;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || dispatcher == connected)
+        return;
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, &CustomControl::presentAll);
+    connected = dispatcher;
 }
 
 } // namespace
@@ -27,6 +44,7 @@ QSet<CustomControl *> &unpresented()
 CustomControl::CustomControl(Window *owner, int id, const QString &name)
     : Control(this, owner, id, name)
 {
+    presentWhenIdle();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     Size(size());
@@ -34,18 +52,34 @@ CustomControl::CustomControl(Window *owner, int id, const QString &name)
 
 CustomControl::~CustomControl()
 {
-    unpresented().remove(this);
+    SurfacePainter::release(this);
+    unpresented().removeOne(this);
+}
+
+const QImage &CustomControl::surface() const
+{
+    SurfacePainter::release(this);
+    return m_surface;
+}
+
+QImage &CustomControl::surface()
+{
+    SurfacePainter::release(this);
+    return m_surface;
 }
 
 void CustomControl::Size(QSize size)
 {
+    SurfacePainter::release(this);
     resize(size);
     m_surface = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_surface.fill(Qt::black);
     invalidate(nullptr, true);
 }
 
-void CustomControl::Expose(ExposeEvent *) { }
+void CustomControl::Expose(ExposeEvent *)
+{
+}
 
 bool CustomControl::PaintBackground(DeviceContext *)
 {
@@ -79,22 +113,25 @@ bool CustomControl::event(QEvent *event)
         Expose(&expose);
         validate();
     }
+    present();
     return true;
 }
 
+// Only recorded: the next present() puts the pixels on the screen, in one repaint for all the lines
+// of a step, or else the program does before it waits for the next event.
 void CustomControl::markPainted(const QRect &rect)
 {
     const QRect changed = rect.intersected(m_surface.rect());
     if (changed.isEmpty())
         return;
+    if (m_unpresented.isEmpty())
+        unpresented().append(this);
     m_unpresented |= changed;
-    unpresented().insert(this);
-    update(changed);
 }
 
 void CustomControl::present()
 {
-    unpresented().remove(this);
+    unpresented().removeOne(this);
     if (m_unpresented.isEmpty())
         return;
     const QRect rect = m_unpresented;
@@ -103,11 +140,11 @@ void CustomControl::present()
         repaint(rect);
 }
 
+// Each present() takes its control off the list.
 void CustomControl::presentAll()
 {
-    const auto controls = unpresented();
-    for (CustomControl *control : controls)
-        control->present();
+    while (!unpresented().isEmpty())
+        unpresented().constFirst()->present();
 }
 
 void CustomControl::paintEvent(QPaintEvent *event)

@@ -16,9 +16,10 @@ class DeviceContext;
 // to the screen. Because the surface keeps what was drawn, uncovering the control keeps its curves.
 //
 // Invalidating a region only records it; the control repaints it onto the surface (PaintBackground
-// when erasing was asked, then Expose) during the next event processing. Drawings that block the
-// event loop put their pixels on the screen through present(), which Sleep and
-// App::ApplicationExec call.
+// when erasing was asked, then Expose) during the next event processing. Drawn pixels reach the
+// screen through present(), once per step of a drawing rather than once per line: Sleep and
+// App::ApplicationExec call it for drawings that block the event loop, the event loop before it
+// waits for the next event for everything else.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -34,15 +35,16 @@ public:
     // Called at the start of a repaint whose invalidation asked for erasing; true = background done.
     virtual bool PaintBackground(DeviceContext *dc);
 
-    const QImage &surface() const { return m_surface; }
-    QImage &surface() { return m_surface; }
+    // The surface as it is now; the drawing calls' painter is closed first.
+    const QImage &surface() const;
+    QImage &surface();
 
     void invalidate(const QRect *rect, bool erase);
     QRegion invalidRegion() const { return m_invalid; }
     bool eraseRequested() const { return m_erase; }
     void validate();
 
-    // Records that drawing changed these pixels of the surface.
+    // Records that drawing changed these pixels of the surface, for the next present().
     void markPainted(const QRect &rect);
     // Puts the changed pixels on the screen now, without waiting for the event loop.
     void present();
@@ -58,6 +60,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Paints the surface for the drawing calls without closing itself.
+    friend class SurfacePainter;
+
     QImage m_surface;
     QRegion m_invalid;
     bool m_erase = false;

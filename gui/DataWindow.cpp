@@ -14,6 +14,9 @@ namespace gui {
 DataWindow::DataWindow(Window *owner, const QString &templateName)
     : Window(owner, templateName)
 {
+    // Opaque: a control that repaints itself (a run display during a drawing) then repaints the
+    // window's background behind it, not the sub-window's frame and title as well.
+    setAutoFillBackground(true);
     const QSize size = dialogTemplate().pixelSize();
     setMinimumSize(size);
     resize(size);

@@ -2,6 +2,7 @@
 
 #include "CustomControl.h"
 #include "PixelGeometry.h"
+#include "SurfacePainter.h"
 
 #include <QPainter>
 #include <cmath>
@@ -16,23 +17,9 @@ Pen &stockPen()
     return pen;
 }
 
-QPen qtPen(const Pen &pen)
+QPainter &painterFor(HDC dc)
 {
-    QPen q(pen.color);
-    q.setWidth(pen.width <= 1 ? 1 : pen.width);
-    // A one-pixel line leaves out its end point; a wider one gets round ends, so that the segments of
-    // a curve join without gaps.
-    q.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-    q.setJoinStyle(Qt::RoundJoin);
-    return q;
-}
-
-void beginPainter(QPainter &painter, HDC dc)
-{
-    painter.begin(&dc->control->surface());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (dc->clipped)
-        painter.setClipRegion(dc->clip);
+    return SurfacePainter::on(dc->control, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 }
 
 } // namespace
@@ -109,11 +96,12 @@ bool LineTo(HDC dc, double x, double y)
     // Only the part within a margin around the surface is handed to the painter; the margin keeps
     // the ends of the clipped line and the pen's width off the visible pixels.
     const int margin = dc->pen->width + 4;
-    const QRectF bounds = QRectF(control->surface().rect()).adjusted(-margin, -margin, margin, margin);
+    const QRectF bounds = QRectF(SurfacePainter::area(control)).adjusted(-margin, -margin, margin, margin);
     const auto clipped = clipLine(QLineF(from, to), bounds);
     if (!clipped)
         return true;
-    const QLine line(toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
+    const QLine line(
+        toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
     // A one-pixel line of no length paints nothing (its only pixel is its end point); a wide pen leaves
     // its round end, so that a curve whose segments shrink to a point (the flat top of a wave) stays
     // unbroken.
@@ -121,14 +109,11 @@ bool LineTo(HDC dc, double x, double y)
     if (dot && dc->pen->width <= 1)
         return true;
 
-    QPainter painter;
-    beginPainter(painter, dc);
-    painter.setPen(qtPen(*dc->pen));
+    QPainter &painter = painterFor(dc);
     if (dot)
         painter.drawPoint(line.p1());
     else
         painter.drawLine(line);
-    painter.end();
 
     const int reach = dc->pen->width + 1;
     control->markPainted(QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach));
@@ -140,13 +125,10 @@ int FillRect(HDC dc, const QRect &rect, HBRUSH brush)
     CustomControl *control = dc->control;
     if (!control || !brush)
         return 0;
-    const QRect area = rect.normalized().intersected(control->surface().rect());
+    const QRect area = rect.normalized().intersected(SurfacePainter::area(control));
     if (area.isEmpty())
         return 1;
-    QPainter painter;
-    beginPainter(painter, dc);
-    painter.fillRect(area, brush->color);
-    painter.end();
+    painterFor(dc).fillRect(area, brush->color);
     control->markPainted(area);
     return 1;
 }

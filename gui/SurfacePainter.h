@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Gdi.h"
+
+#include <QRect>
+
+class QPainter;
+class QRegion;
+
+namespace gui {
+
+class CustomControl;
+
+// The painter through which the drawing calls paint a control's surface. It stays open from one call
+// to the next, so that a curve drawn line by line does not open and close a painter for every line,
+// and only its pen and clip are set anew when they change. It is closed whenever the surface is
+// handed out, replaced or destroyed, so that no copy of the surface shares its pixels with a painter
+// still at work. One surface at a time has it; drawing on another one closes it on the first.
+class SurfacePainter {
+public:
+    // The painter on the control's surface with the pen and the clip given (nullptr: unclipped).
+    static QPainter &on(CustomControl *control, const Pen &pen, const QRegion *clip);
+    // Closes the painter if it is open on this control's surface.
+    static void release(const CustomControl *control);
+    // The rectangle of the control's surface, read without closing the painter.
+    static QRect area(const CustomControl *control);
+};
+
+} // namespace gui

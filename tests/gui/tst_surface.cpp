@@ -1,0 +1,231 @@
+#include "SleepRecorder.h"
+#include "TestWindow.h"
+
+#include <gui/App.h>
+#include <gui/Gdi.h>
+#include <gui/Sleep.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QColor Cyan(30, 254, 254);
+const QColor Red(255, 0, 0);
+
+QColor at(const ccOszillograph *canvas, int x, int y)
+{
+    return canvas->surface().pixelColor(x, y);
+}
+
+// A device context with a pen of its own on a canvas, given back at the end as the curve controls do.
+class Drawing {
+public:
+    explicit Drawing(ccOszillograph *canvas, const QColor &colour = Cyan, int width = 1)
+        : m_canvas(canvas)
+        , m_dc(gui::GetDC(canvas->Handle()))
+        , m_pen(gui::CreatePen(gui::PS_SOLID, width, colour))
+        , m_previous(gui::SelectObject(m_dc, m_pen))
+    {
+    }
+    ~Drawing()
+    {
+        gui::SelectObject(m_dc, m_previous);
+        gui::DeleteObject(m_pen);
+        gui::ReleaseDC(m_canvas->Handle(), m_dc);
+    }
+    Drawing(const Drawing &) = delete;
+    Drawing &operator=(const Drawing &) = delete;
+
+    void line(QPoint from, QPoint to)
+    {
+        gui::MoveToEx(m_dc, from.x(), from.y());
+        gui::LineTo(m_dc, to.x(), to.y());
+    }
+
+private:
+    ccOszillograph *m_canvas;
+    gui::HDC m_dc;
+    gui::HPEN m_pen;
+    gui::HPEN m_previous;
+};
+
+// Counts the repaints of a widget, that is how often its pixels were put on the screen.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// The drawing calls keep one painter open on a surface from line to line; these tests hold it to the
+// rules that make that safe, and check when the pixels reach the screen.
+class SurfaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void copyOfTheSurfaceKeepsItsPixels();
+    void linesOnTwoCanvasesInTurnStayOnTheirOwn();
+    void newPenTakesEffectEvenAtTheSameAddress();
+    void lineAfterAClippedRepaintIsNotClipped();
+    void resizingOrClosingACanvasWithThePainterOpen();
+    void onePresentationPerStepOfADrawing();
+    void linesDrawnOutsideADrawingReachTheScreenWhenIdle();
+
+private:
+    QPointer<TestWindow> window;
+};
+
+void SurfaceTest::init()
+{
+    window = gui::Window::create<TestWindow>();
+    QCoreApplication::processEvents();
+}
+
+void SurfaceTest::cleanup()
+{
+    delete window.data();
+}
+
+void SurfaceTest::copyOfTheSurfaceKeepsItsPixels()
+{
+    ccOszillograph *canvas = window->canvas;
+    Drawing drawing(canvas);
+    drawing.line({ 10, 50 }, { 200, 50 });
+    const QImage before = canvas->surface();
+    drawing.line({ 10, 80 }, { 200, 80 });
+
+    QCOMPARE(before.pixelColor(100, 50), Cyan);
+    QVERIFY(before.pixelColor(100, 80) != Cyan);
+    QCOMPARE(at(canvas, 100, 80), Cyan);
+}
+
+void SurfaceTest::linesOnTwoCanvasesInTurnStayOnTheirOwn()
+{
+    QPointer<TestWindow> other = gui::Window::create<TestWindow>();
+    ccOszillograph *first = window->canvas;
+    ccOszillograph *second = other->canvas;
+    {
+        Drawing onFirst(first);
+        Drawing onSecond(second, Red);
+        for (int y = 20; y <= 60; y += 20) {
+            onFirst.line({ 10, y }, { 100, y });
+            onSecond.line({ 300, y }, { 400, y });
+        }
+    }
+    for (int y = 20; y <= 60; y += 20) {
+        QCOMPARE(at(first, 50, y), Cyan);
+        QCOMPARE(at(second, 350, y), Red);
+        QVERIFY(at(first, 350, y) != Red);
+        QVERIFY(at(second, 50, y) != Cyan);
+    }
+    delete other.data();
+}
+
+// A pen deleted and a new one created often get the same address; the new colour and width count.
+void SurfaceTest::newPenTakesEffectEvenAtTheSameAddress()
+{
+    ccOszillograph *canvas = window->canvas;
+    {
+        Drawing(canvas, Cyan, 1).line({ 10, 100 }, { 200, 100 });
+    }
+    {
+        Drawing wide(canvas, Red, 3);
+        wide.line({ 10, 150 }, { 200, 150 });
+    }
+    QCOMPARE(at(canvas, 100, 100), Cyan);
+    QCOMPARE(at(canvas, 100, 150), Red);
+    QCOMPARE(at(canvas, 100, 151), Red); // three pixels wide
+    QVERIFY(at(canvas, 100, 101) != Cyan); // one pixel wide
+}
+
+// The canvas repaints its grid through a context clipped to the invalid region; a drawing afterwards
+// paints wherever it draws.
+void SurfaceTest::lineAfterAClippedRepaintIsNotClipped()
+{
+    ccOszillograph *canvas = window->canvas;
+    const QRect corner(0, 0, 20, 20);
+    gui::InvalidateRect(canvas->Handle(), &corner, false);
+    gui::App::ApplicationExec(1);
+
+    Drawing(canvas).line({ 100, 300 }, { 500, 300 });
+    QCOMPARE(at(canvas, 300, 300), Cyan);
+}
+
+void SurfaceTest::resizingOrClosingACanvasWithThePainterOpen()
+{
+    ccOszillograph *canvas = window->canvas;
+    gui::HDC dc = gui::GetDC(canvas->Handle());
+    gui::MoveToEx(dc, 0, 10);
+    gui::LineTo(dc, 100, 10);
+    canvas->Size(QSize(200, 100));
+    gui::MoveToEx(dc, 0, 50);
+    gui::LineTo(dc, 150, 50);
+    QCOMPARE(canvas->surface().size(), QSize(200, 100));
+    QCOMPARE(at(canvas, 20, 50), QColor(0, 0, 0));
+
+    // The pen of the context is the stock pen: black. A line on another canvas after this one is gone
+    // must not touch the old surface.
+    gui::LineTo(dc, 150, 90);
+    delete window.data();
+    QPointer<TestWindow> other = gui::Window::create<TestWindow>();
+    Drawing(other->canvas).line({ 10, 10 }, { 100, 10 });
+    QCOMPARE(at(other->canvas, 50, 10), Cyan);
+    gui::ReleaseDC(nullptr, dc);
+    delete other.data();
+}
+
+// All the lines of one step go to the screen in one repaint, at the pause; the event processing
+// after it has nothing left to show.
+void SurfaceTest::onePresentationPerStepOfADrawing()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ccOszillograph *canvas = window->canvas;
+    PaintCounter counter(canvas);
+    SleepRecorder sleeper;
+    Drawing drawing(canvas);
+    for (int step = 0; step < 3; ++step) {
+        for (int y = 0; y < 5; ++y)
+            drawing.line({ 10, 20 + 10 * step + y }, { 300, 20 + 10 * step + y });
+        gui::Sleep(0);
+        QCOMPARE(counter.paints, step + 1);
+        gui::App::ApplicationExec(1);
+        QCOMPARE(counter.paints, step + 1);
+    }
+}
+
+void SurfaceTest::linesDrawnOutsideADrawingReachTheScreenWhenIdle()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ccOszillograph *canvas = window->canvas;
+    const QPoint onWindow = canvas->mapTo(window.data(), QPoint(100, 300));
+    const auto screenPixel = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().pixelColor(onWindow);
+    };
+
+    Drawing(canvas).line({ 50, 300 }, { 150, 300 });
+    QVERIFY(screenPixel() != Cyan);
+
+    QEventLoop idle;
+    QTimer::singleShot(50, &idle, &QEventLoop::quit);
+    idle.exec();
+    QCOMPARE(screenPixel(), Cyan);
+}
+
+QTEST_MAIN(SurfaceTest)
+#include "tst_surface.moc"
