@@ -113,7 +113,6 @@ bool CustomControl::event(QEvent *event)
         Expose(&expose);
         validate();
     }
-    present();
     return true;
 }
 

@@ -111,7 +111,7 @@ bool LineTo(HDC dc, double x, double y)
 
     QPainter &painter = painterFor(dc);
     if (dot)
-        painter.drawPoint(line.p1());
+        SurfacePainter::dot(painter, *dc->pen, line.p1());
     else
         painter.drawLine(line);
 

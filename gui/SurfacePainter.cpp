@@ -2,7 +2,10 @@
 
 #include "CustomControl.h"
 
+#include <QImage>
+#include <QList>
 #include <QPainter>
+#include <algorithm>
 
 namespace gui {
 
@@ -23,6 +26,13 @@ OpenPainter &openPainter()
     return open;
 }
 
+// The dot of a pen, drawn around `centre` on a transparent image.
+struct DotStamp {
+    Pen pen;
+    QImage image;
+    QPoint centre;
+};
+
 QPen qtPen(const Pen &pen)
 {
     QPen q(pen.color);
@@ -37,6 +47,21 @@ QPen qtPen(const Pen &pen)
 bool samePen(const Pen &a, const Pen &b)
 {
     return a.style == b.style && a.width == b.width && a.color == b.color;
+}
+
+// Aliased painting at whole pixels does not depend on where it happens, so the stamp's pixels are the
+// pixels drawPoint paints anywhere else; transparent around the dot, opaque on it.
+DotStamp makeStamp(const Pen &pen)
+{
+    const int reach = pen.width + 2;
+    DotStamp stamp { pen, QImage(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32_Premultiplied),
+        QPoint(reach, reach) };
+    stamp.image.fill(Qt::transparent);
+    QPainter painter(&stamp.image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(qtPen(pen));
+    painter.drawPoint(stamp.centre);
+    return stamp;
 }
 
 void setPen(OpenPainter &open, const Pen &pen)
@@ -94,6 +119,22 @@ void SurfacePainter::release(const CustomControl *control)
 QRect SurfacePainter::area(const CustomControl *control)
 {
     return control->m_surface.rect();
+}
+
+// A drawing uses a few pens at a time (the cos-phi waves three), so a few stamps are kept.
+void SurfacePainter::dot(QPainter &painter, const Pen &pen, QPoint point)
+{
+    constexpr qsizetype Kept = 8;
+    static QList<DotStamp> stamps;
+    auto stamp = std::find_if(
+        stamps.cbegin(), stamps.cend(), [&](const DotStamp &s) { return samePen(s.pen, pen); });
+    if (stamp == stamps.cend()) {
+        if (stamps.size() == Kept)
+            stamps.clear();
+        stamps.append(makeStamp(pen));
+        stamp = stamps.cend() - 1;
+    }
+    painter.drawImage(point - stamp->centre, stamp->image);
 }
 
 } // namespace gui

@@ -24,6 +24,9 @@ public:
     static void release(const CustomControl *control);
     // The rectangle of the control's surface, read without closing the painter.
     static QRect area(const CustomControl *control);
+    // Paints the dot the pen leaves at a point, exactly as drawPoint would. The dot is drawn once per
+    // pen onto a small stamp and copied from there: stroking a round end costs many times a copy.
+    static void dot(QPainter &painter, const Pen &pen, QPoint point);
 };
 
 } // namespace gui

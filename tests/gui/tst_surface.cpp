@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void newPenTakesEffectEvenAtTheSameAddress();
     void lineAfterAClippedRepaintIsNotClipped();
     void resizingOrClosingACanvasWithThePainterOpen();
+    void dotIsThePaintersPoint_data();
+    void dotIsThePaintersPoint();
     void onePresentationPerStepOfADrawing();
     void linesDrawnOutsideADrawingReachTheScreenWhenIdle();
 
@@ -186,6 +189,44 @@ void SurfaceTest::resizingOrClosingACanvasWithThePainterOpen()
     QCOMPARE(at(other->canvas, 50, 10), Cyan);
     gui::ReleaseDC(nullptr, dc);
     delete other.data();
+}
+
+void SurfaceTest::dotIsThePaintersPoint_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("2 px inside") << 2 << QPoint(100, 100) << Cyan;
+    QTest::newRow("3 px inside") << 3 << QPoint(250, 133) << Red;
+    QTest::newRow("5 px inside") << 5 << QPoint(301, 57) << Cyan;
+    QTest::newRow("3 px in the top-left corner") << 3 << QPoint(0, 0) << Red;
+    QTest::newRow("2 px on the bottom-right edge") << 2 << QPoint(599, 399) << Cyan;
+    QTest::newRow("5 px half outside") << 5 << QPoint(-2, 200) << Red;
+}
+
+// A line of no length drawn with a wide pen leaves the same pixels as the painter's own point with
+// that pen, wherever it lies, also when a second dot of another pen comes first.
+void SurfaceTest::dotIsThePaintersPoint()
+{
+    QFETCH(int, width);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    ccOszillograph *canvas = window->canvas;
+    Drawing(canvas, Qt::green, 4).line({ 500, 300 }, { 500, 300 });
+
+    QImage expected = canvas->surface().copy();
+    {
+        QPainter painter(&expected);
+        QPen pen(colour);
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPoint(at);
+    }
+    Drawing(canvas, colour, width).line(at, at);
+    QCOMPARE(canvas->surface(), expected);
 }
 
 // All the lines of one step go to the screen in one repaint, at the pause; the event processing
