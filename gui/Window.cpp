@@ -162,18 +162,10 @@ void Window::EnableSystemMenu(bool enable)
     m_systemMenuEnabled = enable;
 }
 
-void Window::ButtonClick(ControlEvent *)
-{
-}
-void Window::VerticalSlide(SliderEvent *)
-{
-}
-void Window::HorizontalSlide(SliderEvent *)
-{
-}
-void Window::VerticalSpin(SpinnerEvent *)
-{
-}
+void Window::ButtonClick(ControlEvent *) { }
+void Window::VerticalSlide(SliderEvent *) { }
+void Window::HorizontalSlide(SliderEvent *) { }
+void Window::VerticalSpin(SpinnerEvent *) { }
 
 void Window::pushButtonClicked(Control *button)
 {
