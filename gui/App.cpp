@@ -3,6 +3,7 @@
 #include "CustomControl.h"
 
 #include <QFont>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,10 @@
 #include <unistd.h>
 
 namespace gui {
+
+namespace {
+constexpr int PixmapCacheKilobytes = 1024;
+} // namespace
 
 App::App(int &argc, char **argv)
     : m_application(argc, argv)
@@ -27,6 +32,11 @@ void App::setUpLook()
         QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+    // The style keeps the pixmaps it renders for a window's controls under keys of that window's
+    // palettes and icons; the entries of closed windows only go when the cache is full. A cache the
+    // size of what a few open windows use keeps memory from growing towards Qt's 10 MB as tool
+    // windows come and go.
+    QPixmapCache::setCacheLimit(PixmapCacheKilobytes);
 }
 
 int App::Exec()
@@ -85,7 +95,8 @@ std::optional<QString> App::displayProblem()
         return std::nullopt;
 
     const QString display = qEnvironmentVariable("DISPLAY");
-    const QString advice = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
+    const QString advice
+        = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
     if (display.isEmpty())
         return QStringLiteral("Kurvix: no display to open: DISPLAY is not set; %1").arg(advice);
 
@@ -98,7 +109,8 @@ std::optional<QString> App::displayProblem()
     bool ok = false;
     const int number = local.mid(1).section(QLatin1Char('.'), 0, 0).toInt(&ok);
     if (ok && !localXServerAnswers(number))
-        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2").arg(display, advice);
+        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2")
+            .arg(display, advice);
     return std::nullopt;
 }
 

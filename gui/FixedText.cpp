@@ -12,6 +12,10 @@ FixedText::FixedText(Window *owner, int id, const QString &name)
     setWordWrap(true);
     setAlignment(alignmentFromStyle(item().style));
     setText(item().caption);
+    // The size its template gives it, fixed: a new caption (the run display during a drawing) then
+    // only repaints the text instead of asking the window to lay itself out anew, which a sub-window
+    // answers by measuring its title bar again.
+    setFixedSize(size());
 }
 
 void FixedText::Background(const QColor &color)
