@@ -80,17 +80,17 @@ QList<AbortCase> abortCases(AppShell *shell)
 {
     AbortCase cycloid = drawingOf<dtaCycloide>(shell, &AppShell::Cycloide);
     cycloid.name = QStringLiteral("cycloid: segments drawn after \"Abbruch\"");
-    cycloid.unit = QStringLiteral("segments");
+    cycloid.unit = QStringLiteral("segment");
     cycloid.clickAt = 500;
 
     AbortCase lissajous = drawingOf<dtaLissajous>(shell, &AppShell::Lissajous);
     lissajous.name = QStringLiteral("Lissajous: figures drawn after \"Abbruch\"");
-    lissajous.unit = QStringLiteral("figures");
+    lissajous.unit = QStringLiteral("figure");
     lissajous.clickAt = 20;
 
     AbortCase cosPhi = drawingOf<dtaCosPhi>(shell, &AppShell::CosPhi);
     cosPhi.name = QStringLiteral("cos-phi: columns drawn after \"Abbruch\"");
-    cosPhi.unit = QStringLiteral("columns");
+    cosPhi.unit = QStringLiteral("column");
     cosPhi.clickAt = 30;
     const ccCosPhi *canvas = cosPhi.window->client()->findChild<ccCosPhi *>();
     cosPhi.progress = [canvas](int) { return lastColumnWith(canvas->surface(), qRgb(0, 0, 255)); };
@@ -105,7 +105,9 @@ void measureAbortLatency(AppShell *shell, ResultTable &table)
         const int after = stepsAfterClick(abort);
         closeTool(abort.window);
         table.add({ abort.name,
-            after < 0 ? QStringLiteral("no click") : QStringLiteral("%1 %2").arg(after).arg(abort.unit),
+            after < 0 ? QStringLiteral("no click")
+                      : QStringLiteral("%1 %2%3").arg(after).arg(
+                          abort.unit, after == 1 ? QString() : QStringLiteral("s")),
             QStringLiteral("—"), QString::number(after), QStringLiteral("≤ %1").arg(Limit),
             after >= 0 && after <= Limit });
     }

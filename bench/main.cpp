@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int DefaultRounds = 7;
+constexpr int DefaultRounds = 11;
 constexpr int PacingRounds = 3;
 constexpr int MemoryCycleCount = 500;
 
@@ -56,14 +56,15 @@ int main(int argc, char **argv)
     ResultTable table;
     {
         const std::unique_ptr<AppShell> shell = openShell();
+        // First, while the heap holds nothing of the other parts, so that growth shows.
+        if (runs(only, "memory", "memory over open-draw-close cycles"))
+            measureMemoryCycles(shell.get(), MemoryCycleCount, table);
         if (runs(only, "cost", "cost per step at pause 0"))
             measureSegmentCosts(shell.get(), rounds, table, drawing);
         if (runs(only, "pacing", "pacing, with real pauses"))
             measurePacing(shell.get(), PacingRounds, table);
         if (runs(only, "abort", "abort latency"))
             measureAbortLatency(shell.get(), table);
-        if (runs(only, "memory", "memory over open-draw-close cycles"))
-            measureMemoryCycles(shell.get(), MemoryCycleCount, table);
     }
     if (runs(only, "startup", "start-up"))
         measureStartUp(rounds, table);

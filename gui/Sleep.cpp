@@ -41,6 +41,8 @@ void Sleep(int milliseconds)
         sleeper()(pause);
         return;
     }
+    if (pause == 0)
+        return;
     static PauseClock clock;
     const std::int64_t now = monotonicNow();
     const std::int64_t deadline = clock.deadline(now, pause);
