@@ -49,8 +49,9 @@ fuzz: fuzz-build
 # Builds with optimisation and prints one table of Kurvix against bare references (about two minutes).
 bench: bootstrap
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j$(JOBS) --target kurvix_bench
-	$(BENCH_BUILD)/bench/kurvix_bench
+	@cmake --build $(BENCH_BUILD) -j$(JOBS) --target kurvix_bench > $(BENCH_BUILD)/build.log 2>&1 \
+		|| (cat $(BENCH_BUILD)/build.log; false)
+	@$(BENCH_BUILD)/bench/kurvix_bench
 
 # Draws the splash picture anew with the program's own canvas and cycloid code.
 splash: build
