@@ -49,11 +49,26 @@ QSize DataWindow::sizeHint() const
 // action of that menu) do nothing; acceptClose refuses whatever close still gets through.
 void DataWindow::EnableSystemMenu(bool enable)
 {
+    if (enable == systemMenuEnabled())
+        return;
     Window::EnableSystemMenu(enable);
-    if (m_subWindow && m_subWindow->systemMenu()) {
-        for (QAction *action : m_subWindow->systemMenu()->actions())
-            action->setEnabled(enable);
+    if (!m_subWindow || !m_subWindow->systemMenu())
+        return;
+    // Enabling brings back each entry's own state ("Restore" stays off on a window that is not
+    // maximised).
+    if (!enable) {
+        m_systemMenuStates.clear();
+        for (QAction *action : m_subWindow->systemMenu()->actions()) {
+            m_systemMenuStates.append({ action, action->isEnabled() });
+            action->setEnabled(false);
+        }
+        return;
     }
+    for (const auto &[action, enabled] : std::as_const(m_systemMenuStates)) {
+        if (action)
+            action->setEnabled(enabled);
+    }
+    m_systemMenuStates.clear();
 }
 
 void DataWindow::closeEvent(QCloseEvent *event)

@@ -2,6 +2,10 @@
 
 #include "Window.h"
 
+#include <QAction>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -27,6 +31,7 @@ protected:
 
 private:
     QMdiSubWindow *m_subWindow = nullptr;
+    QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
 };
 
 } // namespace gui

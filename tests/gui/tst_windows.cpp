@@ -6,8 +6,8 @@
 #include <gui/ShellWindow.h>
 
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +21,8 @@ void runDeferredDeletes()
 }
 
 // A drawing in the manner of the curve controls: a segment, events, a test of the flag.
-int drawUntilStopped(ccOszillograph *canvas, int maxSegments, const std::function<void(int)> &afterSegment = {})
+int drawUntilStopped(
+    ccOszillograph *canvas, int maxSegments, const std::function<void(int)> &afterSegment = {})
 {
     gui::HDC dc = gui::GetDC(canvas->Handle());
     gui::MoveToEx(dc, 0, 0);
@@ -158,7 +159,8 @@ void WindowsTest::spinnerWritesItsClient()
     spinner->step(+1, 100);
     QCOMPARE(window->edit->TextValue(), QStringLiteral("50"));
     QCOMPARE(window->heard,
-             (QStringList { "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
+        (QStringList {
+            "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
 }
 
 void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
@@ -204,7 +206,14 @@ void WindowsTest::closeBoxIsRefusedWhileSystemMenuIsDisabled()
     const auto actions = frame->systemMenu()->actions();
     QVERIFY(std::none_of(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); }));
 
+    // Enabling brings back each entry's own state: "Restore" stays off on a window that is not maximised.
     window->EnableSystemMenu(true);
+    const auto restore = std::find_if(actions.begin(), actions.end(),
+        [](QAction *a) { return a->text().contains(QLatin1String("Restore")); });
+    QVERIFY(restore != actions.end());
+    QVERIFY(!(*restore)->isEnabled());
+    QVERIFY(std::count_if(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); }) >= 3);
+
     window->EnableSystemMenu(false);
     window->EndWindow(); // the program's own close goes through
     QVERIFY(!frame->isVisible());
