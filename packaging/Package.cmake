@@ -4,10 +4,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kurvix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws classic curves step by step (German user interface)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Kurvix draws cycloids, epicycloids and hypocycloids, parabolas and cubics, animated Lissajous\n"
-    "figures and the voltage, current and power waves of an AC circuit step by step on an\n"
-    "oscilloscope-like canvas. Its pictures can be saved as PNG files or copied to the clipboard.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Kurvix draws cycloids, epicycloids and hypocycloids, parabolas and cubics, animated\n"
+    "Lissajous figures and the voltage, current and power waves of an AC circuit step by\n"
+    "step on an oscilloscope-like canvas. Its pictures can be saved as PNG files or copied\n"
+    "to the clipboard.")
 set(CPACK_PACKAGE_CONTACT "Kurvix <kurvix@example.org>" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

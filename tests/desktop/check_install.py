@@ -38,7 +38,8 @@ def run(*args):
 
 def pixels(path, scale=1):
     """The picture's colours, one RGB triple per pixel, through ImageMagick."""
-    args = ['convert', path] + (['-scale', f'{scale * 100}%'] if scale != 1 else []) + ['-depth', '8', 'rgb:-']
+    args = ['convert', path] + (['-scale', f'{scale * 100}%'] if scale != 1 else [])
+    args += ['-depth', '8', 'rgb:-']
     return subprocess.run(args, capture_output=True, check=True, timeout=60).stdout
 
 
@@ -82,7 +83,7 @@ def check(build, source, version, prefix):
     for size, scale in (('32x32', 1), ('64x64', 2)):
         png = os.path.join(prefix, f'share/icons/hicolor/{size}/apps/kurvix.png')
         if pixels(png) != pixels(xpm, scale):
-            raise Failure(f'the {size} icon is not the program\'s own icon (run resources/icons/make_icons.py)')
+            raise Failure(f'the {size} icon is not the program\'s own: run resources/icons/make_icons.py')
 
 
 def main():

@@ -97,19 +97,31 @@ class Session:
         os.close(write)
         env['DBUS_SESSION_BUS_ADDRESS'] = self.read_line(read, 'dbus-daemon')
 
+        # A whole X connection, not just the socket, before anything else talks to the screen.
+        wait_until(lambda: subprocess.run(['xprop', '-root', '-len', '0'], env=env, capture_output=True)
+                   .returncode == 0, 15, 'the virtual screen')
+
         self.start(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'], env,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The launcher publishes the accessibility bus on the screen's root window.
-        wait_until(lambda: b'AT_SPI_BUS' in subprocess.run(['xprop', '-root', 'AT_SPI_BUS'], env=env,
-                                                           capture_output=True).stdout
-                   or None, 15, 'the accessibility bus')
+        # The launcher answers on the session bus with the accessibility bus's address.
+        wait_until(lambda: b'unix:' in subprocess.run(
+            ['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+             'org.a11y.Bus.GetAddress'], env=env, capture_output=True).stdout, 15, 'the accessibility bus')
 
         os.environ.update(env)
-        kurvix_env = dict(env, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-                          QT_ACCESSIBILITY='1')
+        self.kurvix_env = dict(env, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+                               QT_ACCESSIBILITY='1')
         self.log = open(os.path.join(self.workdir, 'kurvix.log'), 'w')
-        self.kurvix = self.start([self.program], kurvix_env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.start_kurvix()
         return self
+
+    def start_kurvix(self):
+        self.kurvix = self.start([self.program], self.kurvix_env, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def kurvix_ended(self):
+        """Raises when Kurvix has ended; waits on it should not outlast it."""
+        if self.kurvix.poll() is not None:
+            raise Failure(f'Kurvix ended with status {self.kurvix.returncode} before it was done')
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
@@ -129,10 +141,16 @@ class Session:
         return False
 
 
+# Called while waiting: raises when the program under test has ended meanwhile.
+watch = None
+
+
 def wait_until(condition, seconds, what, pause=0.1):
     """The first true answer of condition within the time given; a Failure naming what otherwise."""
     deadline = time.monotonic() + seconds
     while True:
+        if watch:
+            watch()
         answer = condition()
         if answer:
             return answer
@@ -399,16 +417,37 @@ def cosphi(d):
     d.close_tool(frame, caption)
 
 
+def wait_for_shell(session, d):
+    def shown():
+        session.kurvix_ended()
+        return d.app() and (d.find(d.app(), 'frame', SHELL_CAPTION) or [None])[0]
+    try:
+        return wait_until(shown, 30, 'the shell window')
+    except Failure:
+        session.log.flush()
+        refused = 'could not connect to display' in open(session.log.name, errors='replace').read()
+        if session.kurvix.poll() is None or not refused:
+            raise
+    # Seen once: the virtual screen refused Kurvix's first connection although it had answered
+    # before. A second start tells that apart from a program that cannot open its window.
+    print('note: the screen refused the first connection; starting Kurvix once more', flush=True)
+    session.start_kurvix()
+    return wait_until(shown, 30, 'the shell window')
+
+
 # --- The run ------------------------------------------------------------------------------------------
 
 def run(program):
     workdir = tempfile.mkdtemp(prefix='kurvix-e2e-')
     try:
         with Session(program, workdir) as session:
+            global watch
             d = Desktop()
-            shell = d.frame(SHELL_CAPTION, seconds=30)
+            shell = wait_for_shell(session, d)
+            watch = session.kurvix_ended
             # The splash screen closes itself after two seconds; it must not cover the tools.
-            wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15, 'the splash screen to close')
+            wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
+                       'the splash screen to close')
 
             window = subprocess.run(['xdotool', 'search', '--name', SHELL_CAPTION], capture_output=True,
                                     text=True, check=True, timeout=30).stdout.split()[0]
@@ -421,6 +460,7 @@ def run(program):
 
             x, y, w, h = d.box(shell)
             xdotool('mousemove', '--sync', x + w // 2, y + h // 2)
+            watch = None
             xdotool('key', '--clearmodifiers', 'alt+F4')
             try:
                 status = session.kurvix.wait(timeout=15)
@@ -440,7 +480,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    for tool in ('Xvfb', 'xdotool', 'import', 'dbus-daemon', 'xprop', '/usr/libexec/at-spi-bus-launcher'):
+    for tool in ('Xvfb', 'xdotool', 'import', 'xprop', 'dbus-daemon', 'dbus-send',
+                 '/usr/libexec/at-spi-bus-launcher'):
         if not shutil.which(tool):
             print(f'missing: {tool} (scripts/bootstrap.sh installs it)')
             return 1
