@@ -83,6 +83,8 @@ private slots:
     void contextMenuSavesOrCopies_data();
     void contextMenuSavesOrCopies();
     void cancelledDialogSavesNothing();
+    void suggestedFileIsNamedAfterTheWindow_data();
+    void suggestedFileIsNamedAfterTheWindow();
     void windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone();
 
 private:
@@ -229,6 +231,32 @@ void PictureTest::cancelledDialogSavesNothing()
     QCOMPARE(asked.size(), 1);
     QVERIFY(entries(folder.path()).isEmpty());
     QVERIFY(messages.isEmpty());
+}
+
+void PictureTest::suggestedFileIsNamedAfterTheWindow_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << QStringLiteral("Cycloiden") << QStringLiteral("Cycloiden.png");
+    QTest::newRow("trailing blank") << QStringLiteral("Parabeln ") << QStringLiteral("Parabeln.png");
+    QTest::newRow("slash") << QStringLiteral("Demo Blindleistung / Phasenwinkel")
+                           << QStringLiteral("Demo Blindleistung - Phasenwinkel.png");
+    QTest::newRow("no caption") << QString() << QStringLiteral("Kurvix.png");
+}
+
+// The dialog opens in an existing folder with a name that is one file, not a path into a folder that
+// a slash in the caption would make up.
+void PictureTest::suggestedFileIsNamedAfterTheWindow()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, fileName);
+    window->Caption(caption);
+    window->canvas->savePictureAs();
+    QCOMPARE(asked.size(), 1);
+    const QFileInfo suggestion(asked.first());
+    QCOMPARE(suggestion.fileName(), fileName);
+    QVERIFY(suggestion.isAbsolute());
+    QVERIFY(suggestion.dir().exists());
 }
 
 // The user may close the window (through the shell, say) while its canvas's menu is open; the menu
