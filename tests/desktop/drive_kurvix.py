@@ -85,8 +85,10 @@ class Session:
         env.update(XDG_RUNTIME_DIR=runtime, HOME=self.workdir, LANG='C.UTF-8', NO_AT_BRIDGE='0')
 
         read, write = os.pipe()
+        # Without -noreset the server starts afresh whenever its last client leaves, and refuses
+        # whoever connects meanwhile.
         self.start(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{SCREEN[0]}x{SCREEN[1]}x24',
-                    '-nolisten', 'tcp'], env, pass_fds=[write], stdout=subprocess.DEVNULL,
+                    '-nolisten', 'tcp', '-noreset'], env, pass_fds=[write], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         os.close(write)
         env['DISPLAY'] = ':' + self.read_line(read, 'Xvfb')
@@ -421,17 +423,6 @@ def wait_for_shell(session, d):
     def shown():
         session.kurvix_ended()
         return d.app() and (d.find(d.app(), 'frame', SHELL_CAPTION) or [None])[0]
-    try:
-        return wait_until(shown, 30, 'the shell window')
-    except Failure:
-        session.log.flush()
-        refused = 'could not connect to display' in open(session.log.name, errors='replace').read()
-        if session.kurvix.poll() is None or not refused:
-            raise
-    # Seen once: the virtual screen refused Kurvix's first connection although it had answered
-    # before. A second start tells that apart from a program that cannot open its window.
-    print('note: the screen refused the first connection; starting Kurvix once more', flush=True)
-    session.start_kurvix()
     return wait_until(shown, 30, 'the shell window')
 
 
