@@ -7,6 +7,8 @@ buttons by their names; it clicks with the mouse (xdotool), types values into th
 the screen (ImageMagick's import) to compare the curves with where they must lie. At the end it
 presses Alt+F4 and expects Kurvix to exit with status 0.
 
+Along the way it saves one drawing through the canvas's context menu and the file dialog.
+
 Usage: drive_kurvix.py <path of the kurvix program>
 Everything it starts is ended again on every way out, also after a failure or a timeout.
 """
@@ -231,9 +233,10 @@ def click_at(x, y):
 class Desktop:
     """Kurvix as the accessibility interface shows it."""
 
-    def __init__(self):
+    def __init__(self, session):
         import pyatspi  # after the session's environment is in place
         self.atspi = pyatspi
+        self.session = session
 
     def app(self):
         for app in self.atspi.Registry.getDesktop(0):
@@ -293,6 +296,11 @@ class Desktop:
         self.click(self.one(self.app(), 'menu item', menu_item))
         return self.frame(caption)
 
+    def visible_windows(self):
+        """The program's windows on the screen; a pop-up menu is one, although it is not accessible."""
+        return subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.session.kurvix.pid)],
+                              capture_output=True, text=True, timeout=30).stdout.split()
+
     def close_tool(self, frame, caption):
         self.click(self.one(frame, 'push button', 'Schliessen'))
         wait_until(lambda: not self.find(self.app(), 'frame', caption), 15, f'"{caption}" to close')
@@ -311,6 +319,32 @@ def check_curve(name, canvas_box, expectation, seconds=30, until=None):
     except Failure:
         raise Failure(f'{name}: the screen does not show the curve ({save_screen(name)}):\n  '
                       + '\n  '.join(misses))
+
+
+def save_through_menu(d, frame, name):
+    """Saves the canvas's picture through its context menu and the file dialog, as a user would, and
+    checks that the file holds the pixels on the screen."""
+    canvas = d.box(d.canvas(frame))
+    shown = Shot(canvas)
+    windows = len(d.visible_windows())
+    x, y, w, h = canvas
+    xdotool('mousemove', '--sync', x + w // 4, y + h // 4, 'click', '3')
+    wait_until(lambda: len(d.visible_windows()) > windows, 10, 'the context menu')
+    xdotool('key', 'Down', 'Return')  # the first entry, "Bild speichern …"
+    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Bild speichern') or [None])[0], 15,
+                        'the file dialog')
+    path = os.path.join(d.session.workdir, name + '.png')
+    field = d.find(dialog, 'text')[0]
+    field.queryEditableText().setTextContents(path)
+    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
+    d.click(field)
+    xdotool('key', 'Return')
+    wait_until(lambda: not d.find(d.app(), 'dialog', 'Bild speichern'), 15, 'the file dialog to close')
+    wait_until(lambda: os.path.exists(path), 5, f'the picture {path}')
+    saved = subprocess.run(['convert', path, '-depth', '8', 'rgb:-'], capture_output=True, check=True,
+                           timeout=30).stdout
+    if saved != shown.data:
+        raise Failure(f'the saved picture is not what the screen shows ({save_screen(name + "-saved")})')
 
 
 # --- The tools ----------------------------------------------------------------------------------------
@@ -343,6 +377,7 @@ def cycloid(d):
     e.off(W / 2 + 60, H / 2 + 30, CYAN, 'inside the fixed circle')
     e.off(W / 2 + 200 * math.cos(PI / 6), H / 2 + 200 * math.sin(PI / 6), CYAN, 'beyond the farthest points')
     check_curve('cycloid', canvas, e, seconds=5)
+    save_through_menu(d, frame, 'cycloid')
     d.close_tool(frame, 'Cycloiden')
 
 
@@ -433,7 +468,7 @@ def run(program):
     try:
         with Session(program, workdir) as session:
             global watch
-            d = Desktop()
+            d = Desktop(session)
             shell = wait_for_shell(session, d)
             watch = session.kurvix_ended
             # The splash screen closes itself after two seconds; it must not cover the tools.
