@@ -83,9 +83,7 @@ void CustomControl::Size(QSize size)
     invalidate(nullptr, true);
 }
 
-void CustomControl::Expose(ExposeEvent *)
-{
-}
+void CustomControl::Expose(ExposeEvent *) { }
 
 bool CustomControl::PaintBackground(DeviceContext *)
 {
