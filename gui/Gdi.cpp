@@ -35,6 +35,18 @@ void beginPainter(QPainter &painter, HDC dc)
         painter.setClipRegion(dc->clip);
 }
 
+// On a surface with several device pixels to a pixel, a pen of odd width would straddle device
+// pixels: its middle lies on a pixel's edge. Moving it half a pixel across its line puts every
+// pixel of the line onto whole device pixels, where a surface of one device pixel per pixel has it.
+QPointF deviceGridOffset(const QImage &surface, const Pen &pen, const QLine &line)
+{
+    if (surface.devicePixelRatio() == 1.0 || (pen.width <= 1 ? 1 : pen.width) % 2 == 0)
+        return {};
+    if (line.p1() == line.p2())
+        return { 0.5, 0.5 };
+    return std::abs(line.dx()) >= std::abs(line.dy()) ? QPointF(0, 0.5) : QPointF(0.5, 0);
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(CustomControl *target)
@@ -124,6 +136,8 @@ bool LineTo(HDC dc, double x, double y)
     QPainter painter;
     beginPainter(painter, dc);
     painter.setPen(qtPen(*dc->pen));
+    if (const QPointF offset = deviceGridOffset(control->surface(), *dc->pen, line); !offset.isNull())
+        painter.translate(offset);
     if (dot)
         painter.drawPoint(line.p1());
     else
