@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void leaveMdiArea();
+
     QMdiSubWindow *m_subWindow = nullptr;
 };
 
