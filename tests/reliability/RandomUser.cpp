@@ -70,6 +70,9 @@ QStringList hostileTexts()
         QStringLiteral("-7"),
         QStringLiteral("25"),
         QStringLiteral("150"),
+        QStringLiteral(" 12 "),
+        QStringLiteral("+5"),
+        QStringLiteral("1.9"),
     };
 }
 
@@ -305,20 +308,36 @@ void RandomUser::checkStopBound(const Frame &frame, const QString &when)
                  .arg(frame.stopIsClose ? QStringLiteral("a close") : QStringLiteral("\"Abbruch\""), when));
 }
 
-// A closed window goes once its last handler has returned: its deletion waits for the event
-// processing at the depth where that happened.
+// A closed window goes once its last handler has returned, when the events of the actions around
+// that handler are next processed.
 void RandomUser::checkLeaving()
 {
+    const std::vector<int> now = frameIds();
     for (auto it = m_leaving.begin(); it != m_leaving.end();) {
         if (it->widget.isNull()) {
             it = m_leaving.erase(it);
             continue;
         }
-        if (int(m_frames.size()) <= it->depth && ++it->passes > 3)
+        const bool outside
+            = now.size() <= it->context.size() && std::equal(now.begin(), now.end(), it->context.begin());
+        if (outside && ++it->passes > 3)
             fail(QStringLiteral("%1 was closed, its handlers have returned, and it is still there")
                      .arg(it->name));
         ++it;
     }
+}
+
+void RandomUser::leave(QWidget *widget, const QString &name)
+{
+    m_leaving.push_back({ widget, name, frameIds() });
+}
+
+std::vector<int> RandomUser::frameIds() const
+{
+    std::vector<int> ids;
+    for (const Frame &frame : m_frames)
+        ids.push_back(frame.id);
+    return ids;
 }
 
 // Windows that closed (by the user, by their program, by the shell) leave the list of open ones;
@@ -339,7 +358,7 @@ void RandomUser::noteClosedWindows()
             fail(QStringLiteral("%1 is closed but still visible").arg(nameOf(*it)));
         if (window->handlerDepth() != 0)
             fail(QStringLiteral("%1 is closed and a handler of it runs unseen").arg(nameOf(*it)));
-        m_leaving.push_back({ it->window.data(), nameOf(*it), int(m_frames.size()) });
+        leave(it->window.data(), nameOf(*it));
         it = m_windows.erase(it);
     }
 }
@@ -393,6 +412,7 @@ void RandomUser::perform(const QString &what, gui::DataWindow *window, const std
 {
     ++m_actionsDone;
     Frame frame;
+    frame.id = ++m_framesMade;
     frame.what = what;
     frame.window = window;
     frame.modal = false;
@@ -443,6 +463,8 @@ void RandomUser::shellAction()
     } else if (roll < 15) {
         if (mayNest())
             openInfo();
+    } else if (roll < 20) {
+        resizeShell();
     } else if (open.size() < MostWindows) {
         openWindow(static_cast<Tool>(random(0, 3)));
     } else {
@@ -499,7 +521,7 @@ void RandomUser::openInfo()
     m_modalOpening = false;
     if (!m_modalSeen)
         fail(QStringLiteral("\"Info\" showed no modal dialog"));
-    m_leaving.push_back({ m_modalSeen.data(), QStringLiteral("the about dialog"), int(m_frames.size()) });
+    leave(m_modalSeen.data(), QStringLiteral("the about dialog"));
 }
 
 // The about dialog is modal: the user can do nothing but close it, by "SCHLIESSEN" or its close box.
@@ -565,10 +587,30 @@ void RandomUser::quitShell()
     noteClosedWindows();
 }
 
+// A user may make the shell small, so that the windows in it overhang and scroll, or large.
+void RandomUser::resizeShell()
+{
+    const QSize size(random(200, 1400), random(150, 1100));
+    perform(QStringLiteral("shell resized to %1 x %2").arg(size.width()).arg(size.height()), nullptr,
+        [this, size] { m_shell->resize(size); });
+}
+
 void RandomUser::windowAction(ToolWindow &tool)
 {
+    // A minimised window shows only its title bar: restore, maximise or close it.
+    if (tool.window->frame()->isMinimized()) {
+        const int roll = random(0, 9);
+        if (roll < 8)
+            changeWindowState(tool, roll < 6 ? Qt::WindowNoState : Qt::WindowMaximized);
+        else
+            closeWindow(tool, 0);
+        return;
+    }
     const int roll = random(0, 99);
-    if (roll < 30) {
+    if (roll < 3) {
+        const Qt::WindowState states[] = { Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized };
+        changeWindowState(tool, states[random(0, 2)]);
+    } else if (roll < 30) {
         // "Schliessen" is left out here: closing is an action of its own.
         QList<gui::PushButton *> buttons;
         for (gui::PushButton *button : enabledOnly(tool.buttons)) {
@@ -608,7 +650,12 @@ void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
                 frame.stopAsked = false;
         }
     }
-    perform(QStringLiteral("%1: click %2").arg(who, name), window, [button] { userinput::click(button); });
+    if (chance(0.2))
+        perform(QStringLiteral("%1: space bar on %2").arg(who, name), window,
+            [button] { userinput::press(button); });
+    else
+        perform(
+            QStringLiteral("%1: click %2").arg(who, name), window, [button] { userinput::click(button); });
     if (!enabled)
         return;
     if (name == QLatin1String("PBAbbruch") && window)
@@ -629,8 +676,28 @@ void RandomUser::clickCheckable(ToolWindow &tool)
     QAbstractButton *button = pick(buttons);
     if (mayDraw(tool, button) && !mayNest())
         return;
-    perform(QStringLiteral("%1: click %2").arg(nameOf(tool), button->objectName()), tool.window,
-        [button] { userinput::click(button); });
+    if (chance(0.2))
+        perform(QStringLiteral("%1: space bar on %2").arg(nameOf(tool), button->objectName()), tool.window,
+            [button] { userinput::press(button); });
+    else
+        perform(QStringLiteral("%1: click %2").arg(nameOf(tool), button->objectName()), tool.window,
+            [button] { userinput::click(button); });
+}
+
+// The buttons of the title bar.
+void RandomUser::changeWindowState(ToolWindow &tool, Qt::WindowState state)
+{
+    QWidget *frame = tool.window->frame();
+    const char *names[] = { "restore", "minimise", "maximise" };
+    const int which = state == Qt::WindowMinimized ? 1 : state == Qt::WindowMaximized ? 2 : 0;
+    perform(QStringLiteral("%1: %2").arg(nameOf(tool), names[which]), tool.window, [frame, state] {
+        if (state == Qt::WindowMinimized)
+            frame->showMinimized();
+        else if (state == Qt::WindowMaximized)
+            frame->showMaximized();
+        else
+            frame->showNormal();
+    });
 }
 
 // Keys, a drag of the thumb, or a click into the track.
@@ -643,8 +710,12 @@ void RandomUser::moveSlider(ToolWindow &tool)
     if (mayDraw(tool, slider) && !mayNest())
         return;
     const QString who = nameOf(tool);
-    const int way = random(0, 9);
-    if (way < 5) {
+    const int way = random(0, 11);
+    if (way >= 10) {
+        const int notches = random(-3, 3);
+        perform(QStringLiteral("%1: wheel %2 on %3").arg(who).arg(notches).arg(slider->NameSym()),
+            tool.window, [slider, notches] { userinput::wheel(slider, notches); });
+    } else if (way < 5) {
         const int keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
             Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
         const int key = keys[random(0, 7)];
@@ -747,6 +818,8 @@ void RandomUser::stopInnermost()
     ToolWindow *tool = find(m_frames.back().window);
     if (!tool)
         fail(QStringLiteral("\"%1\" runs on in a window that is gone").arg(m_frames.back().what));
+    if (tool->window->frame()->isMinimized())
+        changeWindowState(*tool, Qt::WindowNoState);
     gui::PushButton *abbruch = buttonNamed(tool->window, QStringLiteral("PBAbbruch"));
     if (abbruch && (tool->tool != Tool::CosPhi || chance(0.6)))
         clickPushButton(*tool, abbruch);

@@ -72,6 +72,7 @@ private:
     // One action in progress. An action whose handler processes events (a drawing, the modal about
     // dialog) stays on the stack while the actions nested in it run.
     struct Frame {
+        int id = 0;
         QString what;
         QPointer<gui::DataWindow> window; // the tool window whose handler runs, if any
         bool modal = false;
@@ -86,10 +87,12 @@ private:
     };
 
     // A window or dialog that was closed: it must be gone soon after its handlers have returned.
+    // Its deletion waits for the event processing of the actions that were running then (its
+    // context) or of outer ones; a modal dialog or a drawing started meanwhile does not count.
     struct Leaving {
         QPointer<QWidget> widget;
         QString name;
-        int depth; // the nesting depth at which it could go
+        std::vector<int> context;
         int passes = 0;
     };
 
@@ -105,6 +108,8 @@ private:
     void checkWindowState(const ToolWindow &tool);
     void checkStopBound(const Frame &frame, const QString &when);
     void checkLeaving();
+    void leave(QWidget *widget, const QString &name);
+    std::vector<int> frameIds() const;
     void noteClosedWindows();
     void checkShellRunEnded();
     [[noreturn]] void fail(const QString &message);
@@ -119,7 +124,9 @@ private:
     void openInfo();
     void quitShell();
     void answerModal(QWidget *modal);
+    void resizeShell();
     void windowAction(ToolWindow &tool);
+    void changeWindowState(ToolWindow &tool, Qt::WindowState state);
     void clickPushButton(ToolWindow &tool, gui::PushButton *button);
     void clickCheckable(ToolWindow &tool);
     void moveSlider(ToolWindow &tool);
@@ -154,6 +161,7 @@ private:
     QPointer<QWidget> m_modalSeen;
     bool m_turnPosted = false;
     int m_rest = 0;
+    int m_framesMade = 0;
     std::vector<Frame> m_frames;
     std::vector<ToolWindow> m_windows;
     std::vector<Leaving> m_leaving;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace userinput {
@@ -38,6 +39,21 @@ void click(QAbstractButton *button)
     const QPoint where
         = indicator ? QPoint(qMin(7, button->width() / 2), button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+}
+
+void press(QAbstractButton *button)
+{
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+void wheel(QWidget *widget, int notches)
+{
+    const QPointF where = QRectF(widget->rect()).center();
+    QWheelEvent event(where, widget->mapToGlobal(where), QPoint(),
+        QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 void key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)

@@ -16,7 +16,11 @@ namespace userinput {
 void activate(QWidget *window);
 
 void click(QAbstractButton *button);
+// The space bar on a button that has the keyboard focus.
+void press(QAbstractButton *button);
 void key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The mouse wheel turned over a widget by so many notches (positive: away from the user).
+void wheel(QWidget *widget, int notches);
 
 // Replaces the field's text as a user does: select everything, then type the new text, or paste
 // it when it is long. An empty text deletes what was there.
