@@ -73,10 +73,25 @@ void DataWindow::EnableSystemMenu(bool enable)
 
 void DataWindow::closeEvent(QCloseEvent *event)
 {
-    if (acceptClose())
-        event->accept();
-    else
+    if (!acceptClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    leaveMdiArea();
+}
+
+// A closed window lives on, hidden, while a handler of it still runs. The MDI area would go on
+// counting it among its windows and, when the user activates another one, restore or maximise it,
+// which shows it again; so it leaves the area at once and waits as a hidden child of the shell,
+// which still deletes it if it goes first.
+void DataWindow::leaveMdiArea()
+{
+    auto *shell = dynamic_cast<ShellWindow *>(Owner());
+    if (!m_subWindow || !shell || m_subWindow->mdiArea() != shell->mdiArea())
+        return;
+    shell->mdiArea()->removeSubWindow(m_subWindow);
+    m_subWindow->setParent(shell, m_subWindow->windowFlags());
 }
 
 // Controls whose template item asks for a border get a thin frame drawn around them, outside their

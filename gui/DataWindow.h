@@ -30,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void leaveMdiArea();
+
     QMdiSubWindow *m_subWindow = nullptr;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
 };

@@ -60,6 +60,7 @@ private slots:
     void closingDuringADrawingWaitsForItToReturn();
     void closeBoxIsRefusedWhileSystemMenuIsDisabled();
     void shellClosingEndsNestedDrawingsInAllWindows();
+    void closedWindowStaysHiddenUntilItsDrawingReturns();
 
 private:
     QPointer<gui::ShellWindow> shell;
@@ -250,6 +251,32 @@ void WindowsTest::shellClosingEndsNestedDrawingsInAllWindows()
     runDeferredDeletes();
     QVERIFY(window.isNull());
     QVERIFY(second.isNull());
+}
+
+// A window closed while maximised and still drawing is hidden at once. It stays hidden when the
+// user maximises an earlier window and then clicks into a later one, which makes the MDI area
+// restore every maximised window it knows, shown or not.
+void WindowsTest::closedWindowStaysHiddenUntilItsDrawingReturns()
+{
+    QPointer<TestWindow> drawer = gui::Window::create<TestWindow>(shell.data());
+    TestWindow *later = gui::Window::create<TestWindow>(shell.data());
+    drawer->Show();
+    later->Show();
+    QApplication::setActiveWindow(shell);
+    bool shownAgain = true;
+    drawer->drawing = [&] {
+        drawer->frame()->showMaximized();
+        drawer->EndWindow();
+        window->frame()->showMaximized();
+        QTest::mouseClick(later->ohne, Qt::LeftButton);
+        shownAgain = drawer->frame()->isVisible();
+    };
+    QTest::mouseClick(drawer->zeichnen, Qt::LeftButton);
+
+    QVERIFY(!shownAgain);
+    QVERIFY(!shell->ownedWindows().contains(drawer.data()));
+    runDeferredDeletes();
+    QVERIFY(drawer.isNull());
 }
 
 QTEST_MAIN(WindowsTest)
