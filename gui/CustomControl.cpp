@@ -83,7 +83,9 @@ void CustomControl::Size(QSize size)
     invalidate(nullptr, true);
 }
 
-void CustomControl::Expose(ExposeEvent *) { }
+void CustomControl::Expose(ExposeEvent *)
+{
+}
 
 bool CustomControl::PaintBackground(DeviceContext *)
 {

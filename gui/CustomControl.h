@@ -61,8 +61,9 @@ public:
     void requestStop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }
 
-    // Writes the picture the control shows, pixel for pixel as on the screen, as PNG. A file that cannot be written leaves everything as it was and tells
-    // the user which file it was and why; returns whether the picture was saved.
+    // Writes the picture the control shows, pixel for pixel as on the screen, as PNG. A file that cannot be
+    // written leaves everything as it was and tells the user which file it was and why; returns whether the
+    // picture was saved.
     bool savePicture(const QString &fileName);
     // Asks for a file name, then saves; nothing happens when the user cancels.
     void savePictureAs();

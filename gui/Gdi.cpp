@@ -125,7 +125,8 @@ bool LineTo(HDC dc, double x, double y)
     const auto clipped = clipLine(QLineF(from, to), bounds);
     if (!clipped)
         return true;
-    const QLine line(toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
+    const QLine line(
+        toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
     // A one-pixel line of no length paints nothing (its only pixel is its end point); a wide pen leaves
     // its round end, so that a curve whose segments shrink to a point (the flat top of a wave) stays
     // unbroken.

@@ -1,11 +1,11 @@
 #include "Window.h"
 
+#include "CheckBox.h"
 #include "Control.h"
 #include "CustomControl.h"
 #include "Events.h"
-#include "Icon.h"
-#include "CheckBox.h"
 #include "FixedText.h"
+#include "Icon.h"
 #include "RadioButton.h"
 #include "RadioButtonGroup.h"
 #include "SingleLineEdit.h"
@@ -210,10 +210,18 @@ QVariant Window::FieldPut(const QString &name, const QVariant &value)
     return value;
 }
 
-void Window::ButtonClick(ControlEvent *) { }
-void Window::VerticalSlide(SliderEvent *) { }
-void Window::HorizontalSlide(SliderEvent *) { }
-void Window::VerticalSpin(SpinnerEvent *) { }
+void Window::ButtonClick(ControlEvent *)
+{
+}
+void Window::VerticalSlide(SliderEvent *)
+{
+}
+void Window::HorizontalSlide(SliderEvent *)
+{
+}
+void Window::VerticalSpin(SpinnerEvent *)
+{
+}
 
 void Window::pushButtonClicked(Control *button)
 {

@@ -34,8 +34,7 @@ public:
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
 
-    template<class W, class... Args>
-    static W *create(Args &&...args)
+    template <class W, class... Args> static W *create(Args &&...args)
     {
         auto *window = new W(std::forward<Args>(args)...);
         window->completeCreation();

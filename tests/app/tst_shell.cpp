@@ -66,7 +66,8 @@ void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
     QCOMPARE(actions.size(), 6);
-    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi", "Hilfe" };
+    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
+        "Hilfe" };
     const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Hilfe" };
     for (int position = 0; position < actions.size(); ++position) {
         QCOMPARE(actions[position]->text(), texts[position]);
