@@ -97,6 +97,8 @@ private:
     };
 
     void startShell();
+    void startTimer(QObject *context, const std::function<void()> &fire);
+    void passTime();
     void armTurn();
     void turn();
     void act();
@@ -155,6 +157,11 @@ private:
     std::mt19937_64 m_random;
 
     QPointer<AppShell> m_shell;
+    // The splash screen of each start and its timer, which fires when the driver lets two seconds
+    // pass.
+    QPointer<QWidget> m_splash;
+    qint64 m_splashDue = 0;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_timers;
     bool m_quitting = false;
     int m_passesSinceQuit = 0;
     bool m_modalOpening = false;
