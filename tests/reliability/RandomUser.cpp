@@ -803,13 +803,14 @@ void RandomUser::typeText(ToolWindow &tool)
         return;
     gui::SingleLineEdit *field = pick(fields);
     const QString text = pick(hostileTexts());
-    perform(QStringLiteral("%1: type \"%2\" into %3").arg(nameOf(tool), shortened(text), field->NameSym()),
-        tool.window, [field, text] { userinput::replaceText(field, text); });
+    const QString who = nameOf(tool);
     // A plain field takes whatever is typed; read-only fields and the cos-phi display do not.
     const bool plain = !field->isReadOnly() && tool.tool != Tool::CosPhi;
+    perform(QStringLiteral("%1: type \"%2\" into %3").arg(who, shortened(text), field->NameSym()),
+        tool.window, [field, text] { userinput::replaceText(field, text); });
     if (plain && field->text() != text)
         fail(QStringLiteral("%1: %2 shows \"%3\" after \"%4\" was typed")
-                 .arg(nameOf(tool), field->NameSym(), shortened(field->text()), shortened(text)));
+                 .arg(who, field->NameSym(), shortened(field->text()), shortened(text)));
 }
 
 // The close box (the sub-window's close), Ctrl+F4, or "Schliessen". While a cycloid or Lissajous

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <list>
 #include <random>
 #include <vector>
 
@@ -170,7 +171,9 @@ private:
     int m_rest = 0;
     int m_framesMade = 0;
     std::vector<Frame> m_frames;
-    std::vector<ToolWindow> m_windows;
+    // A list, so that an action running nested drawings may open and forget windows while the
+    // actions around it keep theirs.
+    std::list<ToolWindow> m_windows;
     std::vector<Leaving> m_leaving;
     QStringList m_log;
 
