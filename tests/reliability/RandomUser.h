@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -25,9 +24,11 @@ class VerticalSpinner;
 
 // Uses Kurvix as a careless user might, at random but replayable from its seed: the shell's menu
 // commands (the about dialog answered), every push button, check box and radio button of every
-// open tool window, slider and spinner moves, hostile texts typed into every field, and closing
-// windows by close box, "Schliessen", Ctrl+F4 and Alt+F4 — also while drawings run, and from
-// inside drawings nested in other drawings.
+// open tool window by mouse or space bar, slider moves by key, drag, click and wheel, spinner steps,
+// hostile texts typed or pasted into every field, the title-bar buttons, resizing the shell, and
+// closing windows by close box, "Schliessen", Ctrl+F4 and Alt+F4 — also while drawings run, and
+// from inside drawings nested in other drawings. Each shell starts with the splash screen, whose
+// timer fires at a random moment.
 //
 // It acts from a posted event that re-posts itself, so it gets a turn in every pass of event
 // processing: the top-level event loop, each pass of a running drawing, the about dialog's loop.
