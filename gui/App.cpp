@@ -34,9 +34,11 @@ int App::Exec()
     return QApplication::exec();
 }
 
+// Qt's quit() is only a request, which a window still on the screen (the splash screen during its
+// two seconds) turns down; ending the program does not ask.
 void App::Quit()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void App::ApplicationExec(int mode)

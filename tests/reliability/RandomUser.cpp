@@ -3,7 +3,9 @@
 #include "UserInput.h"
 
 #include <app/AppShell.h>
+#include <app/SplashScreen.h>
 #include <gui/CheckBox.h>
+#include <gui/Clock.h>
 #include <gui/DataWindow.h>
 #include <gui/PushButton.h>
 #include <gui/RadioButton.h>
@@ -49,9 +51,9 @@ const int CommandInfo = 981;
 // What a careless or hostile user types: no number, signs alone, the ends of the 32-bit range and
 // beyond, what other number formats accept, a very long text, letters outside ASCII, and some
 // ordinary numbers so that ordinary drawings happen too.
-QStringList hostileTexts()
+const QStringList &hostileTexts()
 {
-    return {
+    static const QStringList texts {
         QString(),
         QStringLiteral("abc"),
         QStringLiteral("-0"),
@@ -74,6 +76,7 @@ QStringList hostileTexts()
         QStringLiteral("+5"),
         QStringLiteral("1.9"),
     };
+    return texts;
 }
 
 template <class T> QList<T *> controlsOf(gui::DataWindow *window)
@@ -134,6 +137,8 @@ RandomUser::~RandomUser() = default;
 void RandomUser::run()
 {
     gui::setSleepFunction([this](int milliseconds) { onSleep(milliseconds); });
+    gui::setTimerStarter(
+        [this](QObject *context, int, bool, std::function<void()> fire) { startTimer(context, fire); });
     while (m_actionsDone < m_budget) {
         startShell();
         armTurn();
@@ -142,6 +147,7 @@ void RandomUser::run()
             fail(QStringLiteral("the event loop ended with %1").arg(code));
         checkShellRunEnded();
     }
+    gui::setTimerStarter({});
     gui::setSleepFunction({});
 }
 
@@ -153,10 +159,39 @@ void RandomUser::startShell()
     if (chance(0.5))
         m_shell->Size(QSize(1280, 1000));
     m_shell->Show();
+    // As at the program's start: the splash screen over the shell, gone when its timer fires.
+    auto *splash = gui::Window::create<SplashScreen>(nullptr);
+    m_splash = splash;
+    splash->Show();
+    m_splashDue = m_passes + random(0, 400);
     m_quitting = false;
     m_passesSinceQuit = 0;
     ++m_shells;
     log(QStringLiteral("shell %1 opened").arg(m_shells));
+}
+
+// Timers fire when the driver lets their time pass; each is known by the object it belongs to.
+void RandomUser::startTimer(QObject *context, const std::function<void()> &fire)
+{
+    if (context != m_splash)
+        fail(QStringLiteral("a timer was started for a %1").arg(context->metaObject()->className()));
+    m_timers.emplace_back(context, fire);
+}
+
+void RandomUser::passTime()
+{
+    auto timers = std::move(m_timers);
+    m_timers.clear();
+    for (auto &[context, fire] : timers) {
+        if (!context)
+            continue;
+        log(QStringLiteral("two seconds have passed: the splash screen's timer fires"));
+        fire();
+        if (m_splash && m_splash->isVisible())
+            fail(QStringLiteral("the splash screen stays after its timer"));
+        if (m_splash)
+            leave(m_splash, QStringLiteral("the splash screen"));
+    }
 }
 
 void RandomUser::armTurn()
@@ -179,6 +214,8 @@ void RandomUser::turn()
     }
     m_deepestNesting = std::max(m_deepestNesting, int(m_frames.size()));
     checkInvariants();
+    if (m_passes >= m_splashDue)
+        passTime();
 
     if (m_quitting || !m_shell)
         return;
@@ -367,6 +404,7 @@ void RandomUser::checkShellRunEnded()
 {
     if (!m_frames.empty())
         fail(QStringLiteral("the event loop ended while \"%1\" still ran").arg(m_frames.back().what));
+    passTime();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const ToolWindow &tool : m_windows) {
         if (tool.window)
@@ -765,13 +803,14 @@ void RandomUser::typeText(ToolWindow &tool)
         return;
     gui::SingleLineEdit *field = pick(fields);
     const QString text = pick(hostileTexts());
-    perform(QStringLiteral("%1: type \"%2\" into %3").arg(nameOf(tool), shortened(text), field->NameSym()),
-        tool.window, [field, text] { userinput::replaceText(field, text); });
+    const QString who = nameOf(tool);
     // A plain field takes whatever is typed; read-only fields and the cos-phi display do not.
     const bool plain = !field->isReadOnly() && tool.tool != Tool::CosPhi;
+    perform(QStringLiteral("%1: type \"%2\" into %3").arg(who, shortened(text), field->NameSym()),
+        tool.window, [field, text] { userinput::replaceText(field, text); });
     if (plain && field->text() != text)
         fail(QStringLiteral("%1: %2 shows \"%3\" after \"%4\" was typed")
-                 .arg(nameOf(tool), field->NameSym(), shortened(field->text()), shortened(text)));
+                 .arg(who, field->NameSym(), shortened(field->text()), shortened(text)));
 }
 
 // The close box (the sub-window's close), Ctrl+F4, or "Schliessen". While a cycloid or Lissajous

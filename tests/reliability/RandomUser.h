@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <list>
 #include <random>
 #include <vector>
 
@@ -24,9 +24,11 @@ class VerticalSpinner;
 
 // Uses Kurvix as a careless user might, at random but replayable from its seed: the shell's menu
 // commands (the about dialog answered), every push button, check box and radio button of every
-// open tool window, slider and spinner moves, hostile texts typed into every field, and closing
-// windows by close box, "Schliessen", Ctrl+F4 and Alt+F4 — also while drawings run, and from
-// inside drawings nested in other drawings.
+// open tool window by mouse or space bar, slider moves by key, drag, click and wheel, spinner steps,
+// hostile texts typed or pasted into every field, the title-bar buttons, resizing the shell, and
+// closing windows by close box, "Schliessen", Ctrl+F4 and Alt+F4 — also while drawings run, and
+// from inside drawings nested in other drawings. Each shell starts with the splash screen, whose
+// timer fires at a random moment.
 //
 // It acts from a posted event that re-posts itself, so it gets a turn in every pass of event
 // processing: the top-level event loop, each pass of a running drawing, the about dialog's loop.
@@ -97,6 +99,8 @@ private:
     };
 
     void startShell();
+    void startTimer(QObject *context, const std::function<void()> &fire);
+    void passTime();
     void armTurn();
     void turn();
     void act();
@@ -155,6 +159,11 @@ private:
     std::mt19937_64 m_random;
 
     QPointer<AppShell> m_shell;
+    // The splash screen of each start and its timer, which fires when the driver lets two seconds
+    // pass.
+    QPointer<QWidget> m_splash;
+    qint64 m_splashDue = 0;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_timers;
     bool m_quitting = false;
     int m_passesSinceQuit = 0;
     bool m_modalOpening = false;
@@ -163,7 +172,9 @@ private:
     int m_rest = 0;
     int m_framesMade = 0;
     std::vector<Frame> m_frames;
-    std::vector<ToolWindow> m_windows;
+    // A list, so that an action running nested drawings may open and forget windows while the
+    // actions around it keep theirs.
+    std::list<ToolWindow> m_windows;
     std::vector<Leaving> m_leaving;
     QStringList m_log;
 
