@@ -1,18 +1,22 @@
 # Kurvix: `make run` builds and starts the program, `make test` builds and runs every test twice:
-# once in the normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once in the normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer (the normal build
+# also works the real program on a virtual screen). `make package` builds the Debian package,
+# `make install` installs (PREFIX=/usr/local unless given), `make screenshots` draws the pictures in docs/.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 15
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 ASAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
              UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
              LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: splash all bootstrap build run test test-plain test-asan test-fuzz fuzz fuzz-build bench format clean
+.PHONY: splash all bootstrap build run test test-plain test-asan test-fuzz test-e2e fuzz fuzz-build bench format clean \
+        install package screenshots
 
 all: build
 
@@ -30,6 +34,10 @@ test: test-plain test-asan test-fuzz
 
 test-plain: build
 	cd $(BUILD) && $(CTEST_ENV) ctest --output-on-failure -j$(JOBS)
+
+# Only the real program on a virtual screen, worked through the accessibility interface and the mouse.
+test-e2e: build
+	cd $(BUILD) && ctest -L e2e --output-on-failure
 
 test-asan: bootstrap
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKURVIX_SANITIZE=ON >/dev/null
@@ -52,6 +60,17 @@ bench: bootstrap
 	@cmake --build $(BENCH_BUILD) -j$(JOBS) --target kurvix_bench > $(BENCH_BUILD)/build.log 2>&1 \
 		|| (cat $(BENCH_BUILD)/build.log; false)
 	@$(BENCH_BUILD)/bench/kurvix_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package lands in $(BUILD)/; install it with  sudo apt install ./$(BUILD)/kurvix_*.deb
+package: build
+	cmake --build $(BUILD) --target package
+
+# The pictures of the tools in docs/, drawn by the program itself.
+screenshots: build
+	$(BUILD)/docs/screenshots/make_screenshots docs
 
 # Draws the splash picture anew with the program's own canvas and cycloid code.
 splash: build

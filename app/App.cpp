@@ -3,11 +3,15 @@
 #include "AppShell.h"
 #include "SplashScreen.h"
 
+#include <QGuiApplication>
+
 bool lShowSplash = true;
 
 App::App(int &argc, char **argv)
     : gui::App(argc, argv)
 {
+    // Lets the desktop match the program's windows with its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kurvix.Kurvix"));
 }
 
 App::~App() = default;

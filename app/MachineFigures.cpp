@@ -14,7 +14,8 @@ std::uint64_t availableKilobytes()
     if (!meminfo.open(QIODevice::ReadOnly))
         return 0;
     const QString text = QString::fromLatin1(meminfo.readAll());
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("MemAvailable:\\s+(\\d+) kB")).match(text);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("MemAvailable:\\s+(\\d+) kB")).match(text);
     return match.hasMatch() ? match.captured(1).toULongLong() : 0;
 }
 
@@ -23,7 +24,8 @@ int freeDescriptorPercent()
     rlimit limit {};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == 0 || limit.rlim_cur == RLIM_INFINITY)
         return 100;
-    const auto open = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    const auto open = static_cast<rlim_t>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
     const rlim_t used = std::min(open, limit.rlim_cur);
     return static_cast<int>((limit.rlim_cur - used) * 100 / limit.rlim_cur);
 }

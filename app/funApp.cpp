@@ -12,7 +12,8 @@ QPoint centredOrigin(QSize available, QSize window)
 
 void MyCenter(gui::Window *window, gui::Window *owner)
 {
-    const QSize available = window->Owner() == nullptr ? QSize(GetScreenX(), GetScreenY()) : owner->CanvasArea();
+    const QSize available
+        = window->Owner() == nullptr ? QSize(GetScreenX(), GetScreenY()) : owner->CanvasArea();
     window->Origin(centredOrigin(available, window->Size()));
 }
 

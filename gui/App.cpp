@@ -44,9 +44,11 @@ int App::Exec()
     return QApplication::exec();
 }
 
+// Qt's quit() is only a request, which a window still on the screen (the splash screen during its
+// two seconds) turns down; ending the program does not ask.
 void App::Quit()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void App::ApplicationExec(int mode)
@@ -95,7 +97,8 @@ std::optional<QString> App::displayProblem()
         return std::nullopt;
 
     const QString display = qEnvironmentVariable("DISPLAY");
-    const QString advice = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
+    const QString advice
+        = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
     if (display.isEmpty())
         return QStringLiteral("Kurvix: no display to open: DISPLAY is not set; %1").arg(advice);
 
@@ -108,7 +111,8 @@ std::optional<QString> App::displayProblem()
     bool ok = false;
     const int number = local.mid(1).section(QLatin1Char('.'), 0, 0).toInt(&ok);
     if (ok && !localXServerAnswers(number))
-        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2").arg(display, advice);
+        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2")
+            .arg(display, advice);
     return std::nullopt;
 }
 

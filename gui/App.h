@@ -29,8 +29,7 @@ public:
 
     // Starts the program of the given application class, or explains in one line why no window can
     // be opened and returns 1.
-    template<class A>
-    static int run(int &argc, char **argv)
+    template <class A> static int run(int &argc, char **argv)
     {
         if (const auto problem = displayProblem()) {
             std::fprintf(stderr, "%s\n", qPrintable(*problem));

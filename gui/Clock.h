@@ -6,7 +6,8 @@ class QObject;
 
 namespace gui {
 
-using TimerStarter = std::function<void(QObject *context, int milliseconds, bool oneShot, std::function<void()> fire)>;
+using TimerStarter
+    = std::function<void(QObject *context, int milliseconds, bool oneShot, std::function<void()> fire)>;
 
 // Calls fire after the interval, once or every interval, for as long as context lives. Window timers
 // go through here, so that tests can fire them without waiting.

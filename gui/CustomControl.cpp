@@ -3,14 +3,25 @@
 #include "DialogTemplate.h"
 #include "Events.h"
 #include "SurfacePainter.h"
+#include "Window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
 #include <QList>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace gui {
 
@@ -37,6 +48,29 @@ void presentWhenIdle()
     QObject::connect(
         dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, &CustomControl::presentAll);
     connected = dispatcher;
+}
+
+CustomControl::PictureDialogs &pictureDialogs()
+{
+    static CustomControl::PictureDialogs dialogs;
+    return dialogs;
+}
+
+QString askFileNameInDialog(QWidget *parent, const QString &suggestion)
+{
+    QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void showErrorInMessageBox(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
 }
 
 } // namespace
@@ -72,12 +106,18 @@ void CustomControl::Size(QSize size)
 {
     SurfacePainter::release(this);
     resize(size);
-    m_surface = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Device pixels, so that curves stay sharp on a screen that scales; the painter maps the
+    // control's own coordinates onto them.
+    const qreal ratio = devicePixelRatioF();
+    m_surface = QImage(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::black);
     invalidate(nullptr, true);
 }
 
-void CustomControl::Expose(ExposeEvent *) { }
+void CustomControl::Expose(ExposeEvent *)
+{
+}
 
 bool CustomControl::PaintBackground(DeviceContext *)
 {
@@ -86,7 +126,7 @@ bool CustomControl::PaintBackground(DeviceContext *)
 
 void CustomControl::invalidate(const QRect *rect, bool erase)
 {
-    const QRect all = m_surface.rect();
+    const QRect all = surfaceRect();
     m_invalid += rect ? rect->intersected(all) : all;
     m_erase = m_erase || erase;
     if (!m_repaintPosted) {
@@ -118,7 +158,7 @@ bool CustomControl::event(QEvent *event)
 // of a step, or else the program does before it waits for the next event.
 void CustomControl::markPainted(const QRect &rect)
 {
-    const QRect changed = rect.intersected(m_surface.rect());
+    const QRect changed = rect.intersected(surfaceRect());
     if (changed.isEmpty())
         return;
     if (m_unpresented.isEmpty())
@@ -148,7 +188,93 @@ void CustomControl::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect rect = event->rect();
-    painter.drawImage(rect, m_surface, rect);
+    const qreal ratio = m_surface.devicePixelRatio();
+    painter.drawImage(
+        QRectF(rect), m_surface, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+}
+
+QRect CustomControl::surfaceRect() const
+{
+    return QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize());
+}
+
+void CustomControl::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (Owner()->isClosing())
+        return;
+    // The menu and the dialogs behind it may run inside a drawing's event processing; the window
+    // stays alive until they are done.
+    HandlerScope scope(Owner());
+    QMenu menu(this);
+    QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
+    QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
+    QAction *chosen = menu.exec(event->globalPos());
+    if (chosen == save)
+        savePictureAs();
+    else if (chosen == copy)
+        copyPicture();
+}
+
+QString CustomControl::suggestedFileName() const
+{
+    QString name = Owner()->Caption().trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty())
+        name = QStringLiteral("Kurvix");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
+}
+
+void CustomControl::savePictureAs()
+{
+    const auto &ask = pictureDialogs().askFileName;
+    const QString fileName
+        = ask ? ask(this, suggestedFileName()) : askFileNameInDialog(this, suggestedFileName());
+    if (!fileName.isEmpty())
+        savePicture(fileName);
+}
+
+bool CustomControl::savePicture(const QString &fileName)
+{
+    // The picture goes to a temporary file first and replaces the named one only when complete, so
+    // that a failure leaves an existing file as it was.
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(surface())) {
+            reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    }
+    if (reason.isEmpty())
+        return true;
+
+    const QString title = QStringLiteral("Bild speichern");
+    const QString text = QStringLiteral("Das Bild konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
+                             .arg(QDir::toNativeSeparators(fileName), reason);
+    const auto &show = pictureDialogs().showError;
+    if (show)
+        show(this, title, text);
+    else
+        showErrorInMessageBox(this, title, text);
+    return false;
+}
+
+void CustomControl::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(surface());
+}
+
+void CustomControl::setPictureDialogs(PictureDialogs dialogs)
+{
+    pictureDialogs() = std::move(dialogs);
 }
 
 } // namespace gui

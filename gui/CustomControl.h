@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
+
+class QContextMenuEvent;
 
 namespace gui {
 
@@ -20,6 +23,11 @@ class DeviceContext;
 // screen through present(), once per step of a drawing rather than once per line: Sleep and
 // App::ApplicationExec call it for drawings that block the event loop, the event loop before it
 // waits for the next event for everything else.
+//
+// The surface has the resolution of the screen: on a screen with two device pixels to a pixel it has
+// twice the width and height, and drawing still uses the control's own pixel coordinates.
+//
+// Its context menu saves the picture as a PNG file or copies it to the clipboard.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -55,13 +63,35 @@ public:
     void requestStop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }
 
+    // Writes the picture the control shows, pixel for pixel as on the screen, as PNG. A file that cannot be
+    // written leaves everything as it was and tells the user which file it was and why; returns whether the
+    // picture was saved.
+    bool savePicture(const QString &fileName);
+    // Asks for a file name, then saves; nothing happens when the user cancels.
+    void savePictureAs();
+    void copyPicture();
+
+    // The dialogs that saving a picture opens. Tests put functions here that answer at once; a member
+    // left empty opens the real dialog.
+    struct PictureDialogs {
+        // The file to save in, or an empty name when the user cancels.
+        std::function<QString(QWidget *parent, const QString &suggestion)> askFileName;
+        std::function<void(QWidget *parent, const QString &title, const QString &text)> showError;
+    };
+    static void setPictureDialogs(PictureDialogs dialogs);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Paints the surface for the drawing calls without closing itself.
     friend class SurfacePainter;
+
+    // The surface's area in the control's own pixels.
+    QRect surfaceRect() const;
+    QString suggestedFileName() const;
 
     QImage m_surface;
     QRegion m_invalid;

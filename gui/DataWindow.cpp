@@ -52,19 +52,49 @@ QSize DataWindow::sizeHint() const
 // action of that menu) do nothing; acceptClose refuses whatever close still gets through.
 void DataWindow::EnableSystemMenu(bool enable)
 {
+    if (enable == systemMenuEnabled())
+        return;
     Window::EnableSystemMenu(enable);
-    if (m_subWindow && m_subWindow->systemMenu()) {
-        for (QAction *action : m_subWindow->systemMenu()->actions())
-            action->setEnabled(enable);
+    if (!m_subWindow || !m_subWindow->systemMenu())
+        return;
+    // Enabling brings back each entry's own state ("Restore" stays off on a window that is not
+    // maximised).
+    if (!enable) {
+        m_systemMenuStates.clear();
+        for (QAction *action : m_subWindow->systemMenu()->actions()) {
+            m_systemMenuStates.append({ action, action->isEnabled() });
+            action->setEnabled(false);
+        }
+        return;
     }
+    for (const auto &[action, enabled] : std::as_const(m_systemMenuStates)) {
+        if (action)
+            action->setEnabled(enabled);
+    }
+    m_systemMenuStates.clear();
 }
 
 void DataWindow::closeEvent(QCloseEvent *event)
 {
-    if (acceptClose())
-        event->accept();
-    else
+    if (!acceptClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    leaveMdiArea();
+}
+
+// A closed window lives on, hidden, while a handler of it still runs. The MDI area would go on
+// counting it among its windows and, when the user activates another one, restore or maximise it,
+// which shows it again; so it leaves the area at once and waits as a hidden child of the shell,
+// which still deletes it if it goes first.
+void DataWindow::leaveMdiArea()
+{
+    auto *shell = dynamic_cast<ShellWindow *>(Owner());
+    if (!m_subWindow || !shell || m_subWindow->mdiArea() != shell->mdiArea())
+        return;
+    shell->mdiArea()->removeSubWindow(m_subWindow);
+    m_subWindow->setParent(shell, m_subWindow->windowFlags());
 }
 
 // Controls whose template item asks for a border get a thin frame drawn around them, outside their

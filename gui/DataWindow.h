@@ -2,6 +2,10 @@
 
 #include "Window.h"
 
+#include <QAction>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -26,7 +30,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void leaveMdiArea();
+
     QMdiSubWindow *m_subWindow = nullptr;
+    QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
 };
 
 } // namespace gui

@@ -11,12 +11,12 @@ namespace gui {
 // One item of a dialog template: a control's place (in dialog units), kind, style and caption.
 struct DialogItem {
     int id = 0;
-    QString kind;     // edit, text, button, check, radio, group, spinner, vslider, hslider, custom, bitmap, icon
-    QRect units;      // position and size in dialog units
+    QString kind; // edit, text, button, check, radio, group, spinner, vslider, hslider, custom, bitmap, icon
+    QRect units; // position and size in dialog units
     QStringList style; // e.g. tabstop, readonly, center, vcenter, right, ticks, wrap
     QString caption;
-    int label = 0;    // id of the fixed text that names this control, 0 for none
-    int group = 0;    // radio buttons with the same group number release each other
+    int label = 0; // id of the fixed text that names this control, 0 for none
+    int group = 0; // radio buttons with the same group number release each other
 
     bool hasStyle(const QString &flag) const { return style.contains(flag); }
     QRect pixelRect() const;

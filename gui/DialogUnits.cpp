@@ -21,8 +21,8 @@ QSize dialogUnitsToPixels(QSize units)
 
 QRect dialogUnitsToPixels(const QRect &units)
 {
-    return { dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()), dialogUnitsToPixelsX(units.width()),
-             dialogUnitsToPixelsY(units.height()) };
+    return { dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()),
+        dialogUnitsToPixelsX(units.width()), dialogUnitsToPixelsY(units.height()) };
 }
 
 } // namespace gui

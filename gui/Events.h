@@ -9,7 +9,10 @@ class Control;
 // What a window hears from its controls. Each event names the control that raised it.
 class ControlEvent {
 public:
-    explicit ControlEvent(gui::Control *control) : m_control(control) { }
+    explicit ControlEvent(gui::Control *control)
+        : m_control(control)
+    {
+    }
     gui::Control *Control() const { return m_control; }
     QString NameSym() const;
 
@@ -20,7 +23,11 @@ private:
 // A slider moved by the user; setting a slider from code raises none.
 class SliderEvent : public ControlEvent {
 public:
-    SliderEvent(gui::Control *slider, int position) : ControlEvent(slider), m_position(position) { }
+    SliderEvent(gui::Control *slider, int position)
+        : ControlEvent(slider)
+        , m_position(position)
+    {
+    }
     int Position() const { return m_position; }
 
 private:
@@ -33,7 +40,10 @@ using SpinnerEvent = SliderEvent;
 // The part of a custom control that is to be painted anew.
 class ExposeEvent {
 public:
-    explicit ExposeEvent(const QRegion &region) : m_region(region) { }
+    explicit ExposeEvent(const QRegion &region)
+        : m_region(region)
+    {
+    }
     QRegion region() const { return m_region; }
 
 private:

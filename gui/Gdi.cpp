@@ -22,6 +22,18 @@ QPainter &painterFor(HDC dc)
     return SurfacePainter::on(dc->control, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 }
 
+// On a surface with several device pixels to a pixel, a pen of odd width would straddle device
+// pixels: its middle lies on a pixel's edge. Moving it half a pixel across its line puts every
+// pixel of the line onto whole device pixels, where a surface of one device pixel per pixel has it.
+QPointF deviceGridOffset(qreal devicePixelRatio, const Pen &pen, const QLine &line)
+{
+    if (devicePixelRatio == 1.0 || (pen.width <= 1 ? 1 : pen.width) % 2 == 0)
+        return {};
+    if (line.p1() == line.p2())
+        return { 0.5, 0.5 };
+    return std::abs(line.dx()) >= std::abs(line.dy()) ? QPointF(0, 0.5) : QPointF(0.5, 0);
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(CustomControl *target)
@@ -100,7 +112,8 @@ bool LineTo(HDC dc, double x, double y)
     const auto clipped = clipLine(QLineF(from, to), bounds);
     if (!clipped)
         return true;
-    const QLine line(toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
+    const QLine line(
+        toPixel(clipped->x1()), toPixel(clipped->y1()), toPixel(clipped->x2()), toPixel(clipped->y2()));
     // A one-pixel line of no length paints nothing (its only pixel is its end point); a wide pen leaves
     // its round end, so that a curve whose segments shrink to a point (the flat top of a wave) stays
     // unbroken.
@@ -109,10 +122,15 @@ bool LineTo(HDC dc, double x, double y)
         return true;
 
     QPainter &painter = painterFor(dc);
+    const QPointF offset = deviceGridOffset(painter.device()->devicePixelRatioF(), *dc->pen, line);
+    if (!offset.isNull())
+        painter.translate(offset);
     if (dot)
         SurfacePainter::dot(painter, *dc->pen, line.p1());
     else
         painter.drawLine(line);
+    if (!offset.isNull())
+        painter.translate(-offset);
 
     const int reach = dc->pen->width + 1;
     control->markPainted(QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach));

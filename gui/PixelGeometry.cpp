@@ -26,7 +26,7 @@ std::optional<QLineF> clipLine(const QLineF &line, const QRectF &bounds)
     const double dy = line.dy();
     const double p[4] = { -dx, dx, -dy, dy };
     const double q[4] = { line.x1() - bounds.left(), bounds.right() - line.x1(), line.y1() - bounds.top(),
-                          bounds.bottom() - line.y1() };
+        bounds.bottom() - line.y1() };
     double t0 = 0.0;
     double t1 = 1.0;
     for (int i = 0; i < 4; ++i) {
@@ -51,9 +51,11 @@ std::optional<QLineF> clipLine(const QLineF &line, const QRectF &bounds)
     // Rounding can leave an end a hair outside (or, with coordinates near the limits of a double, far
     // outside); the clipped line must never leave the bounds.
     auto inside = [&](double x, double y) {
-        return QPointF(std::clamp(x, bounds.left(), bounds.right()), std::clamp(y, bounds.top(), bounds.bottom()));
+        return QPointF(
+            std::clamp(x, bounds.left(), bounds.right()), std::clamp(y, bounds.top(), bounds.bottom()));
     };
-    return QLineF(inside(line.x1() + t0 * dx, line.y1() + t0 * dy), inside(line.x1() + t1 * dx, line.y1() + t1 * dy));
+    return QLineF(
+        inside(line.x1() + t0 * dx, line.y1() + t0 * dy), inside(line.x1() + t1 * dx, line.y1() + t1 * dy));
 }
 
 } // namespace gui

@@ -23,4 +23,10 @@ QString RadioButtonGroup::Value() const
     return {};
 }
 
+void RadioButtonGroup::Value(const QString &value)
+{
+    for (const auto &[button, buttonValue] : m_buttons)
+        button->Pressed(buttonValue == value);
+}
+
 } // namespace gui

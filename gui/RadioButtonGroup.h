@@ -17,6 +17,8 @@ public:
 
     void FillUsing(const QList<QPair<RadioButton *, QString>> &buttons);
     QString Value() const;
+    // Presses the button of that value and releases the others (all of them for an unknown value).
+    void Value(const QString &value);
 
 private:
     QList<QPair<RadioButton *, QString>> m_buttons;

@@ -1,6 +1,7 @@
 #include "ShellWindow.h"
 
 #include "Accelerator.h"
+#include "App.h"
 #include "Menu.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ void ShellWindow::closeEvent(QCloseEvent *event)
     for (Window *window : ownedWindows())
         window->closeFromOutside();
     event->accept();
-    QCoreApplication::quit();
+    App::Quit();
 }
 
 } // namespace gui

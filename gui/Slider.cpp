@@ -18,9 +18,8 @@ Slider::Slider(Qt::Orientation orientation, Window *owner, int id, const QString
     setTickPosition(item().hasStyle("ticks") ? QSlider::TicksBothSides : QSlider::NoTicks);
     setTickInterval(1);
     setPageStep(1);
-    connect(this, &QSlider::valueChanged, this, [this](int position) {
-        Owner()->sliderMoved(this, this->orientation(), position);
-    });
+    connect(this, &QSlider::valueChanged, this,
+        [this](int position) { Owner()->sliderMoved(this, this->orientation(), position); });
 }
 
 void Slider::Range(int minimum, int maximum)

@@ -26,13 +26,19 @@ public:
 class VerticalSlider : public Slider {
     Q_OBJECT
 public:
-    VerticalSlider(Window *owner, int id, const QString &name) : Slider(Qt::Vertical, owner, id, name) { }
+    VerticalSlider(Window *owner, int id, const QString &name)
+        : Slider(Qt::Vertical, owner, id, name)
+    {
+    }
 };
 
 class HorizontalSlider : public Slider {
     Q_OBJECT
 public:
-    HorizontalSlider(Window *owner, int id, const QString &name) : Slider(Qt::Horizontal, owner, id, name) { }
+    HorizontalSlider(Window *owner, int id, const QString &name)
+        : Slider(Qt::Horizontal, owner, id, name)
+    {
+    }
 };
 
 } // namespace gui

@@ -118,12 +118,17 @@ void SurfacePainter::release(const CustomControl *control)
 
 QRect SurfacePainter::area(const CustomControl *control)
 {
-    return control->m_surface.rect();
+    return control->surfaceRect();
 }
 
 // A drawing uses a few pens at a time (the cos-phi waves three), so a few stamps are kept.
 void SurfacePainter::dot(QPainter &painter, const Pen &pen, QPoint point)
 {
+    // The stamp has one device pixel to a pixel; a surface with more draws the dot itself.
+    if (painter.device()->devicePixelRatioF() != 1.0) {
+        painter.drawPoint(point);
+        return;
+    }
     constexpr qsizetype Kept = 8;
     static QList<DotStamp> stamps;
     auto stamp = std::find_if(

@@ -1,10 +1,16 @@
 #include "Window.h"
 
+#include "CheckBox.h"
 #include "Control.h"
 #include "CustomControl.h"
 #include "Events.h"
+#include "FixedText.h"
 #include "Icon.h"
 #include "RadioButton.h"
+#include "RadioButtonGroup.h"
+#include "SingleLineEdit.h"
+#include "Slider.h"
+#include "VerticalSpinner.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -162,10 +168,60 @@ void Window::EnableSystemMenu(bool enable)
     m_systemMenuEnabled = enable;
 }
 
-void Window::ButtonClick(ControlEvent *) { }
-void Window::VerticalSlide(SliderEvent *) { }
-void Window::HorizontalSlide(SliderEvent *) { }
-void Window::VerticalSpin(SpinnerEvent *) { }
+QVariant Window::FieldGet(const QString &name) const
+{
+    QWidget *widget = client()->findChild<QWidget *>(name);
+    if (auto *edit = qobject_cast<SingleLineEdit *>(widget))
+        return edit->TextValue();
+    if (auto *check = qobject_cast<CheckBox *>(widget))
+        return check->Checked();
+    if (auto *radio = qobject_cast<RadioButton *>(widget))
+        return radio->Pressed();
+    if (auto *group = qobject_cast<RadioButtonGroup *>(widget))
+        return group->Value();
+    if (auto *slider = qobject_cast<Slider *>(widget))
+        return slider->ThumbPosition();
+    if (auto *spinner = qobject_cast<VerticalSpinner *>(widget))
+        return spinner->Position();
+    if (auto *text = qobject_cast<FixedText *>(widget))
+        return text->Caption();
+    return {};
+}
+
+QVariant Window::FieldPut(const QString &name, const QVariant &value)
+{
+    QWidget *widget = client()->findChild<QWidget *>(name);
+    if (auto *edit = qobject_cast<SingleLineEdit *>(widget))
+        edit->TextValue(value.toString());
+    else if (auto *check = qobject_cast<CheckBox *>(widget))
+        check->Checked(value.toBool());
+    else if (auto *radio = qobject_cast<RadioButton *>(widget))
+        radio->Pressed(value.toBool());
+    else if (auto *group = qobject_cast<RadioButtonGroup *>(widget))
+        group->Value(value.toString());
+    else if (auto *slider = qobject_cast<Slider *>(widget))
+        slider->ThumbPosition(value.toInt());
+    else if (auto *spinner = qobject_cast<VerticalSpinner *>(widget))
+        spinner->Position(value.toInt());
+    else if (auto *text = qobject_cast<FixedText *>(widget))
+        text->Caption(value.toString());
+    else
+        return {};
+    return value;
+}
+
+void Window::ButtonClick(ControlEvent *)
+{
+}
+void Window::VerticalSlide(SliderEvent *)
+{
+}
+void Window::HorizontalSlide(SliderEvent *)
+{
+}
+void Window::VerticalSpin(SpinnerEvent *)
+{
+}
 
 void Window::pushButtonClicked(Control *button)
 {

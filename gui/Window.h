@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <utility>
 
 class QWidget;
@@ -33,8 +34,7 @@ public:
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
 
-    template<class W, class... Args>
-    static W *create(Args &&...args)
+    template <class W, class... Args> static W *create(Args &&...args)
     {
         auto *window = new W(std::forward<Args>(args)...);
         window->completeCreation();
@@ -68,6 +68,13 @@ public:
     void EndWindow();
     virtual void EnableSystemMenu(bool enable);
     bool systemMenuEnabled() const { return m_systemMenuEnabled; }
+
+    // The value of the control of that name: an edit field's text, a check box's or radio button's
+    // state, the value of a radio group's pressed button, a slider's or spinner's position, a fixed
+    // text's caption. Writing sets the control and returns the value written; for a name without such
+    // a control both give an invalid value.
+    QVariant FieldGet(const QString &name) const;
+    QVariant FieldPut(const QString &name, const QVariant &value);
 
     // Handlers the controls raise.
     virtual void ButtonClick(ControlEvent *event);

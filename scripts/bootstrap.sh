@@ -10,6 +10,10 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation fontconfig
     xvfb xauth
+    # the end-to-end test on a virtual screen: input, screenshots, the accessibility bus and its client
+    xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
+    # installing and packaging: validators of the menu entry and the AppStream file, and CPack's helpers
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    gui::setSleepFunction([](int) { });
+    gui::setSleepFunction([](int) {});
 
     SplashCanvasWindow window;
     gui::App::ApplicationExec(1); // background, grid and cross

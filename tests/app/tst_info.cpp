@@ -82,8 +82,8 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
         QVERIFY(seen);
         modal = seen->isModal() && seen->parentWidget() == shell.data();
         texts = QStringList { seen->windowTitle(), seen->txtProgramm->text(), seen->txtVersion->text(),
-                              seen->theFixedText2->text(), seen->theFixedText4->text(),
-                              seen->theFixedText5->text(), seen->PBSchliessenButton->text() };
+            seen->theFixedText2->text(), seen->theFixedText4->text(), seen->theFixedText5->text(),
+            seen->PBSchliessenButton->text() };
         QVERIFY(seen->FreeMemory->text().endsWith(QLatin1String(" KB frei")));
         QVERIFY(seen->FreeResources->text().endsWith(QLatin1String(" % frei")));
         QVERIFY(!seen->ico1->pixmap().isNull());
@@ -98,9 +98,14 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
     }
     QVERIFY(modal);
     QCOMPARE(texts,
-             (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix", "Version  2.837.10", "Quarnholt",
-                            "Systemresourcen:", "Freier Speicher:", "SCHLIESSEN" }));
-    QVERIFY2((centre - expectedCentre).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(centre.x()).arg(centre.y()).arg(expectedCentre.x()).arg(expectedCentre.y())));
+        (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix", "Version  2.837.10",
+            "Quarnholt", "Systemresourcen:", "Freier Speicher:", "SCHLIESSEN" }));
+    QVERIFY2((centre - expectedCentre).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                       .arg(centre.x())
+                       .arg(centre.y())
+                       .arg(expectedCentre.x())
+                       .arg(expectedCentre.y())));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(seen.isNull());
     delete shell.data();

@@ -27,7 +27,8 @@ void PlacementTest::centredOriginGivesEqualMargins_data()
     QTest::addColumn<QPoint>("origin");
     QTest::newRow("over an owner") << QSize(1000, 700) << QSize(600, 400) << QPoint(200, 150);
     QTest::newRow("on a screen") << QSize(1280, 1024) << QSize(400, 300) << QPoint(440, 362);
-    QTest::newRow("odd margin drops the half pixel") << QSize(1001, 701) << QSize(600, 400) << QPoint(200, 150);
+    QTest::newRow("odd margin drops the half pixel")
+        << QSize(1001, 701) << QSize(600, 400) << QPoint(200, 150);
     QTest::newRow("larger than the area") << QSize(400, 270) << QSize(870, 442) << QPoint(-235, -86);
 }
 

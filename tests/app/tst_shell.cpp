@@ -1,7 +1,9 @@
 #include "TestWindow.h"
 
 #include <app/AppShell.h>
+#include <app/SplashScreen.h>
 #include <gui/App.h>
+#include <gui/Clock.h>
 #include <gui/Menu.h>
 
 #include <QAction>
@@ -66,7 +68,8 @@ void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
     QCOMPARE(actions.size(), 6);
-    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi", "Hilfe" };
+    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
+        "Hilfe" };
     const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Hilfe" };
     for (int position = 0; position < actions.size(); ++position) {
         QCOMPARE(actions[position]->text(), texts[position]);
@@ -113,27 +116,44 @@ void ShellTest::commandWithoutMethodCreatesTheClassOfItsName()
     QCOMPARE(shell->mdiArea()->subWindowList().size(), 1);
 }
 
+// Also in the first two seconds, while the splash screen, which no click or key closes, is still up.
 void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("B&eenden") << false;
-    QTest::newRow("Alt+F4") << true;
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("splashShown");
+    QTest::newRow("B&eenden") << "menu" << false;
+    QTest::newRow("Alt+F4") << "key" << false;
+    QTest::newRow("B&eenden, splash screen up") << "menu" << true;
+    QTest::newRow("Alt+F4, splash screen up") << "key" << true;
+    QTest::newRow("close box, splash screen up") << "close box" << true;
 }
 
 void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero()
 {
-    QFETCH(bool, byKey);
+    QFETCH(QString, way);
+    QFETCH(bool, splashShown);
+    QPointer<SplashScreen> splash;
+    if (splashShown) {
+        gui::setTimerStarter([](QObject *, int, bool, std::function<void()>) { });
+        splash = gui::Window::create<SplashScreen>(nullptr);
+        splash->Show();
+    }
     QTimer::singleShot(0, shell, [&] {
-        if (byKey)
+        if (way == QLatin1String("key"))
             QTest::keyClick(shell, Qt::Key_F4, Qt::AltModifier);
-        else
+        else if (way == QLatin1String("menu"))
             commandAction(shell, 975)->trigger();
+        else
+            shell->close();
     });
     QTimer failsafe;
     failsafe.setSingleShot(true);
     connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
     failsafe.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    const int status = QApplication::exec();
+    delete splash.data();
+    gui::setTimerStarter({});
+    QCOMPARE(status, 0);
     QVERIFY(!shell->isVisible());
 }
 

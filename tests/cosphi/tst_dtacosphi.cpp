@@ -312,7 +312,7 @@ void CosPhiWindowTest::fieldsByName()
     QCOMPARE(
         window->FieldPut(QStringLiteral("SLEPhase"), QStringLiteral("x")), QVariant(QStringLiteral("x")));
     QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("x"));
-    QVERIFY(!window->FieldGet(QStringLiteral("hslPhase")).isValid());
+    QCOMPARE(window->FieldGet(QStringLiteral("hslPhase")), QVariant(0));
     QVERIFY(!window->FieldPut(QStringLiteral("PBReset"), 1).isValid());
 }
 

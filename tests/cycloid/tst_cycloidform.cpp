@@ -285,33 +285,8 @@ void CycloidFormTest::fieldAccess()
     QFETCH(QString, field);
     QFETCH(QVariant, value);
 
-    QVariant written;
-    QVariant read;
-    if (field == "SLEPause") {
-        written = form->SLEPause(value);
-        read = form->SLEPause();
-    } else if (field == "SLEFest") {
-        written = form->SLEFest(value);
-        read = form->SLEFest();
-    } else if (field == "SLERoll") {
-        written = form->SLERoll(value);
-        read = form->SLERoll();
-    } else if (field == "SLEAbstand") {
-        written = form->SLEAbstand(value);
-        read = form->SLEAbstand();
-    } else if (field == "SLEDurchlauf") {
-        written = form->SLEDurchlauf(value);
-        read = form->SLEDurchlauf();
-    } else if (field == "chkRollkreis") {
-        written = form->chkRollkreis(value);
-        read = form->chkRollkreis();
-    } else if (field == "chkFestkreis") {
-        written = form->chkFestkreis(value);
-        read = form->chkFestkreis();
-    } else {
-        written = form->RBG1(value);
-        read = form->RBG1();
-    }
+    const QVariant written = form->FieldPut(field, value);
+    const QVariant read = form->FieldGet(field);
     QCOMPARE(written, value);
     QCOMPARE(read, value);
 

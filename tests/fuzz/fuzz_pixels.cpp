@@ -18,7 +18,8 @@ const QRectF bounds(-10, -10, 620, 420);
 void checkInside(const QLineF &line)
 {
     for (const QPointF p : { line.p1(), line.p2() }) {
-        if (p.x() < bounds.left() || p.x() > bounds.right() || p.y() < bounds.top() || p.y() > bounds.bottom())
+        if (p.x() < bounds.left() || p.x() > bounds.right() || p.y() < bounds.top()
+            || p.y() > bounds.bottom())
             std::abort();
     }
 }

@@ -94,8 +94,8 @@ void GeometryTest::linesAreClippedToTheBounds()
 void GeometryTest::clippedLineNeverLeavesTheBounds()
 {
     const QRectF bounds(-10, -10, 620, 420);
-    for (const QLineF &line : { QLineF(1e300, -1e300, -1e300, 1e300), QLineF(-1e200, 5, 1e200, 7),
-                                QLineF(3e17, 1, -3e17, 399) }) {
+    for (const QLineF &line :
+        { QLineF(1e300, -1e300, -1e300, 1e300), QLineF(-1e200, 5, 1e200, 7), QLineF(3e17, 1, -3e17, 399) }) {
         const auto clipped = gui::clipLine(line, bounds);
         QVERIFY(clipped.has_value());
         for (const QPointF p : { clipped->p1(), clipped->p2() })

@@ -6,8 +6,8 @@
 #include <gui/ShellWindow.h>
 
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +21,8 @@ void runDeferredDeletes()
 }
 
 // A drawing in the manner of the curve controls: a segment, events, a test of the flag.
-int drawUntilStopped(ccOszillograph *canvas, int maxSegments, const std::function<void(int)> &afterSegment = {})
+int drawUntilStopped(
+    ccOszillograph *canvas, int maxSegments, const std::function<void(int)> &afterSegment = {})
 {
     gui::HDC dc = gui::GetDC(canvas->Handle());
     gui::MoveToEx(dc, 0, 0);
@@ -59,6 +60,7 @@ private slots:
     void closingDuringADrawingWaitsForItToReturn();
     void closeBoxIsRefusedWhileSystemMenuIsDisabled();
     void shellClosingEndsNestedDrawingsInAllWindows();
+    void closedWindowStaysHiddenUntilItsDrawingReturns();
 
 private:
     QPointer<gui::ShellWindow> shell;
@@ -158,7 +160,8 @@ void WindowsTest::spinnerWritesItsClient()
     spinner->step(+1, 100);
     QCOMPARE(window->edit->TextValue(), QStringLiteral("50"));
     QCOMPARE(window->heard,
-             (QStringList { "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
+        (QStringList {
+            "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
 }
 
 void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
@@ -204,7 +207,14 @@ void WindowsTest::closeBoxIsRefusedWhileSystemMenuIsDisabled()
     const auto actions = frame->systemMenu()->actions();
     QVERIFY(std::none_of(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); }));
 
+    // Enabling brings back each entry's own state: "Restore" stays off on a window that is not maximised.
     window->EnableSystemMenu(true);
+    const auto restore = std::find_if(actions.begin(), actions.end(),
+        [](QAction *a) { return a->text().contains(QLatin1String("Restore")); });
+    QVERIFY(restore != actions.end());
+    QVERIFY(!(*restore)->isEnabled());
+    QVERIFY(std::count_if(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); }) >= 3);
+
     window->EnableSystemMenu(false);
     window->EndWindow(); // the program's own close goes through
     QVERIFY(!frame->isVisible());
@@ -241,6 +251,32 @@ void WindowsTest::shellClosingEndsNestedDrawingsInAllWindows()
     runDeferredDeletes();
     QVERIFY(window.isNull());
     QVERIFY(second.isNull());
+}
+
+// A window closed while maximised and still drawing is hidden at once. It stays hidden when the
+// user maximises an earlier window and then clicks into a later one, which makes the MDI area
+// restore every maximised window it knows, shown or not.
+void WindowsTest::closedWindowStaysHiddenUntilItsDrawingReturns()
+{
+    QPointer<TestWindow> drawer = gui::Window::create<TestWindow>(shell.data());
+    TestWindow *later = gui::Window::create<TestWindow>(shell.data());
+    drawer->Show();
+    later->Show();
+    QApplication::setActiveWindow(shell);
+    bool shownAgain = true;
+    drawer->drawing = [&] {
+        drawer->frame()->showMaximized();
+        drawer->EndWindow();
+        window->frame()->showMaximized();
+        QTest::mouseClick(later->ohne, Qt::LeftButton);
+        shownAgain = drawer->frame()->isVisible();
+    };
+    QTest::mouseClick(drawer->zeichnen, Qt::LeftButton);
+
+    QVERIFY(!shownAgain);
+    QVERIFY(!shell->ownedWindows().contains(drawer.data()));
+    runDeferredDeletes();
+    QVERIFY(drawer.isNull());
 }
 
 QTEST_MAIN(WindowsTest)

@@ -375,17 +375,17 @@ void dtaParabelTest::fieldTextsBecomeWholeNumbers()
 
 void dtaParabelTest::fieldProperties()
 {
-    QCOMPARE(window->SLEA(QStringLiteral("4")), QStringLiteral("4"));
+    QCOMPARE(window->FieldPut(QStringLiteral("SLEA"), QStringLiteral("4")), QVariant(QStringLiteral("4")));
     QCOMPARE(window->oDCSLEA()->TextValue(), QStringLiteral("4"));
-    QCOMPARE(window->SLEC(), QStringLiteral("0"));
-    QVERIFY(window->chkAutomat(true));
+    QCOMPARE(window->FieldGet(QStringLiteral("SLEC")), QVariant(QStringLiteral("0")));
+    QCOMPARE(window->FieldPut(QStringLiteral("chkAutomat"), true), QVariant(true));
     QVERIFY(window->oDCchkAutomat()->Checked());
-    QCOMPARE(window->RBG1(), QStringLiteral("rbEx2"));
-    window->RBG1(QStringLiteral("rbEx3"));
+    QCOMPARE(window->FieldGet(QStringLiteral("RBG1")), QVariant(QStringLiteral("rbEx2")));
+    window->FieldPut(QStringLiteral("RBG1"), QStringLiteral("rbEx3"));
     QVERIFY(window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
-    window->RBG1(QString());
+    window->FieldPut(QStringLiteral("RBG1"), QString());
     QVERIFY(!window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
-    QCOMPARE(window->RBG1(), QString());
+    QCOMPARE(window->FieldGet(QStringLiteral("RBG1")), QVariant(QString()));
 }
 
 QTEST_MAIN(dtaParabelTest)

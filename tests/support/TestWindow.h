@@ -2,8 +2,8 @@
 
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
-#include <gui/FixedText.h>
 #include <gui/DataWindow.h>
+#include <gui/FixedText.h>
 #include <gui/PushButton.h>
 #include <gui/RadioButton.h>
 #include <gui/SingleLineEdit.h>

@@ -70,34 +70,6 @@ dtaCosPhi_vo::dtaCosPhi_vo(gui::Window *owner)
     setAccessibleName(Caption());
 }
 
-QVariant dtaCosPhi_vo::FieldGet(const QString &name) const
-{
-    if (name == QLatin1String("chkStrom"))
-        return chkStrom->Checked();
-    if (name == QLatin1String("chkSpannung"))
-        return chkSpannung->Checked();
-    if (name == QLatin1String("chkLeistung"))
-        return chkLeistung->Checked();
-    if (name == QLatin1String("SLEPhase"))
-        return SLEPhase->TextValue();
-    return {};
-}
-
-QVariant dtaCosPhi_vo::FieldPut(const QString &name, const QVariant &value)
-{
-    if (name == QLatin1String("chkStrom"))
-        chkStrom->Checked(value.toBool());
-    else if (name == QLatin1String("chkSpannung"))
-        chkSpannung->Checked(value.toBool());
-    else if (name == QLatin1String("chkLeistung"))
-        chkLeistung->Checked(value.toBool());
-    else if (name == QLatin1String("SLEPhase"))
-        SLEPhase->TextValue(value.toString());
-    else
-        return {};
-    return value;
-}
-
 void dtaCosPhi_vo::HorizontalSlide(gui::SliderEvent *event)
 {
     gui::DataWindow::HorizontalSlide(event);

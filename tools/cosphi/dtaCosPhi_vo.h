@@ -22,8 +22,6 @@ public:
 
     // The values of the check boxes (bool) and of the phase display (its text) by control name; an
     // unknown name reads as an invalid value and takes nothing.
-    QVariant FieldGet(const QString &name) const;
-    QVariant FieldPut(const QString &name, const QVariant &value);
 
     void HorizontalSlide(gui::SliderEvent *event) override;
     void ButtonClick(gui::ControlEvent *event) override;

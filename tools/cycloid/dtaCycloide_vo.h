@@ -2,8 +2,6 @@
 
 #include <gui/DataWindow.h>
 
-#include <QVariant>
-
 namespace gui {
 class CheckBox;
 class FixedText;
@@ -22,25 +20,6 @@ class dtaCycloide_vo : public gui::DataWindow {
     Q_OBJECT
 public:
     explicit dtaCycloide_vo(gui::Window *owner);
-
-    // Field access by name: the text of an edit field, the state of a check box, the value of the
-    // pressed radio button of RBG1. Writing returns the value written.
-    QVariant SLEPause() const;
-    QVariant SLEPause(const QVariant &value);
-    QVariant SLEFest() const;
-    QVariant SLEFest(const QVariant &value);
-    QVariant SLERoll() const;
-    QVariant SLERoll(const QVariant &value);
-    QVariant SLEAbstand() const;
-    QVariant SLEAbstand(const QVariant &value);
-    QVariant SLEDurchlauf() const;
-    QVariant SLEDurchlauf(const QVariant &value);
-    QVariant chkRollkreis() const;
-    QVariant chkRollkreis(const QVariant &value);
-    QVariant chkFestkreis() const;
-    QVariant chkFestkreis(const QVariant &value);
-    QVariant RBG1() const;
-    QVariant RBG1(const QVariant &value);
 
     void ButtonClick(gui::ControlEvent *event) override;
 
@@ -76,8 +55,4 @@ protected:
 
 private:
     QList<QPair<gui::RadioButton *, QString>> radioValues() const;
-    static QVariant editField(const gui::SingleLineEdit *edit);
-    static QVariant editField(gui::SingleLineEdit *edit, const QVariant &value);
-    static QVariant checkField(const gui::CheckBox *check);
-    static QVariant checkField(gui::CheckBox *check, const QVariant &value);
 };

@@ -68,62 +68,7 @@ dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
     IconSm(PARABEL());
 }
 
-QString dtaParabel_vo::SLEA() const
-{
-    return m_SLEA->TextValue();
-}
-
-QString dtaParabel_vo::SLEA(const QString &value)
-{
-    m_SLEA->TextValue(value);
-    return value;
-}
-
-QString dtaParabel_vo::SLEB() const
-{
-    return m_SLEB->TextValue();
-}
-
-QString dtaParabel_vo::SLEB(const QString &value)
-{
-    m_SLEB->TextValue(value);
-    return value;
-}
-
-QString dtaParabel_vo::SLEC() const
-{
-    return m_SLEC->TextValue();
-}
-
-QString dtaParabel_vo::SLEC(const QString &value)
-{
-    m_SLEC->TextValue(value);
-    return value;
-}
-
-bool dtaParabel_vo::chkAutomat() const
-{
-    return m_chkAutomat->Checked();
-}
-
-bool dtaParabel_vo::chkAutomat(bool value)
-{
-    m_chkAutomat->Checked(value);
-    return value;
-}
-
-QString dtaParabel_vo::RBG1() const
-{
-    return m_RBG1->Value();
-}
-
 // Presses the button of that value and releases the other; a value of neither releases both.
-QString dtaParabel_vo::RBG1(const QString &value)
-{
-    m_rbEx2->Pressed(value == QLatin1String("rbEx2"));
-    m_rbEx3->Pressed(value == QLatin1String("rbEx3"));
-    return value;
-}
 
 void dtaParabel_vo::ButtonClick(gui::ControlEvent *event)
 {

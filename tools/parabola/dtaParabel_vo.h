@@ -43,19 +43,6 @@ public:
     gui::RadioButton *oDCrbEx3() const { return m_rbEx3; }
     gui::RadioButtonGroup *oDCRBG1() const { return m_RBG1; }
 
-    // The window's field values: reading gives the value, writing sets it and gives it back.
-    QString SLEA() const;
-    QString SLEA(const QString &value);
-    QString SLEB() const;
-    QString SLEB(const QString &value);
-    QString SLEC() const;
-    QString SLEC(const QString &value);
-    bool chkAutomat() const;
-    bool chkAutomat(bool value);
-    // The value of the pressed exponent button ("rbEx2", "rbEx3"), empty when none is pressed.
-    QString RBG1() const;
-    QString RBG1(const QString &value);
-
     void ButtonClick(gui::ControlEvent *event) override;
     void VerticalSlide(gui::SliderEvent *event) override;
 

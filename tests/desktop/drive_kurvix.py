@@ -1,0 +1,531 @@
+#!/usr/bin/python3
+"""Works Kurvix on a virtual screen as a user would, and checks what it draws.
+
+Starts a virtual X server, a session bus and the accessibility bus, then Kurvix on Qt's xcb platform
+with its accessibility bridge on. Through the accessibility interface it finds menu items, fields and
+buttons by their names; it clicks with the mouse (xdotool), types values into the fields, and reads
+the screen (ImageMagick's import) to compare the curves with where they must lie. At the end it
+presses Alt+F4 and expects Kurvix to exit with status 0.
+
+Along the way it saves one drawing through the canvas's context menu and the file dialog.
+
+Usage: drive_kurvix.py <path of the kurvix program>
+Everything it starts is ended again on every way out, also after a failure or a timeout.
+"""
+
+import ctypes
+import math
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TOTAL_SECONDS = 240
+SCREEN = (1280, 1024)
+SHELL_CAPTION = 'Kurvix mit Custom Controls'
+
+CYAN = (30, 254, 254)
+YELLOW = (254, 254, 30)
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+GREEN = (0, 255, 0)
+PI = 3.141592653589793
+
+
+class Failure(Exception):
+    pass
+
+
+def die_with_parent():
+    """Run in each child: it is killed when the driver dies, whatever ends the driver."""
+    libc = ctypes.CDLL('libc.so.6', use_errno=True)
+    PR_SET_PDEATHSIG = 1
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Session:
+    """The virtual screen, the buses and Kurvix, ended in reverse order on leaving."""
+
+    def __init__(self, program, workdir):
+        self.program = program
+        self.workdir = workdir
+        self.processes = []
+        self.kurvix = None
+
+    def start(self, args, env, **kwargs):
+        process = subprocess.Popen(args, env=env, start_new_session=True, preexec_fn=die_with_parent,
+                                   **kwargs)
+        self.processes.append(process)
+        return process
+
+    def read_line(self, fd, what, seconds=15):
+        """A line a child writes to a pipe, e.g. its display number or bus address."""
+        deadline = time.monotonic() + seconds
+        data = b''
+        os.set_blocking(fd, False)
+        while not data.endswith(b'\n'):
+            if time.monotonic() > deadline:
+                raise Failure(f'{what} did not start')
+            try:
+                chunk = os.read(fd, 256)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not chunk:
+                raise Failure(f'{what} ended at once')
+            data += chunk
+        os.close(fd)
+        return data.decode().strip()
+
+    def __enter__(self):
+        runtime = os.path.join(self.workdir, 'runtime')
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'DBUS_', 'AT_SPI', 'WAYLAND'))}
+        env.update(XDG_RUNTIME_DIR=runtime, HOME=self.workdir, LANG='C.UTF-8', NO_AT_BRIDGE='0')
+
+        read, write = os.pipe()
+        # Without -noreset the server starts afresh whenever its last client leaves, and refuses
+        # whoever connects meanwhile.
+        self.start(['Xvfb', '-displayfd', str(write), '-screen', '0', f'{SCREEN[0]}x{SCREEN[1]}x24',
+                    '-nolisten', 'tcp', '-noreset'], env, pass_fds=[write], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        os.close(write)
+        env['DISPLAY'] = ':' + self.read_line(read, 'Xvfb')
+
+        read, write = os.pipe()
+        self.start(['dbus-daemon', '--session', '--nofork', f'--print-address={write}'], env,
+                   pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        env['DBUS_SESSION_BUS_ADDRESS'] = self.read_line(read, 'dbus-daemon')
+
+        # A whole X connection, not just the socket, before anything else talks to the screen.
+        wait_until(lambda: subprocess.run(['xprop', '-root', '-len', '0'], env=env, capture_output=True)
+                   .returncode == 0, 15, 'the virtual screen')
+
+        self.start(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'], env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The launcher answers on the session bus with the accessibility bus's address.
+        wait_until(lambda: b'unix:' in subprocess.run(
+            ['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+             'org.a11y.Bus.GetAddress'], env=env, capture_output=True).stdout, 15, 'the accessibility bus')
+
+        os.environ.update(env)
+        self.kurvix_env = dict(env, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+                               QT_ACCESSIBILITY='1')
+        self.log = open(os.path.join(self.workdir, 'kurvix.log'), 'w')
+        self.start_kurvix()
+        return self
+
+    def start_kurvix(self):
+        self.kurvix = self.start([self.program], self.kurvix_env, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def kurvix_ended(self):
+        """Raises when Kurvix has ended; waits on it should not outlast it."""
+        if self.kurvix.poll() is not None:
+            raise Failure(f'Kurvix ended with status {self.kurvix.returncode} before it was done')
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        if getattr(self, 'log', None):
+            self.log.close()
+        return False
+
+
+# Called while waiting: raises when the program under test has ended meanwhile.
+watch = None
+
+
+def wait_until(condition, seconds, what, pause=0.1):
+    """The first true answer of condition within the time given; a Failure naming what otherwise."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if watch:
+            watch()
+        answer = condition()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise Failure(f'timed out waiting for {what}')
+        time.sleep(pause)
+
+
+# --- The screen --------------------------------------------------------------------------------------
+
+class Shot:
+    """The pixels of a part of the screen."""
+
+    def __init__(self, box):
+        x, y, w, h = box
+        self.box = box
+        data = subprocess.run(['import', '-silent', '-window', 'root', '-crop', f'{w}x{h}+{x}+{y}', '+repage',
+                               '-depth', '8', 'rgb:-'], capture_output=True, check=True, timeout=30).stdout
+        if len(data) != w * h * 3:
+            raise Failure(f'screenshot of {w}x{h} has {len(data)} bytes')
+        self.data = data
+
+    def pixel(self, x, y):
+        """Colour at (x, y) relative to the box; None outside it."""
+        w, h = self.box[2], self.box[3]
+        if not (0 <= x < w and 0 <= y < h):
+            return None
+        i = (y * w + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def near(self, x, y, colour, reach=2):
+        return any(self.pixel(x + dx, y + dy) == colour
+                   for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1))
+
+    def count(self, colour):
+        return sum(1 for i in range(0, len(self.data), 3) if tuple(self.data[i:i + 3]) == colour)
+
+
+def save_screen(name):
+    path = os.path.join(os.getcwd(), f'e2e-{name}.png')
+    subprocess.run(['import', '-silent', '-window', 'root', path], timeout=30)
+    return path
+
+
+class Expectation:
+    """Points (in canvas pixels) that must show a colour nearby, and points that must not show it."""
+
+    def __init__(self):
+        self.present = []
+        self.absent = []
+
+    def on(self, x, y, colour, what):
+        self.present.append((round(x), round(y), colour, what))
+
+    def off(self, x, y, colour, what):
+        self.absent.append((round(x), round(y), colour, what))
+
+    def misses(self, shot):
+        wrong = [f'{what}: {colour} expected near ({x}, {y})'
+                 for x, y, colour, what in self.present if not shot.near(x, y, colour)]
+        wrong += [f'{what}: {colour} not expected near ({x}, {y})'
+                  for x, y, colour, what in self.absent if shot.near(x, y, colour, reach=1)]
+        return wrong
+
+
+# --- The user's hands ---------------------------------------------------------------------------------
+
+def xdotool(*args):
+    subprocess.run(['xdotool', *map(str, args)], check=True, timeout=30)
+
+
+def click_at(x, y):
+    xdotool('mousemove', '--sync', x, y, 'click', '1')
+
+
+class Desktop:
+    """Kurvix as the accessibility interface shows it."""
+
+    def __init__(self, session):
+        import pyatspi  # after the session's environment is in place
+        self.atspi = pyatspi
+        self.session = session
+
+    def app(self):
+        for app in self.atspi.Registry.getDesktop(0):
+            if app is not None and app.name == 'kurvix':
+                return app
+        return None
+
+    def find(self, root, role, name=None, where=None):
+        """All descendants of root with the role (and name), depth first."""
+        found = []
+
+        def visit(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRoleName() == role and (name is None or child.name == name) \
+                        and (where is None or where(child)):
+                    found.append(child)
+                visit(child)
+        visit(root)
+        return found
+
+    def one(self, root, role, name, seconds=15):
+        return wait_until(lambda: (self.find(root, role, name) or [None])[0], seconds, f'{role} "{name}"')
+
+    def frame(self, caption, seconds=15):
+        return wait_until(lambda: self.app() and (self.find(self.app(), 'frame', caption) or [None])[0],
+                          seconds, f'the window "{caption}"')
+
+    def box(self, node):
+        e = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+
+    def click(self, node):
+        x, y, w, h = self.box(node)
+        if w <= 0 or h <= 0:
+            raise Failure(f'"{node.name}" is not on the screen')
+        click_at(x + w // 2, y + h // 2)
+
+    def enabled(self, node):
+        return node.getState().contains(self.atspi.STATE_SENSITIVE)
+
+    def checked(self, node):
+        return node.getState().contains(self.atspi.STATE_CHECKED)
+
+    def type_into(self, root, field, text):
+        node = self.one(root, 'text', field)
+        node.queryEditableText().setTextContents(text)
+        wait_until(lambda: node.queryText().getText(0, -1) == text, 5, f'"{text}" in the field "{field}"')
+
+    def canvas(self, frame):
+        """The drawing surface: the biggest control of the window that holds no other."""
+        fillers = self.find(frame, 'filler', where=lambda n: n.childCount == 0)
+        return max(fillers, key=lambda n: self.box(n)[2] * self.box(n)[3])
+
+    def open_tool(self, menu_item, caption):
+        self.click(self.one(self.app(), 'menu item', menu_item))
+        return self.frame(caption)
+
+    def visible_windows(self):
+        """The program's windows on the screen; a pop-up menu is one, although it is not accessible."""
+        return subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.session.kurvix.pid)],
+                              capture_output=True, text=True, timeout=30).stdout.split()
+
+    def close_tool(self, frame, caption):
+        self.click(self.one(frame, 'push button', 'Schliessen'))
+        wait_until(lambda: not self.find(self.app(), 'frame', caption), 15, f'"{caption}" to close')
+
+
+def check_curve(name, canvas_box, expectation, seconds=30, until=None):
+    """Screenshots of the canvas until the expectation holds (or the time is up)."""
+    misses = []
+
+    def holds():
+        nonlocal misses
+        misses = expectation.misses(Shot(canvas_box))
+        return not misses and (until is None or until())
+    try:
+        wait_until(holds, seconds, f'the {name} curve', pause=0.2)
+    except Failure:
+        raise Failure(f'{name}: the screen does not show the curve ({save_screen(name)}):\n  '
+                      + '\n  '.join(misses))
+
+
+def save_through_menu(d, frame, name):
+    """Saves the canvas's picture through its context menu and the file dialog, as a user would, and
+    checks that the file holds the pixels on the screen."""
+    canvas = d.box(d.canvas(frame))
+    shown = Shot(canvas)
+    windows = len(d.visible_windows())
+    x, y, w, h = canvas
+    xdotool('mousemove', '--sync', x + w // 4, y + h // 4, 'click', '3')
+    wait_until(lambda: len(d.visible_windows()) > windows, 10, 'the context menu')
+    xdotool('key', 'Down', 'Return')  # the first entry, "Bild speichern …"
+    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Bild speichern') or [None])[0], 15,
+                        'the file dialog')
+    path = os.path.join(d.session.workdir, name + '.png')
+    field = d.find(dialog, 'text')[0]
+    field.queryEditableText().setTextContents(path)
+    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
+    d.click(field)
+    xdotool('key', 'Return')
+    wait_until(lambda: not d.find(d.app(), 'dialog', 'Bild speichern'), 15, 'the file dialog to close')
+    wait_until(lambda: os.path.exists(path), 5, f'the picture {path}')
+    saved = subprocess.run(['convert', path, '-depth', '8', 'rgb:-'], capture_output=True, check=True,
+                           timeout=30).stdout
+    if saved != shown.data:
+        raise Failure(f'the saved picture is not what the screen shows ({save_screen(name + "-saved")})')
+
+
+# --- The tools ----------------------------------------------------------------------------------------
+
+def cycloid(d):
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
+    r, R, a, n = 20, 120, 20, 1
+    for field, value in (('Rollkreis', r), ('Festkreis', R), ('Abstand', a), ('Durchläufe', n),
+                         ('Pause (msec)', 0)):
+        d.type_into(frame, field, str(value))
+    canvas = d.box(d.canvas(frame))
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    d.click(zeichnen)
+    # The run display shows n + 1 once the last segment is drawn; the buttons come back at the end.
+    wait_until(lambda: d.find(frame, 'label', str(n + 1)) and d.enabled(zeichnen), 60, 'the cycloid drawing')
+
+    W, H = canvas[2], canvas[3]
+    e = Expectation()
+    for step in range(0, 360, 15):
+        t = step / 180 * PI
+        x = (R + r) * math.cos(t) - a * math.cos((R + r) / r * t)
+        y = (R + r) * math.sin(t) - a * math.sin((R + r) / r * t)
+        e.on(W / 2 + x, H / 2 + y, CYAN, f'epicycloid at {step}°')
+    for step in (90, 150, 210, 270):  # the fixed circle between two cusps
+        t = step / 180 * PI
+        e.on(W / 2 + R * math.cos(t), H / 2 + R * math.sin(t), YELLOW, f'fixed circle at {step}°')
+    e.on(W / 2 + R + 2 * r, H / 2, YELLOW, 'rolling circle, outer point')
+    e.off(W / 2 + 60, H / 2 + 30, CYAN, 'inside the fixed circle')
+    e.off(W / 2 + 200 * math.cos(PI / 6), H / 2 + 200 * math.sin(PI / 6), CYAN, 'beyond the farthest points')
+    check_curve('cycloid', canvas, e, seconds=5)
+    save_through_menu(d, frame, 'cycloid')
+    d.close_tool(frame, 'Cycloiden')
+
+
+def parabola(d):
+    frame = d.open_tool('Parabel', 'Parabeln ')
+    d.type_into(frame, 'a', '1')
+    d.type_into(frame, 'c', '1')
+    canvas = d.box(d.canvas(frame))
+    d.click(d.one(frame, 'push button', 'Zeichnen'))
+
+    W, H = canvas[2], canvas[3]
+    e = Expectation()
+    for x in range(-90, 91, 15):  # y = -x²/60 - 40, up is negative
+        e.on(W / 2 + x, H / 2 - x * x / 60 - 40, CYAN, f'parabola at x = {x}')
+    e.off(W / 2 + 60, H / 2 + 100, CYAN, 'the curve upside down')
+    e.off(W / 2 - 150, H / 2, CYAN, 'the straight line of a = 0')
+    # The last column is drawn when the curve is complete.
+    check_curve('parabola', canvas, e)
+    d.close_tool(frame, 'Parabeln ')
+
+
+def lissajous(d):
+    frame = d.open_tool('Lissajous', 'Demo Lissajous Figuren')
+    # Phase step 0 with no circles: the figure for phase 0 comes back until "Abbruch".
+    for field, value in (('Amplitude X (%)', 90), ('Amplitude Y (%)', 80), ('Phasenwinkel Schrittweite', 0),
+                         ('Kreisdurchläufe', 0), ('Frequenz X', 2)):
+        d.type_into(frame, field, str(value))
+    canvas = d.box(d.canvas(frame))
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    d.click(zeichnen)
+
+    W, H = canvas[2], canvas[3]
+    ax, ay = int(90 * W / 200), int(80 * H / 200)
+    e = Expectation()
+    for u in range(0, 360, 20):  # an upright figure of eight: x = sin 2u, y = sin u
+        r = u / 180 * PI
+        e.on(W / 2 + math.sin(2 * r) * ax, H / 2 - 6 + math.sin(r) * ay, CYAN, f'figure at u = {u}°')
+    e.off(W / 2 + ax / 2, H / 2 - 6, CYAN, 'inside the right loop')
+    e.off(W / 2, H / 2 - 6 + ay / 2, CYAN, 'between the loops, below')
+    # Each figure stays for its pause and is wiped; a screenshot may fall between two.
+    check_curve('Lissajous', canvas, e)
+
+    d.click(d.one(frame, 'push button', 'Abbruch'))
+    wait_until(lambda: d.enabled(zeichnen), 15, 'the Lissajous animation to end')
+    wait_until(lambda: Shot(canvas).count(CYAN) == 0, 5, 'the last figure to be wiped')
+    d.close_tool(frame, 'Demo Lissajous Figuren')
+
+
+def cosphi(d):
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    # The lowest resistance gives the largest current: 70 % of the voltage's amplitude.
+    slider = d.one(frame, 'slider', 'niedrig Widerstand hoch')
+    slider.queryValue().currentValue = 50
+    wait_until(lambda: slider.queryValue().currentValue == 50, 5, 'the resistance slider')
+    for box in ('Idealer Kondensator', 'Strom', 'Leistung'):
+        node = d.one(frame, 'check box', box)
+        d.click(node)
+        wait_until(lambda: d.checked(node), 5, f'"{box}" to be checked')
+    canvas = d.box(d.canvas(frame))
+    d.click(d.one(frame, 'push button', 'Start'))
+
+    H = canvas[3]
+    b = H // 2
+    e = Expectation()
+    for x in range(45, canvas[2], 90):  # where the three waves lie apart
+        u = 120 * math.sin(x / 180 * PI)
+        i = 120 * 70 / 100 * math.sin((x + 90) / 180 * PI)
+        p = u * i / 50
+        e.on(x, b - u, BLUE, f'voltage at {x}°')
+        e.on(x, b - i, RED, f'current at {x}°')
+        e.on(x, b - p, GREEN, f'power at {x}°')
+    check_curve('cos-phi', canvas, e)
+    d.close_tool(frame, caption)
+
+
+def wait_for_shell(session, d):
+    def shown():
+        session.kurvix_ended()
+        return d.app() and (d.find(d.app(), 'frame', SHELL_CAPTION) or [None])[0]
+    return wait_until(shown, 30, 'the shell window')
+
+
+# --- The run ------------------------------------------------------------------------------------------
+
+def run(program):
+    workdir = tempfile.mkdtemp(prefix='kurvix-e2e-')
+    try:
+        with Session(program, workdir) as session:
+            global watch
+            d = Desktop(session)
+            shell = wait_for_shell(session, d)
+            watch = session.kurvix_ended
+            # The splash screen closes itself after two seconds; it must not cover the tools.
+            wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
+                       'the splash screen to close')
+
+            window = subprocess.run(['xdotool', 'search', '--name', SHELL_CAPTION], capture_output=True,
+                                    text=True, check=True, timeout=30).stdout.split()[0]
+            xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
+            wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
+
+            for tool in (cycloid, parabola, lissajous, cosphi):
+                tool(d)
+                print(f'ok: {tool.__name__}', flush=True)
+
+            x, y, w, h = d.box(shell)
+            xdotool('mousemove', '--sync', x + w // 2, y + h // 2)
+            watch = None
+            xdotool('key', '--clearmodifiers', 'alt+F4')
+            try:
+                status = session.kurvix.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                raise Failure('Kurvix did not end on Alt+F4')
+            if status != 0:
+                raise Failure(f'Kurvix ended with status {status}')
+            print('ok: Alt+F4 ends Kurvix with status 0', flush=True)
+    finally:
+        log = os.path.join(workdir, 'kurvix.log')
+        if os.path.exists(log) and os.path.getsize(log):
+            print('--- what Kurvix wrote:\n' + open(log, errors='replace').read(), flush=True)
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    for tool in ('Xvfb', 'xdotool', 'import', 'xprop', 'dbus-daemon', 'dbus-send',
+                 '/usr/libexec/at-spi-bus-launcher'):
+        if not shutil.which(tool):
+            print(f'missing: {tool} (scripts/bootstrap.sh installs it)')
+            return 1
+
+    def out_of_time(*_):
+        raise Failure(f'the whole run took longer than {TOTAL_SECONDS} seconds')
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit('terminated'))
+    signal.alarm(TOTAL_SECONDS)
+    try:
+        run(os.path.abspath(sys.argv[1]))
+    except Failure as failure:
+        print(f'FAIL: {failure}', flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,278 @@
+#include "TestWindow.h"
+
+#include <gui/Gdi.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Message {
+    QString title;
+    QString text;
+};
+
+// A picture no canvas has by itself: a cyan diagonal and a red block over the grid.
+void drawSomething(ccOszillograph *canvas)
+{
+    gui::HDC dc = gui::GetDC(canvas->Handle());
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, QColor(30, 254, 254));
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    gui::MoveToEx(dc, 13, 17);
+    gui::LineTo(dc, 411, 283);
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
+    gui::HBRUSH brush = gui::CreateSolidBrush(QColor(200, 20, 20));
+    gui::FillRect(dc, QRect(500, 300, 37, 21), brush);
+    gui::DeleteObject(brush);
+    gui::ReleaseDC(canvas->Handle(), dc);
+}
+
+QImage asRgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Opens the canvas's context menu as a right click does and, once it is up, reads its entries and
+// chooses the one named `choice` with the keyboard (an empty choice closes the menu with Escape).
+QStringList useContextMenu(gui::CustomControl *canvas, const QString &choice)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            texts.append(action->text());
+            if (action->text() == choice)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    const QPoint at(120, 80);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+    QCoreApplication::sendEvent(canvas, &event);
+    return texts;
+}
+
+} // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void savedPngHoldsTheSurfacePixels();
+    void unwritableFileGivesMessageAndChangesNothing_data();
+    void unwritableFileGivesMessageAndChangesNothing();
+    void copyPutsThePictureOnTheClipboard();
+    void contextMenuSavesOrCopies_data();
+    void contextMenuSavesOrCopies();
+    void cancelledDialogSavesNothing();
+    void suggestedFileIsNamedAfterTheWindow_data();
+    void suggestedFileIsNamedAfterTheWindow();
+    void windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone();
+
+private:
+    QPointer<TestWindow> window;
+    QTemporaryDir folder;
+    QList<Message> messages;
+    QStringList asked;
+    QString answer;
+};
+
+void PictureTest::init()
+{
+    QVERIFY(folder.isValid());
+    messages.clear();
+    asked.clear();
+    answer.clear();
+    gui::CustomControl::setPictureDialogs({
+        [this](QWidget *, const QString &suggestion) {
+            asked.append(suggestion);
+            return answer;
+        },
+        [this](QWidget *, const QString &title, const QString &text) {
+            messages.append({ title, text });
+        },
+    });
+    window = gui::Window::create<TestWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    drawSomething(window->canvas);
+}
+
+void PictureTest::cleanup()
+{
+    delete window.data();
+    gui::CustomControl::setPictureDialogs({});
+    for (const QString &name : entries(folder.path()))
+        QFileInfo(folder.filePath(name)).isDir() ? QDir(folder.filePath(name)).removeRecursively()
+                                                 : QFile::remove(folder.filePath(name));
+}
+
+void PictureTest::savedPngHoldsTheSurfacePixels()
+{
+    const QString fileName = folder.filePath(QStringLiteral("bild.png"));
+    QVERIFY(window->canvas->savePicture(fileName));
+
+    QImageReader reader(fileName);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), window->canvas->surface().size());
+    QCOMPARE(asRgb(saved), asRgb(window->canvas->surface()));
+    QCOMPARE(saved.pixelColor(212, 150), QColor(30, 254, 254));
+    QCOMPARE(saved.pixelColor(510, 310), QColor(200, 20, 20));
+    QVERIFY(messages.isEmpty());
+}
+
+void PictureTest::unwritableFileGivesMessageAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    // Paths below the test folder; root may write anywhere else, so the cases avoid permissions.
+    QTest::newRow("folder missing") << QStringLiteral("fehlt/bild.png");
+    QTest::newRow("folder is a file") << QStringLiteral("notiz.txt/bild.png");
+    QTest::newRow("name is a folder") << QStringLiteral("ordner");
+}
+
+void PictureTest::unwritableFileGivesMessageAndChangesNothing()
+{
+    QFETCH(QString, name);
+    QFile note(folder.filePath(QStringLiteral("notiz.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("Notiz");
+    note.close();
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner")));
+    const QStringList before = entries(folder.path());
+    const QImage surface = window->canvas->surface().copy();
+
+    const QString fileName = folder.filePath(name);
+    QVERIFY(!window->canvas->savePicture(fileName));
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Bild speichern"));
+    const QString text = messages.first().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
+    // The reason follows the sentence naming the file.
+    const QString reason = text.section(QStringLiteral("\n\n"), 1);
+    QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(text));
+
+    QCOMPARE(entries(folder.path()), before);
+    QVERIFY(entries(folder.filePath(QStringLiteral("ordner"))).isEmpty());
+    QVERIFY(QFileInfo(fileName).isDir() || !QFileInfo::exists(fileName));
+    QFile check(folder.filePath(QStringLiteral("notiz.txt")));
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("Notiz"));
+    QCOMPARE(window->canvas->surface(), surface);
+}
+
+void PictureTest::copyPutsThePictureOnTheClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+    window->canvas->copyPicture();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), window->canvas->surface().size());
+    QCOMPARE(asRgb(copied), asRgb(window->canvas->surface()));
+}
+
+void PictureTest::contextMenuSavesOrCopies_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("saves");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("save") << QStringLiteral("Bild speichern …") << true << false;
+    QTest::newRow("copy") << QStringLiteral("Bild kopieren") << false << true;
+    QTest::newRow("closed") << QString() << false << false;
+}
+
+void PictureTest::contextMenuSavesOrCopies()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, saves);
+    QFETCH(bool, copies);
+    QGuiApplication::clipboard()->clear();
+    answer = folder.filePath(QStringLiteral("aus dem Menü.png"));
+
+    const QStringList texts = useContextMenu(window->canvas, choice);
+
+    QCOMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(asked.size(), saves ? 1 : 0);
+    if (saves)
+        QCOMPARE(QFileInfo(asked.first()).fileName(), QStringLiteral("Testfenster.png"));
+    QCOMPARE(QFileInfo::exists(answer), saves);
+    if (saves)
+        QCOMPARE(asRgb(QImage(answer)), asRgb(window->canvas->surface()));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(!copied.isNull(), copies);
+    if (copies)
+        QCOMPARE(asRgb(copied), asRgb(window->canvas->surface()));
+    QVERIFY(messages.isEmpty());
+}
+
+void PictureTest::cancelledDialogSavesNothing()
+{
+    answer.clear();
+    window->canvas->savePictureAs();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(entries(folder.path()).isEmpty());
+    QVERIFY(messages.isEmpty());
+}
+
+void PictureTest::suggestedFileIsNamedAfterTheWindow_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << QStringLiteral("Cycloiden") << QStringLiteral("Cycloiden.png");
+    QTest::newRow("trailing blank") << QStringLiteral("Parabeln ") << QStringLiteral("Parabeln.png");
+    QTest::newRow("slash") << QStringLiteral("Demo Blindleistung / Phasenwinkel")
+                           << QStringLiteral("Demo Blindleistung - Phasenwinkel.png");
+    QTest::newRow("no caption") << QString() << QStringLiteral("Kurvix.png");
+}
+
+// The dialog opens in an existing folder with a name that is one file, not a path into a folder that
+// a slash in the caption would make up.
+void PictureTest::suggestedFileIsNamedAfterTheWindow()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, fileName);
+    window->Caption(caption);
+    window->canvas->savePictureAs();
+    QCOMPARE(asked.size(), 1);
+    const QFileInfo suggestion(asked.first());
+    QCOMPARE(suggestion.fileName(), fileName);
+    QVERIFY(suggestion.isAbsolute());
+    QVERIFY(suggestion.dir().exists());
+}
+
+// The user may close the window (through the shell, say) while its canvas's menu is open; the menu
+// and what it chose still work on a living canvas, and the window goes afterwards.
+void PictureTest::windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone()
+{
+    QGuiApplication::clipboard()->clear();
+    QTimer::singleShot(0, [this] { window->closeFromOutside(); });
+    const QStringList texts = useContextMenu(window->canvas, QStringLiteral("Bild kopieren"));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(window);
+    QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+QTEST_MAIN(PictureTest)
+#include "tst_picture.moc"

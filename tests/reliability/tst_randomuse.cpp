@@ -1,0 +1,62 @@
+#include "RandomUser.h"
+
+#include <gui/App.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+// Uses Kurvix at random for a number of actions per seed and fails on the first breach of what must
+// always hold (see RandomUser). Seeds and the number of actions come from the command line
+// (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
+// (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    gui::App::setUpLook();
+
+    QList<quint64> seeds;
+    for (const QString &seed : qEnvironmentVariable("KURVIX_RANDOM_SEEDS").split(u',', Qt::SkipEmptyParts))
+        seeds.append(seed.trimmed().toULongLong());
+    int actions = qEnvironmentVariableIntValue("KURVIX_RANDOM_ACTIONS");
+    bool verbose = false;
+    bool seedsGiven = false;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString value = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (argument == QLatin1String("--seed")) {
+            if (!seedsGiven)
+                seeds.clear();
+            seedsGiven = true;
+            seeds.append(value.toULongLong());
+            ++i;
+        } else if (argument == QLatin1String("--actions")) {
+            actions = value.toInt();
+            ++i;
+        } else if (argument == QLatin1String("--verbose")) {
+            verbose = true;
+        } else {
+            std::fprintf(stderr, "usage: tst_randomuse [--seed N]... [--actions N] [--verbose]\n");
+            return 2;
+        }
+    }
+    if (seeds.isEmpty())
+        seeds.append(1);
+    if (actions <= 0)
+        actions = 1000;
+
+    for (const quint64 seed : std::as_const(seeds)) {
+        QElapsedTimer clock;
+        clock.start();
+        RandomUser user(seed, actions, verbose);
+        user.run();
+        std::printf("seed %llu: %d actions in %d shells, %d windows, %d drawings (%d to their end), "
+                    "up to %d nested, %lld event passes, %.1f s\n",
+            static_cast<unsigned long long>(seed), user.actionsDone(), user.shells(), user.windowsOpened(),
+            user.drawingsStarted(), user.drawingsFinished(), user.deepestNesting(), user.passes(),
+            double(clock.elapsed()) / 1000.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
