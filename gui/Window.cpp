@@ -70,6 +70,11 @@ void Window::finishCreation()
             QWidget::setTabOrder(previous, *found);
         previous = *found;
     }
+    // Canvases go to the top of the stacking order. They overlap no other control, so nothing
+    // changes on the screen, but a canvas repainted at every step of a drawing then has no sibling
+    // above it that each repaint would have to be tested against.
+    for (QWidget *canvas : client()->findChildren<CustomControl *>())
+        canvas->raise();
 }
 
 QString Window::Caption() const
