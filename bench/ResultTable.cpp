@@ -16,6 +16,13 @@ void ResultTable::addRatio(
         ratio > 0 && ratio <= limit });
 }
 
+void ResultTable::addContextRatio(
+    const QString &measure, double program, double reference, double ratio, const QString &unit)
+{
+    add({ measure, figure(program, unit), figure(reference, unit),
+        QStringLiteral("%1×").arg(ratio, 0, 'f', 2), QStringLiteral("—"), true, true });
+}
+
 bool ResultTable::allMet() const
 {
     return std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.met; });
@@ -42,5 +49,7 @@ void ResultTable::print(std::FILE *out) const
         QStringLiteral("---:"), QStringLiteral("---") });
     for (const Row &row : m_rows)
         line({ row.measure, row.program, row.reference, row.result, row.target,
-            row.met ? QStringLiteral("yes") : QStringLiteral("NO") });
+            row.context   ? QStringLiteral("—")
+                : row.met ? QStringLiteral("yes")
+                          : QStringLiteral("NO") });
 }

@@ -15,6 +15,8 @@ public:
         QString result;
         QString target;
         bool met = false;
+        // Shown for context only: no target, and no part of whether all targets are met.
+        bool context = false;
     };
 
     void add(const Row &row);
@@ -22,6 +24,11 @@ public:
     // the median figures), met when it is at most the limit.
     void addRatio(const QString &measure, double program, double reference, double ratio, const QString &unit,
         double limit);
+
+    // A ratio shown for context, against a second reference that shares part of the program's set-up;
+    // it has no target of its own.
+    void addContextRatio(
+        const QString &measure, double program, double reference, double ratio, const QString &unit);
 
     bool allMet() const;
     void print(std::FILE *out) const;

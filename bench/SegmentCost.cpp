@@ -7,6 +7,10 @@
 #include "Statistics.h"
 #include "ToolWindows.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -23,27 +27,71 @@ double timePerStep(const std::function<void()> &run, qsizetype steps)
     return static_cast<double>(threadCpuNanoseconds() - start) / 1000.0 / static_cast<double>(steps);
 }
 
+// A main window with an MDI area, a sub-window and a window inside that, the canvas in there: the
+// same depth of widgets as a tool's canvas in the shell, on a window of its own.
+class NestedFrame {
+public:
+    explicit NestedFrame(QSize canvasSize)
+        : m_canvas(new ReferenceCanvas(canvasSize))
+    {
+        auto *area = new QMdiArea;
+        m_frame.setCentralWidget(area);
+        auto *window = new QWidget;
+        m_canvas->setParent(window);
+        window->setFixedSize(canvasSize);
+        area->addSubWindow(window)->show();
+        m_frame.resize(canvasSize + QSize(100, 100));
+        m_frame.show();
+        settle();
+    }
+
+    ReferenceCanvas *canvas() const { return m_canvas; }
+
+private:
+    QMainWindow m_frame;
+    ReferenceCanvas *m_canvas;
+};
+
+// The program's drawing and the bare loop, on a window of its own and nested in a frame as deep,
+// in the same rounds.
+struct Contestants {
+    std::array<std::function<void()>, 3> runs;
+    std::array<QList<double>, 3> times {};
+};
+
 void measureCase(const DrawingCase &drawing, int rounds, ResultTable &table)
 {
     ReferenceCanvas reference(drawing.canvas);
     reference.show();
-    const auto runReference = [&] { reference.draw(drawing); };
-    const qsizetype steps = drawing.steps.size();
-    // One round of each first, so that caches and lazily made objects are in place for both.
-    timePerStep(drawing.drawInProgram, steps);
-    timePerStep(runReference, steps);
+    // The same loop on a canvas nested in the shell as deep as a tool's: what Qt's repainting of a
+    // widget in a sub-window costs shows as the difference between the two references.
+    NestedFrame nested(drawing.canvas);
 
-    QList<double> program, bare, ratios;
+    Contestants contestants { { drawing.drawInProgram, [&] { reference.draw(drawing); },
+        [&] { nested.canvas()->draw(drawing); } } };
+    const qsizetype steps = drawing.steps.size();
+    // One round of each first, so that caches and lazily made objects are in place for all.
+    for (const auto &run : contestants.runs)
+        timePerStep(run, steps);
+
+    QList<double> ratios, nestedRatios;
     for (int round = 0; round < rounds; ++round) {
-        // The order alternates, so that neither side always runs on a warmer machine.
-        const bool programFirst = round % 2 == 0;
-        const double first = timePerStep(programFirst ? drawing.drawInProgram : runReference, steps);
-        const double second = timePerStep(programFirst ? runReference : drawing.drawInProgram, steps);
-        program.append(programFirst ? first : second);
-        bare.append(programFirst ? second : first);
-        ratios.append(program.last() / bare.last());
+        // The order turns, so that none of them always runs on a warmer machine.
+        std::array<double, 3> time {};
+        for (int i = 0; i < 3; ++i) {
+            const int which = (round + i) % 3;
+            time[which] = timePerStep(contestants.runs[which], steps);
+        }
+        for (int which = 0; which < 3; ++which)
+            contestants.times[which].append(time[which]);
+        ratios.append(time[0] / time[1]);
+        nestedRatios.append(time[0] / time[2]);
     }
-    table.addRatio(drawing.name, median(program), median(bare), median(ratios), QStringLiteral("µs"), Limit);
+    const double program = median(contestants.times[0]);
+    table.addRatio(
+        drawing.name, program, median(contestants.times[1]), median(ratios), QStringLiteral("µs"), Limit);
+    table.addContextRatio(QStringLiteral("%1, the loop in a sub-window").arg(drawing.name), program,
+        median(contestants.times[2]), median(nestedRatios), QStringLiteral("µs"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Statistics.h"
 
 #include <QProcess>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -29,10 +31,11 @@ qint64 reported(const QByteArray &output, const QByteArray &name)
 }
 
 // Starts the program and waits for its report; the clock runs from just before the start.
-StartFigures startProgram(const QString &path)
+StartFigures startProgram(const QString &path, const QStringList &arguments = {})
 {
     QProcess process;
     process.setProgram(path);
+    process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const qint64 started = monotonicNanoseconds();
     process.start();
@@ -55,36 +58,53 @@ StartFigures startProgram(const QString &path)
 
 } // namespace
 
+// A program to start and what each round measured of it.
+struct Starter {
+    QString path;
+    QStringList arguments;
+    QList<double> milliseconds;
+    QList<double> megabytes;
+
+    StartFigures start() const { return startProgram(path, arguments); }
+};
+
 void measureStartUp(int rounds, ResultTable &table)
 {
-    const QString kurvix = QStringLiteral(KURVIX_BENCH_LAUNCHER);
     const QString bare = QStringLiteral(KURVIX_BENCH_BARE_WINDOW);
-    // Once each first, so that both find the libraries and fonts in the page cache.
-    startProgram(kurvix);
-    startProgram(bare);
+    std::array<Starter, 3> starters { Starter { QStringLiteral(KURVIX_BENCH_LAUNCHER), {}, {}, {} },
+        Starter { bare, {}, {}, {} }, Starter { bare, { QStringLiteral("--menu") }, {}, {} } };
+    // Once each first, so that all find the libraries and fonts in the page cache.
+    for (const Starter &starter : starters)
+        starter.start();
 
-    QList<double> kurvixTimes, bareTimes, kurvixMemory, bareMemory, timeRatios, memoryRatios;
+    QList<double> timeRatios, memoryRatios, menuTimeRatios, menuMemoryRatios;
     for (int round = 0; round < rounds; ++round) {
-        // The order alternates, so that neither side always runs on a warmer machine.
-        StartFigures ours, theirs;
-        if (round % 2 == 0) {
-            ours = startProgram(kurvix);
-            theirs = startProgram(bare);
-        } else {
-            theirs = startProgram(bare);
-            ours = startProgram(kurvix);
+        // The order turns, so that none of them always runs on a warmer machine.
+        std::array<StartFigures, 3> figures;
+        for (std::size_t i = 0; i < starters.size(); ++i) {
+            const std::size_t which = (round + i) % starters.size();
+            figures[which] = starters[which].start();
         }
-        if (ours.milliseconds <= 0 || theirs.milliseconds <= 0)
+        if (std::any_of(
+                figures.begin(), figures.end(), [](const StartFigures &f) { return f.milliseconds <= 0; }))
             continue;
-        kurvixTimes.append(ours.milliseconds);
-        bareTimes.append(theirs.milliseconds);
-        kurvixMemory.append(ours.peakMegabytes);
-        bareMemory.append(theirs.peakMegabytes);
-        timeRatios.append(ours.milliseconds / theirs.milliseconds);
-        memoryRatios.append(ours.peakMegabytes / theirs.peakMegabytes);
+        for (std::size_t which = 0; which < starters.size(); ++which) {
+            starters[which].milliseconds.append(figures[which].milliseconds);
+            starters[which].megabytes.append(figures[which].peakMegabytes);
+        }
+        timeRatios.append(figures[0].milliseconds / figures[1].milliseconds);
+        memoryRatios.append(figures[0].peakMegabytes / figures[1].peakMegabytes);
+        menuTimeRatios.append(figures[0].milliseconds / figures[2].milliseconds);
+        menuMemoryRatios.append(figures[0].peakMegabytes / figures[2].peakMegabytes);
     }
-    table.addRatio(QStringLiteral("start-up to the shell's first painted frame"), median(kurvixTimes),
-        median(bareTimes), median(timeRatios), QStringLiteral("ms"), Limit);
-    table.addRatio(QStringLiteral("peak resident memory at that frame"), median(kurvixMemory),
-        median(bareMemory), median(memoryRatios), QStringLiteral("MB"), Limit);
+    const auto &[kurvix, empty, menu] = starters;
+    table.addRatio(QStringLiteral("start-up to the shell's first painted frame"), median(kurvix.milliseconds),
+        median(empty.milliseconds), median(timeRatios), QStringLiteral("ms"), Limit);
+    table.addContextRatio(QStringLiteral("start-up, against the window with the shell's menu bar"),
+        median(kurvix.milliseconds), median(menu.milliseconds), median(menuTimeRatios), QStringLiteral("ms"));
+    table.addRatio(QStringLiteral("peak resident memory at that frame"), median(kurvix.megabytes),
+        median(empty.megabytes), median(memoryRatios), QStringLiteral("MB"), Limit);
+    table.addContextRatio(
+        QStringLiteral("peak resident memory, against the window with the shell's menu bar"),
+        median(kurvix.megabytes), median(menu.megabytes), median(menuMemoryRatios), QStringLiteral("MB"));
 }

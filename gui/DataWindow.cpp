@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace gui {
@@ -99,13 +100,15 @@ void DataWindow::leaveMdiArea()
 
 // Controls whose template item asks for a border get a thin frame drawn around them, outside their
 // own area, so that a canvas's pixels start at its top-left corner.
-void DataWindow::paintEvent(QPaintEvent *)
+// A repaint elsewhere in the window (the run display during a drawing) leaves the frames alone.
+void DataWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
     for (const CustomControl *canvas : findChildren<CustomControl *>(Qt::FindDirectChildrenOnly)) {
-        if (canvas->item().hasStyle("border"))
-            painter.drawRect(canvas->geometry().adjusted(-1, -1, 0, 0));
+        const QRect frame = canvas->geometry().adjusted(-1, -1, 0, 0);
+        if (canvas->item().hasStyle("border") && event->rect().intersects(frame.adjusted(0, 0, 1, 1)))
+            painter.drawRect(frame);
     }
 }
 

@@ -9,6 +9,10 @@ FixedText::FixedText(Window *owner, int id, const QString &name)
     : Control(this, owner, id, name)
 {
     setTextFormat(Qt::PlainText);
+    // A label never takes the focus. A label that could would also be laid out as an interactive
+    // text with a document of its own, which makes each new caption (the run display during a
+    // drawing) cost as much as dozens of the drawing's steps.
+    setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
     setAlignment(alignmentFromStyle(item().style));
     setText(item().caption);

@@ -55,6 +55,11 @@ void Window::completeCreation()
 // The tab order is the order of the template's items.
 void Window::finishCreation()
 {
+    // Canvases go to the top of the stacking order. They overlap no other control, so nothing
+    // changes on the screen, but a canvas repainted at every step of a drawing then has no sibling
+    // above it that each repaint would have to be tested against.
+    for (QWidget *canvas : client()->findChildren<CustomControl *>())
+        canvas->raise();
     const auto children = client()->findChildren<QWidget *>();
     QWidget *previous = nullptr;
     for (const DialogItem &item : m_template.items()) {
@@ -64,17 +69,13 @@ void Window::finishCreation()
             const auto *control = dynamic_cast<Control *>(w);
             return control && control->Owner() == this && control->id() == item.id;
         });
-        if (found == children.end())
+        // Qt leaves the order alone for a widget that never takes the focus (a label).
+        if (found == children.end() || (*found)->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             QWidget::setTabOrder(previous, *found);
         previous = *found;
     }
-    // Canvases go to the top of the stacking order. They overlap no other control, so nothing
-    // changes on the screen, but a canvas repainted at every step of a drawing then has no sibling
-    // above it that each repaint would have to be tested against.
-    for (QWidget *canvas : client()->findChildren<CustomControl *>())
-        canvas->raise();
 }
 
 QString Window::Caption() const

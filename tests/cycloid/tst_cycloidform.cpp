@@ -1,4 +1,5 @@
 #include "CycloidTestSupport.h"
+#include "TabStops.h"
 
 #include <tools/cycloid/ccCycloide.h>
 #include <tools/cycloid/dtaCycloide_vo.h>
@@ -240,7 +241,7 @@ void CycloidFormTest::tabOrderAndAccessibleNames()
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget *widget = control<QWidget>(form, order.at(i));
         QCOMPARE(widget->focusPolicy(), Qt::StrongFocus);
-        QCOMPARE(widget->nextInFocusChain()->objectName(), order.at(i + 1));
+        QCOMPARE(nextTabStop(widget)->objectName(), order.at(i + 1));
     }
 
     const QList<QPair<QString, QString>> names {

@@ -1,10 +1,12 @@
 #include "SleepRecorder.h"
+#include "TabStops.h"
 #include "TestWindow.h"
 
 #include <gui/App.h>
 #include <gui/Gdi.h>
 #include <gui/ShellWindow.h>
 
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -56,6 +58,8 @@ private slots:
     void sliderMovedByHandRaisesAnEventButCodeDoesNot();
     void spinnerWritesItsClient();
     void tabOrderAndAccessibleNamesFollowTheTemplate();
+    void canvasFrameIsDrawnWhereverTheWindowRepaints_data();
+    void canvasFrameIsDrawnWhereverTheWindowRepaints();
 
     void closingDuringADrawingWaitsForItToReturn();
     void closeBoxIsRefusedWhileSystemMenuIsDisabled();
@@ -166,13 +170,48 @@ void WindowsTest::spinnerWritesItsClient()
 
 void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
 {
-    QCOMPARE(window->edit->nextInFocusChain(), window->zeichnen);
-    QCOMPARE(window->zeichnen->nextInFocusChain(), window->abbruch);
-    QCOMPARE(window->abbruch->nextInFocusChain(), window->check);
-    QCOMPARE(window->check->nextInFocusChain(), window->ohne);
+    QCOMPARE(nextTabStop(window->edit), window->zeichnen);
+    QCOMPARE(nextTabStop(window->zeichnen), window->abbruch);
+    QCOMPARE(nextTabStop(window->abbruch), window->check);
+    QCOMPARE(nextTabStop(window->check), window->ohne);
     QCOMPARE(window->edit->accessibleName(), QStringLiteral("Radius"));
     QCOMPARE(window->slider->accessibleName(), QStringLiteral("Radius"));
     QCOMPARE(window->zeichnen->accessibleName(), QStringLiteral("Zeichnen"));
+}
+
+// The thin frame around a bordered canvas, in whatever part of the window is repainted: the whole
+// window, or a strip that crosses only one of its sides.
+void WindowsTest::canvasFrameIsDrawnWhereverTheWindowRepaints_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::newRow("whole window") << "";
+    QTest::newRow("top side") << "top";
+    QTest::newRow("right side") << "right";
+    QTest::newRow("bottom side") << "bottom";
+}
+
+void WindowsTest::canvasFrameIsDrawnWhereverTheWindowRepaints()
+{
+    QFETCH(QString, side);
+    const QRect canvas = window->canvas->geometry();
+    const QPoint top(canvas.center().x(), canvas.top() - 1);
+    const QPoint right(canvas.right() + 1, canvas.center().y());
+    const QPoint bottom(canvas.center().x(), canvas.bottom() + 1);
+    const QMap<QString, QPoint> onFrame { { "top", top }, { "right", right }, { "bottom", bottom } };
+
+    QRegion repainted = window->rect();
+    if (!side.isEmpty())
+        repainted = QRect(onFrame[side] - QPoint(3, 3), QSize(7, 7));
+    QImage picture(window->size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    // render() puts the region's top-left corner at the offset given.
+    window->render(&picture, repainted.boundingRect().topLeft(), repainted);
+
+    const QRgb frame = window->palette().color(QPalette::Dark).rgb();
+    for (const QString &name : onFrame.keys()) {
+        if (side.isEmpty() || side == name)
+            QCOMPARE(picture.pixel(onFrame[name]), frame);
+    }
 }
 
 void WindowsTest::closingDuringADrawingWaitsForItToReturn()

@@ -1,5 +1,6 @@
 #include "SleepRecorder.h"
 #include "SurfaceChecks.h"
+#include "TabStops.h"
 
 #include <tools/lissajous/ccLissajous.h>
 #include <tools/lissajous/dtaLissajous.h>
@@ -230,7 +231,7 @@ void dtaLissajousTest::tabOrderAndNames()
         = { window->SLEX, window->SLEY, window->SLEPhase, window->pbZeichnen, window->SLEKreise,
               window->pbAbbruch, window->pbSchliessen, window->SLEFreqX, window->SLEFreqY, window->SLEPause };
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
+        QCOMPARE(nextTabStop(order[i]), order[i + 1]);
     QCOMPARE(window->vspX->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window->hslPause->focusPolicy() & Qt::TabFocus, 0);
 

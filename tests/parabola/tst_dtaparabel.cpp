@@ -1,4 +1,5 @@
 #include "CurvePixels.h"
+#include "TabStops.h"
 
 #include <app/AppShell.h>
 #include <app/funApp.h>
@@ -166,7 +167,7 @@ void dtaParabelTest::tabOrderAndAccessibleNames()
     const QList<QWidget *> chain { window->oDCPBZeichnen(), window->oDCPBSchliessen(), window->oDCPBClear(),
         window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC(), window->oDCchkAutomat() };
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        QCOMPARE(chain[i]->nextInFocusChain(), chain[i + 1]);
+        QCOMPARE(nextTabStop(chain[i]), chain[i + 1]);
     QCOMPARE(window->oDCrbEx2()->focusPolicy(), Qt::ClickFocus);
 
     QCOMPARE(window->oDCSLEA()->accessibleName(), QStringLiteral("a"));

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// The widget that the Tab key moves the focus to from `widget`: the next one in the focus chain that
+// takes the focus by Tab. Labels and canvases lie in the chain too, but Tab passes over them.
+QWidget *nextTabStop(QWidget *widget);
