@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake make pkg-config
     qt6-base-dev libgl-dev
+    # the splash picture's generator writes its PNG file through libpng
+    libpng-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation fontconfig

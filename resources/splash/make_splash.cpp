@@ -1,6 +1,8 @@
 // Draws the splash picture with the program's own canvas and cycloid code: an epicycloid with its
 // rolling and fixed circle, framed by a thin border, 413 x 412 pixels. Run it after changing how the
 // canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png
+#include "UnfilteredPng.h"
+
 #include <gui/App.h>
 #include <gui/DataWindow.h>
 #include <gui/Sleep.h>
@@ -47,7 +49,7 @@ int main(int argc, char **argv)
     QPainter painter(&picture);
     painter.drawImage(QPoint(1, 1), window.canvas->surface());
     painter.end();
-    if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
+    if (!writeUnfilteredPng(picture, QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_splash: cannot write %s\n", argv[1]);
         return 1;
     }
