@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include <gui/Colors.h>
+#include <gui/Fonts.h>
 #include <resources/KURVIX.h>
 
 SplashScreen::SplashScreen(gui::Window *owner)
@@ -8,9 +9,7 @@ SplashScreen::SplashScreen(gui::Window *owner)
     , SplashText(new gui::FixedText(this, 100, QStringLiteral("SplashText")))
     , SplashBmp(new gui::FixedBitmap(this, 101, QStringLiteral("SplashBmp"), QStringLiteral("SPLASH_BMP")))
 {
-    QFont font(QStringLiteral("MS Sans Serif"), 12);
-    font.setBold(true);
-    SplashText->Font(font);
+    SplashText->Font(gui::boldFont(QStringLiteral("MS Sans Serif"), 12));
     SplashText->Background(gui::predefinedColor(1));
     SplashText->TextColor(gui::predefinedColor(6));
     Caption(QStringLiteral("Dialog Caption"));

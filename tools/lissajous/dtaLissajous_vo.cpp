@@ -4,6 +4,7 @@
 
 #include <gui/Colors.h>
 #include <gui/FixedText.h>
+#include <gui/Fonts.h>
 #include <gui/PushButton.h>
 #include <gui/SingleLineEdit.h>
 #include <gui/Slider.h>
@@ -11,19 +12,12 @@
 #include <resources/LISSAJOUS.h>
 
 namespace {
-QFont controlFont()
-{
-    QFont font(QStringLiteral("Microsoft Sans Serif"), 8);
-    font.setBold(true);
-    return font;
-}
-
 constexpr int White = 7;
 } // namespace
 
 dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
     : gui::DataWindow(owner, QStringLiteral("dtaLissajous_vo"))
-    , m_controlFont(controlFont())
+    , m_controlFont(gui::boldFont(QStringLiteral("Microsoft Sans Serif"), 8))
 {
     SLEX = new gui::SingleLineEdit(this, 100, QStringLiteral("SLEX"));
     SLEX->Font(m_controlFont);

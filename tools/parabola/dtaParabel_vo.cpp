@@ -4,6 +4,7 @@
 
 #include <gui/CheckBox.h>
 #include <gui/FixedText.h>
+#include <gui/Fonts.h>
 #include <gui/PushButton.h>
 #include <gui/RadioButton.h>
 #include <gui/RadioButtonGroup.h>
@@ -13,21 +14,10 @@
 
 #include <initializer_list>
 
-namespace {
-
-QFont boldFont(int points)
-{
-    QFont font(QStringLiteral("Microsoft Sans Serif"), points);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
-
 dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
     : gui::DataWindow(owner, QStringLiteral("dtaParabel_vo"))
-    , F8(boldFont(8))
-    , F12(boldFont(12))
+    , F8(gui::boldFont(QStringLiteral("Microsoft Sans Serif"), 8))
+    , F12(gui::boldFont(QStringLiteral("Microsoft Sans Serif"), 12))
     , m_PBZeichnen(new gui::PushButton(this, 100, QStringLiteral("PBZeichnen")))
     , m_CUS1(new ccParabel(this, 101))
     , m_FixedText1(new gui::FixedText(this, 102, QStringLiteral("FixedText1")))
