@@ -1,3 +1,4 @@
+#include "CanvasDrawing.h"
 #include "SleepRecorder.h"
 #include "TestWindow.h"
 
@@ -12,28 +13,12 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-const QColor Grey(130, 130, 130);
-const QColor Grid(240, 240, 240);
-const QColor Yellow(255, 255, 0);
-const QColor Cyan(30, 254, 254);
+using namespace CanvasDrawing;
 
+namespace {
 QColor at(const ccOszillograph *canvas, int x, int y)
 {
     return canvas->surface().pixelColor(x, y);
-}
-
-// Draws one line with a pen of its own, as the curve controls do.
-void drawLine(ccOszillograph *canvas, QPointF from, QPointF to, int width = 1, QColor colour = Cyan)
-{
-    gui::HDC dc = gui::GetDC(canvas->Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, colour);
-    gui::HPEN previous = gui::SelectObject(dc, pen);
-    gui::MoveToEx(dc, from.x(), from.y());
-    gui::LineTo(dc, to.x(), to.y());
-    gui::SelectObject(dc, previous);
-    gui::DeleteObject(pen);
-    gui::ReleaseDC(canvas->Handle(), dc);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 // Runs with QT_SCALE_FACTOR=2: two device pixels to each of the program's pixels.
+#include "CanvasDrawing.h"
 #include "TestWindow.h"
 
 #include <gui/App.h>
@@ -10,24 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace CanvasDrawing;
+
 namespace {
-const QColor Grey(130, 130, 130);
-const QColor Grid(240, 240, 240);
-const QColor Yellow(255, 255, 0);
-const QColor Cyan(30, 254, 254);
-
-void drawLine(ccOszillograph *canvas, QPointF from, QPointF to, int width)
-{
-    gui::HDC dc = gui::GetDC(canvas->Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, Cyan);
-    gui::HPEN previous = gui::SelectObject(dc, pen);
-    gui::MoveToEx(dc, from.x(), from.y());
-    gui::LineTo(dc, to.x(), to.y());
-    gui::SelectObject(dc, previous);
-    gui::DeleteObject(pen);
-    gui::ReleaseDC(canvas->Handle(), dc);
-}
-
 // The colour of a pixel of the program's, when all its device pixels agree; invalid when they differ.
 QColor logicalPixel(const QImage &image, int x, int y)
 {

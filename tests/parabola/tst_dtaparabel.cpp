@@ -1,4 +1,5 @@
 #include "CurvePixels.h"
+#include "ParabelWindow.h"
 #include "TabStops.h"
 
 #include <app/AppShell.h>
@@ -64,15 +65,7 @@ private:
 
 void dtaParabelTest::init()
 {
-    shell = gui::Window::create<AppShell>();
-    shell->resize(1000, 800);
-    shell->show();
-    shell->Parabel();
-    window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
-    QVERIFY(window);
-    canvas = window->oDCCUS1();
-    QVERIFY(QTest::qWaitForWindowExposed(shell));
-    gui::App::ApplicationExec(1);
+    QVERIFY(openParabelWindow(shell, window, canvas));
 }
 
 void dtaParabelTest::cleanup()

@@ -1,4 +1,5 @@
 #include "CurvePixels.h"
+#include "ParabelWindow.h"
 
 #include <app/AppShell.h>
 #include <tools/parabola/dtaParabel.h>
@@ -63,15 +64,7 @@ private:
 
 void ParabelNestingTest::init()
 {
-    shell = gui::Window::create<AppShell>();
-    shell->resize(1000, 800);
-    shell->show();
-    shell->Parabel();
-    window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
-    QVERIFY(window);
-    canvas = window->oDCCUS1();
-    QVERIFY(QTest::qWaitForWindowExposed(shell));
-    gui::App::ApplicationExec(1);
+    QVERIFY(openParabelWindow(shell, window, canvas));
     window->oDCSLEC()->TextValue(QStringLiteral("-1"));
 }
 
