@@ -41,10 +41,25 @@ bool runs(const QString &only, const char *part, const char *what)
     return true;
 }
 
+// The offscreen platform warns each time a window's size limits change; between the parts of the
+// benchmark that is only noise. Every other message goes on as before.
+QtMessageHandler otherMessages = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (otherMessages)
+        otherMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    otherMessages = qInstallMessageHandler(dropSizeHintWarnings);
     // Every figure is taken on Qt's offscreen platform, the same on every machine; the start-up
     // programs inherit it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
