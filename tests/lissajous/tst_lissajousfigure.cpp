@@ -77,6 +77,9 @@ void LissajousFigureTest::point_data()
     QTest::newRow("fy at the int range, huge phase")
         << square << 140 << 100 << 1 << MaxInt << 0LL << 360LL * MaxInt + 2
         << QPointF(200, 194 + 100 * sinDeg(254));
+    // The largest reduced angles either way: 359 * 1 and -359 * 1 degrees.
+    QTest::newRow("359 degrees either way") << square << 140 << 100 << 359 << -359 << 1LL << 0LL
+                                            << QPointF(200 + 140 * sinDeg(359), 194 + 100 * sinDeg(-359));
     QTest::newRow("amplitudes at the int range")
         << square << MaxInt << MinInt << 1 << 1 << 90LL << 0LL << QPointF(200.0 + MaxInt, 194.0 + MinInt);
 }

@@ -1,6 +1,7 @@
 #include "LissajousFigure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,19 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 // The figure is lifted above the centre cross by this many pixels.
 constexpr double Lift = 6.0;
+
+// The sine of every whole degree from -359 to 359, each computed as the figure's formula computes it.
+// A figure of 361 points asks for 722 sines; looking them up costs a fraction of computing them.
+const std::array<double, 719> &sineOfWholeDegrees()
+{
+    static const std::array<double, 719> table = [] {
+        std::array<double, 719> sines {};
+        for (int degrees = -359; degrees <= 359; ++degrees)
+            sines[degrees + 359] = std::sin(static_cast<double>(degrees) / 180.0 * Pi);
+        return sines;
+    }();
+    return table;
+}
 } // namespace
 
 LissajousFigure::LissajousFigure(
@@ -31,7 +45,7 @@ double LissajousFigure::sineOfDegrees(std::int64_t factor, std::int64_t angle)
 {
     // Both remainders lie within ±359, so their product cannot overflow.
     const std::int64_t degrees = (factor % 360) * (angle % 360) % 360;
-    return std::sin(static_cast<double>(degrees) / 180.0 * Pi);
+    return sineOfWholeDegrees()[static_cast<std::size_t>(degrees + 359)];
 }
 
 std::int32_t LissajousFigure::amplitude(std::int32_t percent, int extent)
