@@ -2,14 +2,12 @@
 
 #include "Clocks.h"
 #include "DrawingCases.h"
+#include "NestedFrame.h"
 #include "ReferenceCanvas.h"
 #include "ResultTable.h"
 #include "Statistics.h"
 #include "ToolWindows.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <array>
 #include <cstdio>
 
@@ -26,31 +24,6 @@ double timePerStep(const std::function<void()> &run, qsizetype steps)
     run();
     return static_cast<double>(threadCpuNanoseconds() - start) / 1000.0 / static_cast<double>(steps);
 }
-
-// A main window with an MDI area, a sub-window and a window inside that, the canvas in there: the
-// same depth of widgets as a tool's canvas in the shell, on a window of its own.
-class NestedFrame {
-public:
-    explicit NestedFrame(QSize canvasSize)
-        : m_canvas(new ReferenceCanvas(canvasSize))
-    {
-        auto *area = new QMdiArea;
-        m_frame.setCentralWidget(area);
-        auto *window = new QWidget;
-        m_canvas->setParent(window);
-        window->setFixedSize(canvasSize);
-        area->addSubWindow(window)->show();
-        m_frame.resize(canvasSize + QSize(100, 100));
-        m_frame.show();
-        settle();
-    }
-
-    ReferenceCanvas *canvas() const { return m_canvas; }
-
-private:
-    QMainWindow m_frame;
-    ReferenceCanvas *m_canvas;
-};
 
 // The program's drawing and the bare loop, on a window of its own and nested in a frame as deep,
 // in the same rounds.
