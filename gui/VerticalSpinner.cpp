@@ -47,10 +47,16 @@ void VerticalSpinner::Client(SingleLineEdit *client)
     if (!m_client)
         return;
     m_client->installEventFilter(this);
+    alignToClient();
     const QString label = m_client->accessibleName();
     m_up->setAccessibleName(label + QStringLiteral(" erhöhen"));
     m_down->setAccessibleName(label + QStringLiteral(" verringern"));
     setAccessibleName(label);
+}
+
+int VerticalSpinner::Position() const
+{
+    return m_client ? numberFromText(m_client->text()) : m_position;
 }
 
 void VerticalSpinner::Position(int position)
@@ -67,21 +73,29 @@ void VerticalSpinner::display(int position)
 
 void VerticalSpinner::step(int direction, int size)
 {
-    // A number typed into the client within the range is where the step starts from.
-    if (m_client) {
-        const int typed = numberFromText(m_client->text());
-        if (typed >= std::min(m_minimum, m_maximum) && typed <= std::max(m_minimum, m_maximum))
-            m_position = typed;
-    }
-    const long long next = static_cast<long long>(m_position) + static_cast<long long>(direction) * size;
+    // The step starts from what the client shows, brought into the range first: 300 typed into a
+    // field of 50 to 200 steps down to 199, not from where the spinner last stood.
     const long long low = std::min(m_minimum, m_maximum);
     const long long high = std::max(m_minimum, m_maximum);
+    const long long from = std::clamp(static_cast<long long>(Position()), low, high);
+    const long long next = from + static_cast<long long>(direction) * size;
     display(static_cast<int>(std::clamp(next, low, high)));
     Owner()->spinnerMoved(this, m_position);
 }
 
+// The spinner sits flush against the client's right edge, as tall as the client, and moves with it.
+void VerticalSpinner::alignToClient()
+{
+    if (!m_client || m_client->parentWidget() != parentWidget())
+        return;
+    const QRect field = m_client->geometry();
+    setGeometry(field.right() + 1, field.top(), width(), field.height());
+}
+
 bool VerticalSpinner::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_client && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        alignToClient();
     if (watched == m_client && event->type() == QEvent::KeyPress && item().hasStyle("arrowkeys")) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:

@@ -10,9 +10,11 @@ namespace gui {
 
 class SingleLineEdit;
 
-// A small up-down control beside an edit field (its client). Each step writes the position into the
-// client as a plain whole number and raises VerticalSpin; setting the position from code writes the
-// client but raises nothing. With the client focused, the arrow keys step the spinner.
+// A small up-down control at the right edge of an edit field (its client). What the client shows is
+// the spinner's position: a number typed there is the position from then on, as typed, and a step
+// starts from it. Each step keeps to the range, writes the position into the client as a plain whole
+// number and raises VerticalSpin; setting the position from code writes the client but raises
+// nothing. With the client focused, the arrow keys step the spinner.
 class VerticalSpinner : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -23,9 +25,9 @@ public:
     int Maximum() const { return m_maximum; }
     void Client(SingleLineEdit *client);
     SingleLineEdit *Client() const { return m_client; }
-    int Position() const { return m_position; }
+    int Position() const;
     void Position(int position);
-    QString TextValue() const { return QString::number(m_position); }
+    QString TextValue() const { return QString::number(Position()); }
     void UnitSize(int size) { m_unitSize = size; }
     int UnitSize() const { return m_unitSize; }
     void BlockSize(int size) { m_blockSize = size; }
@@ -39,6 +41,7 @@ protected:
 
 private:
     void display(int position);
+    void alignToClient();
 
     QToolButton *m_up;
     QToolButton *m_down;

@@ -1,5 +1,6 @@
 #include "CycloidTestSupport.h"
 #include "SleepRecorder.h"
+#include "SpinnerPlacement.h"
 
 #include <app/AppShell.h>
 #include <app/funApp.h>
@@ -195,6 +196,7 @@ void CycloidWindowTest::startValues()
     QVERIFY(c.mitRollkreis->Checked() && c.mitFestkreis->Checked());
     QVERIFY(!c.mitFestkreis->isEnabled() && !c.fest->isEnabled() && !c.txtFest->isEnabled());
     QVERIFY(control<gui::VerticalSpinner>(c.window, "vspFest")->isEnabled());
+    QCOMPARE(misplacedSpinners(c.window->client()), QStringList());
     QVERIFY(c.mitRollkreis->isEnabled() && c.roll->isEnabled());
     QVERIFY(c.idleButtons());
     QCOMPARE(c.display(), QString());

@@ -1,4 +1,5 @@
 #include "SleepRecorder.h"
+#include "SpinnerPlacement.h"
 #include "TabStops.h"
 #include "TestWindow.h"
 
@@ -57,6 +58,7 @@ private slots:
     void checkBoxClickRaisesButtonClickButCodeDoesNot();
     void sliderMovedByHandRaisesAnEventButCodeDoesNot();
     void spinnerWritesItsClient();
+    void spinnerSitsAtTheRightEdgeOfItsClient();
     void tabOrderAndAccessibleNamesFollowTheTemplate();
     void canvasFrameIsDrawnWhereverTheWindowRepaints_data();
     void canvasFrameIsDrawnWhereverTheWindowRepaints();
@@ -154,18 +156,36 @@ void WindowsTest::spinnerWritesItsClient()
     QCOMPARE(window->edit->TextValue(), QStringLiteral("21"));
     QCOMPARE(spinner->Position(), 21);
 
-    // A number typed into the client within the range is where the next step starts.
+    // What the client shows is the spinner's position, typed or spun; a step starts from it.
     window->edit->TextValue(QStringLiteral("30"));
+    QCOMPARE(spinner->Position(), 30);
+    QCOMPARE(spinner->TextValue(), QStringLiteral("30"));
     spinner->step(-1, 1);
     QCOMPARE(window->edit->TextValue(), QStringLiteral("29"));
 
-    // Text that is no number in range leaves the spinner where it was; the range bounds every step.
+    // A typed number outside the range is held as typed; a step brings it back into the range.
+    window->edit->TextValue(QStringLiteral("300"));
+    QCOMPARE(spinner->Position(), 300);
+    spinner->step(-1, 1);
+    QCOMPARE(window->edit->TextValue(), QStringLiteral("49"));
+
+    // Text that is no number reads as 0, as every field does; the range bounds every step.
     window->edit->TextValue(QStringLiteral("abc"));
+    QCOMPARE(spinner->Position(), 0);
     spinner->step(+1, 100);
     QCOMPARE(window->edit->TextValue(), QStringLiteral("50"));
     QCOMPARE(window->heard,
-        (QStringList {
-            "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 50" }));
+        (QStringList { "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 29", "VerticalSpin vspRadius 49",
+            "VerticalSpin vspRadius 50" }));
+}
+
+// The spinner sits flush against its field's right edge, as tall as the field, wherever the template
+// put it, and follows the field when it moves.
+void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
+{
+    QCOMPARE(misplacedSpinners(window), QStringList());
+    window->edit->move(window->edit->pos() + QPoint(7, 3));
+    QCOMPARE(misplacedSpinners(window), QStringList());
 }
 
 void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()

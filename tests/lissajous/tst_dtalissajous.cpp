@@ -1,4 +1,5 @@
 #include "SleepRecorder.h"
+#include "SpinnerPlacement.h"
 #include "SurfaceChecks.h"
 #include "TabStops.h"
 
@@ -249,6 +250,7 @@ void dtaLissajousTest::startValues()
     QCOMPARE(window->hslPause->ThumbPosition(), 6);
     QCOMPARE(window->vspPhase->UnitSize(), 1);
     QCOMPARE(window->vspPhase->BlockSize(), 1);
+    QCOMPARE(misplacedSpinners(window), QStringList());
     QVERIFY(window->CUS1->lWeiter());
     QVERIFY(!hasCurve(pristine));
     QCOMPARE(pristine.pixelColor(10, 10), QColor(130, 130, 130));
@@ -391,13 +393,16 @@ void dtaLissajousTest::numbersReachTheCanvas_data()
     QTest::newRow("frequency X huge")
         << "SLEFreqX"
         << "-99999999999" << 0 << QList<int> { 140, 140, std::numeric_limits<int>::min(), 1, 100 };
-    // The Y frequency is the spinner's: a typed number counts only once the spinner takes it over.
+    // The Y frequency is read from its spinner, which holds what its field shows: typed or spun.
     QTest::newRow("frequency Y typed") << "SLEFreqY"
-                                       << "7" << 0 << QList<int> { 140, 140, 1, 1, 100 };
+                                       << "7" << 0 << QList<int> { 140, 140, 1, 7, 100 };
     QTest::newRow("frequency Y spun") << "SLEFreqY"
                                       << "3" << 2 << QList<int> { 140, 140, 1, 3, 100 };
     QTest::newRow("frequency Y spun, then typed") << "SLEFreqY"
-                                                  << "7" << 2 << QList<int> { 140, 140, 1, 3, 100 };
+                                                  << "7" << 2 << QList<int> { 140, 140, 1, 7, 100 };
+    QTest::newRow("frequency Y typed beyond the spinner's range")
+        << "SLEFreqY"
+        << "25" << 0 << QList<int> { 140, 140, 1, 25, 100 };
     // The pause comes from the field, not from the slider (which stands at 6).
     QTest::newRow("pause field") << "SLEPause"
                                  << "250" << 0 << QList<int> { 140, 140, 1, 1, 250 };

@@ -51,8 +51,7 @@ void dtaLissajous::PBZeichnen()
     const std::int32_t nKreise = SLEKreise->Value();
     const std::int32_t nPhaseStep = SLEPhase->Value();
     const std::int32_t nFreqX = SLEFreqX->Value();
-    // The Y frequency comes from the spinner: a number typed into its field counts once the spinner
-    // has taken it over.
+    // The Y frequency is read from the spinner, which holds what its field shows, typed or spun.
     const std::int32_t nFreqY = gui::numberFromText(vspFreqY->TextValue());
     const std::int32_t nPause = SLEPause->Value();
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The spinners of a window that do not sit flush against the right edge of their field, as tall as
+// the field, each named with what is wrong; a spinner without a field counts as misplaced too.
+QStringList misplacedSpinners(const QWidget *window);
