@@ -1,5 +1,6 @@
 #include "CustomControl.h"
 
+#include "CustomControlAccessible.h"
 #include "DialogTemplate.h"
 #include "Events.h"
 #include "SurfacePainter.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
@@ -79,8 +81,10 @@ CustomControl::CustomControl(Window *owner, int id, const QString &name)
     : Control(this, owner, id, name)
 {
     presentWhenIdle();
+    CustomControlAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives it the focus, so that the keyboard can open its context menu; Tab passes over it.
+    setFocusPolicy(Qt::ClickFocus);
     Size(size());
 }
 
@@ -200,15 +204,42 @@ QRect CustomControl::surfaceRect() const
 
 void CustomControl::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (Owner()->isClosing())
+    showContextMenu(event->globalPos());
+}
+
+void CustomControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        showContextMenuFromKeyboard();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QMenu *CustomControl::contextMenu() const
+{
+    return m_contextMenu;
+}
+
+void CustomControl::showContextMenuFromKeyboard()
+{
+    showContextMenu(mapToGlobal(rect().center()));
+}
+
+void CustomControl::showContextMenu(const QPoint &globalPos)
+{
+    if (Owner()->isClosing() || m_contextMenu)
         return;
     // The menu and the dialogs behind it may run inside a drawing's event processing; the window
     // stays alive until they are done.
     HandlerScope scope(Owner());
     QMenu menu(this);
+    menu.setAccessibleName(QStringLiteral("Bild"));
     QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
     QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
-    QAction *chosen = menu.exec(event->globalPos());
+    m_contextMenu = &menu;
+    QAction *chosen = menu.exec(globalPos);
+    m_contextMenu = nullptr;
     if (chosen == save)
         savePictureAs();
     else if (chosen == copy)

@@ -3,11 +3,13 @@
 #include "Control.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
 
 class QContextMenuEvent;
+class QMenu;
 
 namespace gui {
 
@@ -27,7 +29,9 @@ class DeviceContext;
 // The surface has the resolution of the screen: on a screen with two device pixels to a pixel it has
 // twice the width and height, and drawing still uses the control's own pixel coordinates.
 //
-// Its context menu saves the picture as a PNG file or copies it to the clipboard.
+// Its context menu saves the picture as a PNG file or copies it to the clipboard. It opens with a
+// right click, and with the Menu key or Shift+F10 while the control has the focus (a click gives it
+// the focus; Tab passes over it); assistive technology finds it as the control's child.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -71,6 +75,11 @@ public:
     void savePictureAs();
     void copyPicture();
 
+    // The context menu while it is open, or null.
+    QMenu *contextMenu() const;
+    // Opens the context menu as the Menu key does, over the middle of the control.
+    void showContextMenuFromKeyboard();
+
     // The dialogs that saving a picture opens. Tests put functions here that answer at once; a member
     // left empty opens the real dialog.
     struct PictureDialogs {
@@ -84,6 +93,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Paints the surface for the drawing calls without closing itself.
@@ -92,6 +102,7 @@ private:
     // The surface's area in the control's own pixels.
     QRect surfaceRect() const;
     QString suggestedFileName() const;
+    void showContextMenu(const QPoint &globalPos);
 
     QImage m_surface;
     QRegion m_invalid;
@@ -99,6 +110,7 @@ private:
     bool m_repaintPosted = false;
     QRect m_unpresented;
     bool m_stopRequested = false;
+    QPointer<QMenu> m_contextMenu;
 };
 
 } // namespace gui

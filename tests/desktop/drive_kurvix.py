@@ -296,11 +296,6 @@ class Desktop:
         self.click(self.one(self.app(), 'menu item', menu_item))
         return self.frame(caption)
 
-    def visible_windows(self):
-        """The program's windows on the screen; a pop-up menu is one, although it is not accessible."""
-        return subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.session.kurvix.pid)],
-                              capture_output=True, text=True, timeout=30).stdout.split()
-
     def close_tool(self, frame, caption):
         self.click(self.one(frame, 'push button', 'Schliessen'))
         wait_until(lambda: not self.find(self.app(), 'frame', caption), 15, f'"{caption}" to close')
@@ -321,16 +316,29 @@ def check_curve(name, canvas_box, expectation, seconds=30, until=None):
                       + '\n  '.join(misses))
 
 
+def context_menu_entry(d, canvas_node, entry):
+    """The entry of the canvas's open context menu, found as a screen reader finds it: under the canvas."""
+    return wait_until(lambda: (d.find(canvas_node, 'menu item', entry) or [None])[0], 10,
+                      f'"{entry}" in the canvas\'s context menu')
+
+
 def save_through_menu(d, frame, name):
-    """Saves the canvas's picture through its context menu and the file dialog, as a user would, and
-    checks that the file holds the pixels on the screen."""
-    canvas = d.box(d.canvas(frame))
+    """Opens the canvas's context menu with the keyboard and closes it again, then saves the canvas's
+    picture through the menu (opened with the mouse) and the file dialog, as a user would, and checks
+    that the file holds the pixels on the screen."""
+    node = d.canvas(frame)
+    canvas = d.box(node)
     shown = Shot(canvas)
-    windows = len(d.visible_windows())
     x, y, w, h = canvas
+    # A click gives the canvas the focus; Shift+F10 then opens its menu.
+    xdotool('mousemove', '--sync', x + w // 4, y + h // 4, 'click', '1')
+    xdotool('key', 'shift+F10')
+    context_menu_entry(d, node, 'Bild kopieren')
+    xdotool('key', 'Escape')
+    wait_until(lambda: not d.find(node, 'menu item'), 10, 'the context menu to close')
+
     xdotool('mousemove', '--sync', x + w // 4, y + h // 4, 'click', '3')
-    wait_until(lambda: len(d.visible_windows()) > windows, 10, 'the context menu')
-    xdotool('key', 'Down', 'Return')  # the first entry, "Bild speichern …"
+    d.click(context_menu_entry(d, node, 'Bild speichern …'))
     dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Bild speichern') or [None])[0], 15,
                         'the file dialog')
     path = os.path.join(d.session.workdir, name + '.png')

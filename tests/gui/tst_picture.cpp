@@ -2,6 +2,7 @@
 
 #include <gui/Gdi.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -86,6 +87,9 @@ private slots:
     void suggestedFileIsNamedAfterTheWindow_data();
     void suggestedFileIsNamedAfterTheWindow();
     void windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone();
+    void openMenuIsTheCanvasChildForAssistiveTechnology();
+    void keyboardAndAssistiveTechnologyOpenTheMenu_data();
+    void keyboardAndAssistiveTechnologyOpenTheMenu();
 
 private:
     QPointer<TestWindow> window;
@@ -272,6 +276,83 @@ void PictureTest::windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone()
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
+}
+
+// A screen reader walks the tree from the window down; the pop-up is found under the canvas while it
+// is open, with its entries, and is gone from there once it closes.
+void PictureTest::openMenuIsTheCanvasChildForAssistiveTechnology()
+{
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas);
+    QVERIFY(canvas);
+    const int closedCount = canvas->childCount();
+    QString role;
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        QAccessibleInterface *menu
+            = canvas->childCount() > closedCount ? canvas->child(closedCount) : nullptr;
+        if (menu) {
+            role = menu->role() == QAccessible::PopupMenu ? QStringLiteral("pop-up menu")
+                                                          : QStringLiteral("other");
+            QCOMPARE(canvas->indexOfChild(menu), closedCount);
+            for (int i = 0; i < menu->childCount(); ++i)
+                items.append(menu->child(i)->text(QAccessible::Name));
+        }
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    });
+    useContextMenu(window->canvas, QString());
+    QCOMPARE(role, QStringLiteral("pop-up menu"));
+    QCOMPARE(items, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(canvas->childCount(), closedCount);
+}
+
+void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Menu key") << QStringLiteral("Menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("Shift+F10");
+    QTest::newRow("accessible action") << QStringLiteral("action");
+}
+
+// The canvas takes the focus from a click; then the keys open its menu, as the accessible action
+// does for a screen reader. The menu is the same as the right click's and works the same.
+void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
+{
+    QFETCH(QString, how);
+    QGuiApplication::clipboard()->clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(window->canvas, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(QApplication::focusWidget(), window->canvas);
+
+    // The keys reach the window through the event queue: the menu is chosen from once it is up.
+    QStringList texts;
+    QTimer chooser;
+    chooser.setInterval(1);
+    connect(&chooser, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser.stop();
+        for (QAction *action : menu->actions())
+            texts.append(action->text());
+        menu->setActiveAction(menu->actions().value(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    chooser.start();
+    if (how == QLatin1String("Menu")) {
+        // The desktop's platform turns the Menu key into a context menu event for the focused widget.
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), window->canvas->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    } else if (how == QLatin1String("Shift+F10"))
+        QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    else
+        QAccessible::queryAccessibleInterface(window->canvas)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::showMenuAction());
+    // The action opens the menu once its caller has its answer.
+    QTRY_COMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
 }
 
 QTEST_MAIN(PictureTest)
