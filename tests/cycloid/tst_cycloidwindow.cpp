@@ -431,14 +431,14 @@ void CycloidWindowTest::abortWhileIdle_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("segments");
 
-    // "Abbruch" while idle leaves the flag down. A circle that is drawn raises it again before the
-    // curve begins; without one the curve stops after its first segment. n = 1.
+    // "Abbruch" while idle lowers the flag, and "Zeichnen" raises it before anything is drawn: the
+    // next curve is drawn in full, whether circles come before it or not. n = 1.
     QTest::newRow("rolling circle on the plane") << true << true << 1 << 316;
     QTest::newRow("rolling circle inside") << true << false << 3 << 451;
     QTest::newRow("fixed circle outside") << false << true << 2 << 361;
-    QTest::newRow("fixed circle box on the plane draws nothing") << false << true << 1 << 1;
-    QTest::newRow("no circles on the plane") << false << false << 1 << 1;
-    QTest::newRow("no circles outside") << false << false << 2 << 1;
+    QTest::newRow("fixed circle box on the plane draws nothing") << false << true << 1 << 316;
+    QTest::newRow("no circles on the plane") << false << false << 1 << 316;
+    QTest::newRow("no circles outside") << false << false << 2 << 361;
 }
 
 void CycloidWindowTest::abortWhileIdle()
