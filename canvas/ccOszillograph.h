@@ -20,6 +20,7 @@ public:
         m_lWeiter = value;
         return m_lWeiter;
     }
+    bool drawingGoesOn() const override { return lWeiter(); }
 
     // Wipes the whole canvas for a drawing that is about to start (in the next event processing,
     // as every repaint) and counts the wipe. A drawing notes the count when it starts; when the count
