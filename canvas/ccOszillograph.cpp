@@ -18,6 +18,12 @@ ccOszillograph::ccOszillograph(gui::Window *owner, int id)
     Size(QSize(static_cast<int>(m_nBreite), static_cast<int>(m_nHoehe)));
 }
 
+void ccOszillograph::wipeForNewDrawing()
+{
+    gui::InvalidateRect(Handle(), nullptr, true);
+    ++m_drawingWipes;
+}
+
 // Grid and cross are drawn whole; the context is clipped to the region being repainted.
 void ccOszillograph::Expose(gui::ExposeEvent *event)
 {

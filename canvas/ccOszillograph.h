@@ -20,6 +20,13 @@ public:
         m_lWeiter = value;
         return m_lWeiter;
     }
+    bool drawingGoesOn() const override { return lWeiter(); }
+
+    // Wipes the whole canvas for a drawing that is about to start (in the next event processing,
+    // as every repaint) and counts the wipe. A drawing notes the count when it starts; when the count
+    // has changed under it, a newer drawing has wiped the canvas and the older one ends.
+    void wipeForNewDrawing();
+    std::uint64_t drawingWipes() const { return m_drawingWipes; }
 
     void Expose(gui::ExposeEvent *event) override;
     bool PaintBackground(gui::HDC dc) override;
@@ -37,4 +44,5 @@ private:
     std::uint32_t m_nRasterX;
     std::uint32_t m_nRasterY;
     bool m_lWeiter = true;
+    std::uint64_t m_drawingWipes = 0;
 };

@@ -133,10 +133,21 @@ void CustomControl::invalidate(const QRect *rect, bool erase)
     const QRect all = surfaceRect();
     m_invalid += rect ? rect->intersected(all) : all;
     m_erase = m_erase || erase;
-    if (!m_repaintPosted) {
-        m_repaintPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(RepaintSurface));
-    }
+    postRepaint();
+}
+
+void CustomControl::postRepaint()
+{
+    if (m_repaintPosted)
+        return;
+    m_repaintPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(RepaintSurface));
+}
+
+void CustomControl::releaseRepaints()
+{
+    if (--m_repaintHolds == 0 && !m_invalid.isEmpty())
+        postRepaint();
 }
 
 void CustomControl::validate()
@@ -150,7 +161,8 @@ bool CustomControl::event(QEvent *event)
     if (event->type() != RepaintSurface)
         return QWidget::event(event);
     m_repaintPosted = false;
-    if (!m_invalid.isEmpty()) {
+    // A held repaint keeps its region; the release posts it again.
+    if (m_repaintHolds == 0 && !m_invalid.isEmpty()) {
         ExposeEvent expose(m_invalid);
         Expose(&expose);
         validate();

@@ -66,6 +66,14 @@ public:
     // flag, whatever the flag says.
     void requestStop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }
+    // Whether a drawing on this control may go on; a pause of the drawing ends early when not.
+    virtual bool drawingGoesOn() const { return !m_stopRequested; }
+
+    // While a drawing on this control pauses and the program handles its events, the repaints
+    // onto the surface wait, so that the picture stays as the drawing left it until the pause ends.
+    // Holds nest; the last release lets the waiting repaint run in the next event processing.
+    void holdRepaints() { ++m_repaintHolds; }
+    void releaseRepaints();
 
     // Writes the picture the control shows, pixel for pixel as on the screen, as PNG. A file that cannot be
     // written leaves everything as it was and tells the user which file it was and why; returns whether the
@@ -103,6 +111,7 @@ private:
     QRect surfaceRect() const;
     QString suggestedFileName() const;
     void showContextMenu(const QPoint &globalPos);
+    void postRepaint();
 
     QImage m_surface;
     QRegion m_invalid;
@@ -111,6 +120,7 @@ private:
     QRect m_unpresented;
     bool m_stopRequested = false;
     QPointer<QMenu> m_contextMenu;
+    int m_repaintHolds = 0;
 };
 
 } // namespace gui

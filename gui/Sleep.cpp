@@ -3,20 +3,37 @@
 #include "CustomControl.h"
 #include "PauseClock.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <cerrno>
 #include <ctime>
 
 namespace gui {
 
 namespace {
+
+// Pauses up to this length are slept in one piece; longer ones in slices of it, with the program's
+// events handled between them. Short enough that a click takes effect at once, and no shorter than
+// the pauses a drawing makes at its usual pace (at most 50 ms a step), which thus keep their cost
+// and their pace.
+constexpr std::int64_t Slice = 50'000'000;
+
 std::function<void(int)> &sleeper()
 {
     static std::function<void(int)> function;
     return function;
 }
 
-std::int64_t monotonicNow()
+SleepClock &sleepClock()
 {
+    static SleepClock clock;
+    return clock;
+}
+
+std::int64_t now()
+{
+    if (sleepClock().now)
+        return sleepClock().now();
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
@@ -24,16 +41,59 @@ std::int64_t monotonicNow()
 
 void sleepUntil(std::int64_t deadline)
 {
+    if (sleepClock().sleepUntil) {
+        sleepClock().sleepUntil(deadline);
+        return;
+    }
     const timespec until { static_cast<time_t>(deadline / 1'000'000'000),
         static_cast<long>(deadline % 1'000'000'000) };
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) { }
+}
+
+// Keeps the canvas's repaints waiting for as long as it lives.
+class RepaintHold {
+public:
+    explicit RepaintHold(CustomControl *canvas)
+        : m_canvas(canvas)
+    {
+        m_canvas->holdRepaints();
+    }
+    ~RepaintHold()
+    {
+        if (m_canvas)
+            m_canvas->releaseRepaints();
+    }
+    RepaintHold(const RepaintHold &) = delete;
+    RepaintHold &operator=(const RepaintHold &) = delete;
+
+private:
+    QPointer<CustomControl> m_canvas;
+};
+
+// Between the slices any handler may run, a whole drawing in another window too; the pause is over
+// when its deadline has passed or the drawing on the canvas is to stop. The last slice ends at the
+// deadline itself, so that a long pause keeps the schedule as a short one does.
+void sleepInSlices(std::int64_t deadline, CustomControl *canvas)
+{
+    const RepaintHold hold(canvas);
+    const QPointer<CustomControl> alive(canvas);
+    for (std::int64_t time = now(); alive && alive->drawingGoesOn(); time = now()) {
+        if (deadline - time <= Slice) {
+            if (deadline > time)
+                sleepUntil(deadline);
+            return;
+        }
+        sleepUntil(time + Slice);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        CustomControl::presentAll();
+    }
 }
 
 } // namespace
 
 // The pauses follow one schedule, so that a drawing of thousands of short pauses takes as long as its
 // pauses add up to, not that plus every oversleep of the system.
-void Sleep(int milliseconds)
+void Sleep(int milliseconds, CustomControl *canvas)
 {
     CustomControl::presentAll();
     const int pause = milliseconds < 0 ? 0 : milliseconds;
@@ -44,15 +104,22 @@ void Sleep(int milliseconds)
     if (pause == 0)
         return;
     static PauseClock clock;
-    const std::int64_t now = monotonicNow();
-    const std::int64_t deadline = clock.deadline(now, pause);
-    if (deadline > now)
+    const std::int64_t start = now();
+    const std::int64_t deadline = clock.deadline(start, pause);
+    if (deadline - start > Slice)
+        sleepInSlices(deadline, canvas);
+    else if (deadline > start)
         sleepUntil(deadline);
 }
 
 void setSleepFunction(std::function<void(int)> function)
 {
     sleeper() = std::move(function);
+}
+
+void setSleepClock(SleepClock clock)
+{
+    sleepClock() = std::move(clock);
 }
 
 } // namespace gui

@@ -1,4 +1,5 @@
 #include "CycloidTestSupport.h"
+#include "FakeSleepClock.h"
 #include "SleepRecorder.h"
 #include "SpinnerPlacement.h"
 
@@ -135,6 +136,8 @@ private slots:
     void hostileInput_data();
     void hostileInput();
     void nestedDrawingsInTwoWindows();
+    void longPauseEndsAtAClick_data();
+    void longPauseEndsAtAClick();
     void shellQuitsDuringADrawing();
     void shellClosesDuringNestedDrawings();
     void schliessenClosesTheWindow();
@@ -433,14 +436,14 @@ void CycloidWindowTest::abortWhileIdle_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("segments");
 
-    // "Abbruch" while idle leaves the flag down. A circle that is drawn raises it again before the
-    // curve begins; without one the curve stops after its first segment. n = 1.
+    // "Abbruch" while idle lowers the flag, and "Zeichnen" raises it before anything is drawn: the
+    // next curve is drawn in full, whether circles come before it or not. n = 1.
     QTest::newRow("rolling circle on the plane") << true << true << 1 << 316;
     QTest::newRow("rolling circle inside") << true << false << 3 << 451;
     QTest::newRow("fixed circle outside") << false << true << 2 << 361;
-    QTest::newRow("fixed circle box on the plane draws nothing") << false << true << 1 << 1;
-    QTest::newRow("no circles on the plane") << false << false << 1 << 1;
-    QTest::newRow("no circles outside") << false << false << 2 << 1;
+    QTest::newRow("fixed circle box on the plane draws nothing") << false << true << 1 << 316;
+    QTest::newRow("no circles on the plane") << false << false << 1 << 316;
+    QTest::newRow("no circles outside") << false << false << 2 << 361;
 }
 
 void CycloidWindowTest::abortWhileIdle()
@@ -574,6 +577,60 @@ void CycloidWindowTest::nestedDrawingsInTwoWindows()
     QCOMPARE(first.display(), QStringLiteral("2"));
     QCOMPARE(second.display(), QStringLiteral("2"));
     QVERIFY(first.idleButtons() && second.idleButtons());
+}
+
+void CycloidWindowTest::longPauseEndsAtAClick_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("Abbruch") << "Abbruch";
+    QTest::newRow("Beenden in the shell's menu") << "Beenden";
+    QTest::newRow("the shell's close box") << "close box";
+}
+
+// A pause typed as a minute does not freeze the program: a click that comes in meanwhile is handled
+// within a tenth of a second, and when it stops the curve, the pause ends there and no segment
+// follows.
+void CycloidWindowTest::longPauseEndsAtAClick()
+{
+    QFETCH(QString, click);
+    Cycloid c = open();
+    c.choose(CycloidOutside);
+    c.mitRollkreis->Checked(false);
+    c.mitFestkreis->Checked(false);
+    c.type("20", "120", "20", "1", "60000");
+    FakeSleepClock clock;
+    double clickedAt = -1;
+    // The click comes in once the first segment is drawn and its pause has begun.
+    std::function<void()> clickInThePause = [&] {
+        if (c.display().isEmpty()) {
+            QTimer::singleShot(0, c.abbruch, clickInThePause);
+            return;
+        }
+        clickedAt = clock.milliseconds();
+        if (click == QLatin1String("Abbruch"))
+            QTest::mouseClick(c.abbruch, Qt::LeftButton);
+        else if (click == QLatin1String("Beenden"))
+            shell->Appende();
+        else
+            shell->close();
+    };
+    QTimer::singleShot(0, c.abbruch, clickInThePause);
+    c.draw();
+
+    QVERIFY2(clickedAt > 0 && clickedAt <= 100, qPrintable(QString::number(clickedAt)));
+    QCOMPARE(clock.milliseconds(), clickedAt);
+    QVERIFY(!c.window.isNull());
+    if (click == QLatin1String("Abbruch")) {
+        QVERIFY(c.idleButtons());
+        QVERIFY(c.canvas->lWeiter());
+        QCOMPARE(c.display(), QString());
+        QVERIFY(!pixelsOf(c.surface(), CurveColour).isEmpty());
+    } else {
+        QVERIFY(!shell->isVisible());
+        QVERIFY(!c.window->frame()->isVisible());
+        runDeferredDeletes();
+        QVERIFY(c.window.isNull());
+    }
 }
 
 // "Beenden" in the shell's menu while a curve is drawn: the curve stops after the segment in hand,

@@ -389,6 +389,37 @@ def cycloid(d):
     d.close_tool(frame, 'Cycloiden')
 
 
+def long_pause(d):
+    """A pause of a minute between two segments leaves Kurvix usable: it answers, repaints and takes
+    typed values while it lasts, and "Abbruch" clicked with the mouse ends the drawing at once."""
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
+    d.type_into(frame, 'Pause (msec)', '60000')
+    canvas = d.box(d.canvas(frame))
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    abbruch = d.one(frame, 'push button', 'Abbruch')
+    d.click(zeichnen)
+    # The two circles come first, then the curve's first segment; the run display shows 1 and the
+    # pause begins. Kurvix keeps answering through the accessibility interface and takes typed values.
+    wait_until(lambda: d.find(frame, 'label', '1') and not d.enabled(zeichnen), 15, 'the first long pause')
+    d.type_into(frame, 'Abstand', '30')
+    W, H = canvas[2], canvas[3]
+    R, r = 120, 20  # the window's start values
+    e = Expectation()
+    for step in (90, 150, 210, 270):
+        t = step / 180 * PI
+        e.on(W / 2 + R * math.cos(t), H / 2 + R * math.sin(t), YELLOW, f'fixed circle at {step}°')
+    e.on(W / 2 + R + 2 * r, H / 2, YELLOW, 'rolling circle, outer point')
+    check_curve('circles during the pause', canvas, e, seconds=5)
+
+    clicked = time.monotonic()
+    d.click(abbruch)
+    wait_until(lambda: d.enabled(zeichnen), 1, 'the drawing to end after "Abbruch"', pause=0.02)
+    print(f'ok: "Abbruch" ended the pause of a minute after {time.monotonic() - clicked:.2f} s', flush=True)
+    d.close_tool(frame, 'Cycloiden')
+
+
 def parabola(d):
     frame = d.open_tool('Parabel', 'Parabeln ')
     d.type_into(frame, 'a', '1')
@@ -488,7 +519,7 @@ def run(program):
             xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
             wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
 
-            for tool in (cycloid, parabola, lissajous, cosphi):
+            for tool in (cycloid, long_pause, parabola, lissajous, cosphi):
                 tool(d)
                 print(f'ok: {tool.__name__}', flush=True)
 

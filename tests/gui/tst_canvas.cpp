@@ -204,7 +204,7 @@ void CanvasTest::drawingIsOnScreenBeforeItSleeps()
     window->drawing = [&] {
         drawLine(canvas, { 50, 300 }, { 150, 300 }, 2);
         beforeSleep = screenPixel();
-        gui::Sleep(3000);
+        gui::Sleep(3000, canvas);
     };
     QTest::mouseClick(window->zeichnen, Qt::LeftButton);
 

@@ -242,7 +242,7 @@ void SurfaceTest::onePresentationPerStepOfADrawing()
     for (int step = 0; step < 3; ++step) {
         for (int y = 0; y < 5; ++y)
             drawing.line({ 10, 20 + 10 * step + y }, { 300, 20 + 10 * step + y });
-        gui::Sleep(0);
+        gui::Sleep(0, canvas);
         QCOMPARE(counter.paints, step + 1);
         gui::App::ApplicationExec(1);
         QCOMPARE(counter.paints, step + 1);

@@ -355,11 +355,14 @@ void dtaLissajousTest::abortWhileIdle()
     QVERIFY(!window->CUS1->lWeiter());
     QCOMPARE(buttonState(window), Idle);
 
-    // The flag stays down until the next animation, which shows its first figure and ends.
-    QImage during;
-    const QList<int> pauses = zeichnen(window, [&](int) { during = window->CUS1->surface().copy(); });
-    QCOMPARE(pauses, QList<int> { 100 });
-    QVERIFY(hasCurve(during));
+    // The next animation raises the flag before it starts and shows all its figures.
+    window->SLEKreise->TextValue(QStringLiteral("1"));
+    window->SLEPhase->TextValue(QStringLiteral("90"));
+    int figuresShown = 0;
+    const QList<int> pauses
+        = zeichnen(window, [&](int) { figuresShown += hasCurve(window->CUS1->surface()); });
+    QCOMPARE(pauses, QList<int>(5, 100));
+    QCOMPARE(figuresShown, 5);
     QCOMPARE(window->CUS1->surface(), pristine);
     QVERIFY(window->CUS1->lWeiter());
     QCOMPARE(buttonState(window), Idle);

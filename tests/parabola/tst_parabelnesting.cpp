@@ -28,6 +28,14 @@ constexpr int C2 = 120; // c = 2
 enum class Close { CloseBox, Schliessen, Shell };
 enum class Nest { Slider, Exponent };
 
+// One step of a burst: when the curve being drawn shows cyan at the pixel, the slider of c moves
+// one up or down, the cubic is chosen, or "Automatisch Zeichnen" is ticked.
+struct Step {
+    enum Action { Up, Down, Cubic, Tick };
+    QPoint when;
+    Action action;
+};
+
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,6 +44,7 @@ void runDeferredDeletes()
 
 Q_DECLARE_METATYPE(Close)
 Q_DECLARE_METATYPE(Nest)
+Q_DECLARE_METATYPE(Step)
 
 class ParabelNestingTest : public QObject {
     Q_OBJECT
@@ -46,6 +55,8 @@ private slots:
     void sliderDuringADrawingDrawsInsideIt();
     void exponentClickDuringADrawingDrawsInsideIt();
     void burstOfSliderMovesNestsDeeper();
+    void burstEndsWithTheLastCurveAlone_data();
+    void burstEndsWithTheLastCurveAlone();
     void loeschenDuringADrawingWipesWhatIsDrawnSoFar();
     void closingDuringADrawingEndsIt_data();
     void closingDuringADrawingEndsIt();
@@ -56,6 +67,7 @@ private:
     void closeBy(Close how);
     // Starts the nested drawing of the line c = 1 while the outer one runs.
     void nestBy(Nest how);
+    void take(Step::Action action);
 
     QPointer<AppShell> shell;
     QPointer<dtaParabel> window;
@@ -103,8 +115,26 @@ void ParabelNestingTest::nestBy(Nest how)
     }
 }
 
-// The slider's drawing wipes the canvas and runs to its end; then the outer one goes on with its
-// own values over the newer curve. Nothing is disabled meanwhile.
+void ParabelNestingTest::take(Step::Action action)
+{
+    switch (action) {
+    case Step::Up:
+        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        break;
+    case Step::Down:
+        QTest::keyClick(window->oDCvslC(), Qt::Key_Down);
+        break;
+    case Step::Cubic:
+        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        break;
+    case Step::Tick:
+        QTest::mouseClick(window->oDCchkAutomat(), Qt::LeftButton);
+        break;
+    }
+}
+
+// The slider's drawing wipes the canvas and runs to its end; then the outer one ends without
+// drawing its own curve over the newer one. Nothing is disabled meanwhile.
 void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
 {
     window->oDCchkAutomat()->Checked(true);
@@ -125,11 +155,9 @@ void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
     QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("1"));
     for (int column : { 0, 100, 150, 200, 399 })
         QVERIFY2(isCyan(canvas, column, C1), qPrintable(QString::number(column)));
-    // The outer curve was wiped up to where it stood, then finished.
-    for (int column : { 0, 100, 140 })
+    // The outer curve was wiped up to where it stood, and not finished.
+    for (int column : { 0, 100, 140, 160, 300, 399 })
         QVERIFY2(!isCyan(canvas, column, Outer), qPrintable(QString::number(column)));
-    for (int column : { 160, 300, 399 })
-        QVERIFY2(isCyan(canvas, column, Outer), qPrintable(QString::number(column)));
     QVERIFY(canvas->lWeiter());
 }
 
@@ -153,7 +181,7 @@ void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
 }
 
 // Each slider movement during a drawing nests one more: the innermost wipes everything and draws
-// its whole curve, then each outer one finishes its columns.
+// its whole curve, then each outer one ends without drawing on.
 void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
 {
     window->oDCchkAutomat()->Checked(true);
@@ -166,9 +194,63 @@ void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
     QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("2"));
     for (int column : { 0, 200, 399 })
         QVERIFY(isCyan(canvas, column, C2));
-    QVERIFY(!isCyan(canvas, 200, C1) && isCyan(canvas, 260, C1) && isCyan(canvas, 399, C1));
-    QVERIFY(!isCyan(canvas, 90, Outer) && isCyan(canvas, 110, Outer) && isCyan(canvas, 399, Outer));
+    for (int column : { 200, 260, 399 })
+        QVERIFY(!isCyan(canvas, column, C1));
+    for (int column : { 90, 110, 399 })
+        QVERIFY(!isCyan(canvas, column, Outer));
     QVERIFY(canvas->lWeiter());
+}
+
+void ParabelNestingTest::burstEndsWithTheLastCurveAlone_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<bool>("automaticFromTheStart");
+    QTest::addColumn<QList<Step>>("steps");
+
+    // The lines c = -1, 0, 1, 2 lie on the rows 240, 200, 160, 120. With a = 1 every curve passes
+    // column 200 on the row of its c.
+    QTest::newRow("one step at the left edge") << "0" << true << QList<Step> { { { 3, Outer }, Step::Up } };
+    QTest::newRow("one step at the last column")
+        << "0" << true << QList<Step> { { { 399, Outer }, Step::Up } };
+    QTest::newRow("three nested steps, up and down")
+        << "0" << true
+        << QList<Step> { { { 100, Outer }, Step::Up }, { { 50, C1 }, Step::Up },
+               { { 300, C2 }, Step::Down } };
+    QTest::newRow("parabolas, a step and an exponent click inside it")
+        << "1" << true << QList<Step> { { { 200, Outer }, Step::Up }, { { 200, C1 }, Step::Cubic } };
+    QTest::newRow("ticked during a drawing, then a step")
+        << "0" << false << QList<Step> { { { 150, Outer }, Step::Tick }, { { 250, Outer }, Step::Up } };
+}
+
+// However the steps of "Automatisch Zeichnen" nest, the picture at the end is the curve of the
+// last values and nothing else: exactly what drawing those values once on the clean canvas gives.
+void ParabelNestingTest::burstEndsWithTheLastCurveAlone()
+{
+    QFETCH(QString, a);
+    QFETCH(bool, automaticFromTheStart);
+    QFETCH(QList<Step>, steps);
+
+    window->oDCSLEA()->TextValue(a);
+    window->oDCchkAutomat()->Checked(automaticFromTheStart);
+    qsizetype taken = 0;
+    std::function<void(qsizetype)> arm = [&](qsizetype i) {
+        if (i == steps.size())
+            return;
+        whenCyan(canvas, steps[i].when, [&, i] {
+            arm(i + 1);
+            ++taken;
+            take(steps[i].action);
+        });
+    };
+    arm(0);
+    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QCOMPARE(taken, steps.size());
+    const QImage burst = canvas->surface().copy();
+    QVERIFY(canvas->lWeiter());
+
+    window->oDCchkAutomat()->Checked(true);
+    window->PBZeichnen();
+    QCOMPARE(burst, canvas->surface());
 }
 
 void ParabelNestingTest::loeschenDuringADrawingWipesWhatIsDrawnSoFar()

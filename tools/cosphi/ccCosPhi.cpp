@@ -60,7 +60,7 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
         if (!lWeiter())
             break;
         if (CosPhiWaves::pausesAfter(x))
-            gui::Sleep(pause);
+            gui::Sleep(pause, this);
     }
 
     Owner()->Pointer(gui::PointerIdle);

@@ -90,7 +90,7 @@ void ccCycloide::drawCurve(gui::HDC dc, const CycloidGeometry &geometry, int n, 
         if (CycloidGeometry::startsRun(a))
             showRun(++run);
         lineTo(dc, geometry.curvePoint(kind, a));
-        gui::Sleep(p);
+        gui::Sleep(p, this);
         gui::App::ApplicationExec(1);
         if (!lWeiter())
             break;
@@ -114,7 +114,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
     moveTo(frame.dc(), circle.festkreisStart());
     for (int a = 0; a <= 360; ++a) {
         lineTo(frame.dc(), circle.festkreisPoint(a));
-        gui::Sleep(CirclePause);
+        gui::Sleep(CirclePause, this);
     }
 }
 
@@ -127,6 +127,6 @@ void ccCycloide::DrawRollkreis(int r, int R, int /*d*/, int /*n*/, int /*p*/, in
     moveTo(frame.dc(), circle.rollkreisStart(kind));
     for (int a = 0; a <= 360; ++a) {
         lineTo(frame.dc(), circle.rollkreisPoint(kind, a));
-        gui::Sleep(CirclePause);
+        gui::Sleep(CirclePause, this);
     }
 }

@@ -38,9 +38,11 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
 // of them. The fixed circle's box counts even while it is disabled (the plane kind draws no fixed
-// circle anyway).
+// circle anyway). The continue flag goes up first, so that an "Abbruch" clicked while nothing was
+// drawn does not cut this drawing short; a close of the window stops it all the same.
 void dtaCycloide::PBZeichnen()
 {
+    m_CUS1->lWeiter(true);
     m_PBZeichnen->Disable();
     m_PBSchliessen->Disable();
     m_PBClear->Disable();
@@ -66,8 +68,8 @@ void dtaCycloide::PBZeichnen()
 }
 
 // During a drawing this runs inside the curve's event processing and the curve stops after the
-// segment in hand; the curve raises the flag again when it ends. When nothing is drawn the flag stays
-// down until the next drawing operation ends.
+// segment in hand; the curve raises the flag again when it ends. When nothing is drawn it only
+// empties the display: the next drawing raises the flag before it starts.
 void dtaCycloide::PBAbbruch()
 {
     m_CUS1->lWeiter(false);

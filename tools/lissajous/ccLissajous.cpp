@@ -43,7 +43,7 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
             const QPointF p = figure.point(u, phase);
             gui::LineTo(dc, p.x(), p.y());
         }
-        gui::Sleep(nPause);
+        gui::Sleep(nPause, this);
         gui::App::ApplicationExec(1);
         if (!lWeiter())
             break;

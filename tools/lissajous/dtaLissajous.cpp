@@ -39,8 +39,11 @@ dtaLissajous::dtaLissajous(gui::Window *owner)
     vspPhase->UnitSize(1);
 }
 
+// The continue flag goes up first, so that an "Abbruch" clicked while nothing was drawn does not end
+// this animation after its first figure; a close of the window stops it all the same.
 void dtaLissajous::PBZeichnen()
 {
+    CUS1->lWeiter(true);
     pbZeichnen->Disable();
     pbSchliessen->Disable();
     EnableSystemMenu(false);

@@ -33,14 +33,17 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     // Only recorded here: the canvas wipes itself in the event processing before the first column,
     // so that the new curve is drawn onto the clean canvas.
     if (automatischZeichnen())
-        gui::InvalidateRect(Handle(), nullptr, true);
+        wipeForNewDrawing();
+    const std::uint64_t wipes = drawingWipes();
 
     gui::MoveToEx(dc, xStart + xMid, curve.y(xStart) + yMid);
     for (int x = xStart; x <= xEnd; ++x) {
         const double y = curve.y(x) + yMid;
         const int column = x + xMid;
         gui::App::ApplicationExec(1);
-        if (!lWeiter())
+        // A drawing started meanwhile that wiped the canvas has it to itself: the rest of this
+        // curve no longer holds.
+        if (!lWeiter() || drawingWipes() != wipes)
             break;
         gui::LineTo(dc, column, y);
     }

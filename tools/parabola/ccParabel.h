@@ -13,7 +13,8 @@ public:
     ccParabel(gui::Window *owner, int id);
 
     // Draws one curve and returns when the last column is drawn or the drawing was stopped. With
-    // "Automatisch Zeichnen" ticked in the owner window the earlier curves are wiped first.
+    // "Automatisch Zeichnen" ticked in the owner window the earlier curves are wiped first, and a
+    // drawing that is running (this one nested in it) ends at its next column.
     void DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);
 
 private:

@@ -4,7 +4,8 @@
 
 // The parabola window: a, b and c in edit fields fed by vertical sliders, the exponent 2 or 3 by
 // radio buttons, and the curve on the canvas. Nothing is disabled while a curve is drawn, so a slider
-// movement or an exponent click during a drawing draws a second curve inside the first.
+// movement or an exponent click during a drawing draws a second curve inside the first. With
+// "Automatisch Zeichnen" the second wipes the canvas, and the first ends without drawing on.
 class dtaParabel : public dtaParabel_vo {
     Q_OBJECT
 public:

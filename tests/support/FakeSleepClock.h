@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// Stands in for the system's clock of the real sleep while it lives: its time moves only when the
+// sleep waits, by exactly as long as the sleep asks, so that a pause of any length passes at once.
+// Whatever the sleep does between its waits (handling the program's events) happens as in the
+// program. Times are milliseconds since the clock was made.
+class FakeSleepClock {
+public:
+    FakeSleepClock();
+    ~FakeSleepClock();
+    FakeSleepClock(const FakeSleepClock &) = delete;
+    FakeSleepClock &operator=(const FakeSleepClock &) = delete;
+
+    double milliseconds() const;
+    int waits() const { return m_waits; }
+
+private:
+    std::int64_t m_now;
+    int m_waits = 0;
+};
