@@ -30,6 +30,5 @@ void App::Initialize()
     if (!lShowSplash)
         return;
     // Modeless: the event loop starts while the splash is on screen; it destroys itself.
-    auto *splash = gui::Window::create<SplashScreen>(nullptr);
-    splash->Show();
+    gui::Window::create<SplashScreen>(this)->Show();
 }

@@ -5,10 +5,16 @@
 
 #include <resources/LISSAJOUS.h>
 
+// The figures are read before the form is built, so that they tell about the machine as it was
+// before the dialog took its own memory and window resources.
 Info::Info(gui::Window *owner)
+    : Info(owner, MachineFigures::read())
+{
+}
+
+Info::Info(gui::Window *owner, const MachineFigures &figures)
     : INFO_vo(owner)
 {
-    const MachineFigures figures = MachineFigures::read();
     ico1->Icon(LISSAJOUS());
     FreeMemory->Caption(freeMemoryText(figures.freeKilobytes));
     FreeResources->Caption(freeResourcesText(figures.freeResourcesPercent));

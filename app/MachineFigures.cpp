@@ -30,11 +30,24 @@ int freeDescriptorPercent()
     return static_cast<int>((limit.rlim_cur - used) * 100 / limit.rlim_cur);
 }
 
+std::function<MachineFigures()> &reader()
+{
+    static std::function<MachineFigures()> function;
+    return function;
+}
+
 } // namespace
 
 MachineFigures MachineFigures::read()
 {
+    if (reader())
+        return reader()();
     return { availableKilobytes(), freeDescriptorPercent() };
+}
+
+void MachineFigures::setReader(std::function<MachineFigures()> function)
+{
+    reader() = std::move(function);
 }
 
 QString freeMemoryText(std::uint64_t kilobytes)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // What the about dialog tells about the machine: the memory the system reports as available, and the
 // share of this process's file descriptors still free (the system resource a program like this runs
@@ -11,6 +12,8 @@ struct MachineFigures {
     int freeResourcesPercent = 0;
 
     static MachineFigures read();
+    // Puts other figures in place of the machine's (tests); an empty function brings the machine's back.
+    static void setReader(std::function<MachineFigures()> reader);
 };
 
 // "1.572.864 KB frei": groups of three digits separated by ".", no leading blanks.

@@ -1,11 +1,12 @@
 #include "SplashScreen.h"
 
+#include <gui/App.h>
 #include <gui/Colors.h>
 #include <gui/Fonts.h>
 #include <resources/KURVIX.h>
 
-SplashScreen::SplashScreen(gui::Window *owner)
-    : gui::DialogWindow(owner, QStringLiteral("SplashScreen"), Modeless)
+SplashScreen::SplashScreen(gui::App *owner)
+    : gui::DialogWindow(nullptr, QStringLiteral("SplashScreen"), Modeless)
     , SplashText(new gui::FixedText(this, 100, QStringLiteral("SplashText")))
     , SplashBmp(new gui::FixedBitmap(this, 101, QStringLiteral("SplashBmp"), QStringLiteral("SPLASH_BMP")))
 {
@@ -18,6 +19,8 @@ SplashScreen::SplashScreen(gui::Window *owner)
     // Topmost, and no focus taken from the shell, which stays usable meanwhile.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    if (owner)
+        owner->own(this);
 }
 
 void SplashScreen::Show(int showState)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
@@ -23,7 +24,17 @@ App::App(int &argc, char **argv)
     setUpLook();
 }
 
-App::~App() = default;
+// Before Qt's application object goes, which leaves its windows to themselves.
+App::~App()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_windows))
+        delete window.data();
+}
+
+void App::own(QWidget *window)
+{
+    m_windows.append(window);
+}
 
 void App::setUpLook()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <cstdio>
 #include <optional>
@@ -42,8 +44,13 @@ public:
     // Fonts and style that make every machine lay windows out alike.
     static void setUpLook();
 
+    // Takes a window of its own on the desktop (one the shell does not hold): it is deleted with the
+    // application unless it went before.
+    void own(QWidget *window);
+
 private:
     QApplication m_application;
+    QList<QPointer<QWidget>> m_windows;
 };
 
 } // namespace gui

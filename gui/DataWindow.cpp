@@ -49,6 +49,22 @@ QSize DataWindow::sizeHint() const
     return dialogTemplate().pixelSize();
 }
 
+// The MDI area maximises the window it activates while the active one is maximised, and restores that
+// one. A window shown in the normal state opens normal, on top and active instead, and a maximised
+// window behind it stays maximised.
+void DataWindow::Show(int showState)
+{
+    QMdiArea *area = m_subWindow ? m_subWindow->mdiArea() : nullptr;
+    if (!area || showState == ShowMaximized) {
+        Window::Show(showState);
+        return;
+    }
+    const bool keptNormal = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    Window::Show(showState);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keptNormal);
+}
+
 // While the system menu is disabled, the sub-window's close box, its system menu and Ctrl+F4 (an
 // action of that menu) do nothing; acceptClose refuses whatever close still gets through.
 void DataWindow::EnableSystemMenu(bool enable)

@@ -23,6 +23,7 @@ public:
     QWidget *frame() const override;
     QWidget *client() const override;
     QSize sizeHint() const override;
+    void Show(int showState = ShowNormal) override;
     void EnableSystemMenu(bool enable) override;
 
 protected:

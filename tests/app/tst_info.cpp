@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 class InfoTest : public QObject {
     Q_OBJECT
@@ -17,6 +18,7 @@ private slots:
     void freeResourcesAreThreeCharactersWide_data();
     void freeResourcesAreThreeCharactersWide();
     void machineFiguresAreSound();
+    void figuresAreReadBeforeTheFormIsBuilt();
     void infoCommandShowsTheModalDialogCentredOverTheShell();
 };
 
@@ -63,6 +65,25 @@ void InfoTest::machineFiguresAreSound()
     const MachineFigures figures = MachineFigures::read();
     QVERIFY(figures.freeKilobytes > 0);
     QVERIFY(figures.freeResourcesPercent >= 0 && figures.freeResourcesPercent <= 100);
+}
+
+// The figures tell about the machine as it was before the dialog took its own share of it.
+void InfoTest::figuresAreReadBeforeTheFormIsBuilt()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bool formBuilt = true;
+    MachineFigures::setReader([&] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        formBuilt = std::any_of(
+            widgets.begin(), widgets.end(), [](QWidget *w) { return qobject_cast<INFO_vo *>(w); });
+        return MachineFigures { 1572864, 85 };
+    });
+    QPointer<Info> info = gui::Window::create<Info>(nullptr);
+    MachineFigures::setReader({});
+    QVERIFY(!formBuilt);
+    QCOMPARE(info->FreeMemory->text(), QStringLiteral("1.572.864 KB frei"));
+    QCOMPARE(info->FreeResources->text(), QStringLiteral(" 85 % frei"));
+    delete info.data();
 }
 
 void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()

@@ -1,10 +1,12 @@
 #include "TestWindow.h"
 
+#include <app/AppShell.h>
 #include <app/funApp.h>
 #include <gui/ShellWindow.h>
 
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +20,8 @@ private slots:
     void windowLargerThanTheClientAreaKeepsItsTitleBarInReach();
     void windowWithoutOwnerIsCentredOnTheScreen();
     void shellOriginOnALowScreenIsClamped();
+    void toolOpensNormalAndCentredBesideAMaximisedOne_data();
+    void toolOpensNormalAndCentredBesideAMaximisedOne();
 };
 
 void PlacementTest::centredOriginGivesEqualMargins_data()
@@ -97,6 +101,53 @@ void PlacementTest::shellOriginOnALowScreenIsClamped()
     shell.Origin(QPoint(15, screenHeight + 500)); // would put the title bar above the screen
     QCOMPARE(shell.geometry().top(), QGuiApplication::primaryScreen()->availableGeometry().top());
     QCOMPARE(shell.geometry().left(), 15);
+}
+
+void PlacementTest::toolOpensNormalAndCentredBesideAMaximisedOne_data()
+{
+    QTest::addColumn<QString>("maximise");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("cycloid after cos-phi") << "CosPhi"
+                                           << "Cycloide";
+    QTest::newRow("parabola after cos-phi") << "CosPhi"
+                                            << "Parabel";
+    QTest::newRow("Lissajous after cos-phi") << "CosPhi"
+                                             << "Lissajous";
+    QTest::newRow("cycloid after a parabola window the user maximised") << "Parabel"
+                                                                        << "Cycloide";
+}
+
+// The window maximised before stays maximised behind; the new one opens normal, centred over the
+// shell's client area, on top and active.
+void PlacementTest::toolOpensNormalAndCentredBesideAMaximisedOne()
+{
+    QFETCH(QString, maximise);
+    QFETCH(QString, command);
+    QPointer<AppShell> shell = gui::Window::create<AppShell>();
+    shell->Size(QSize(1200, 900));
+    shell->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+    QMdiArea *area = shell->mdiArea();
+
+    QVERIFY(QMetaObject::invokeMethod(shell, maximise.toLatin1().constData()));
+    QMdiSubWindow *maximised = area->subWindowList().last();
+    maximised->showMaximized(); // what the cos-phi command does, or the user with the maximise button
+    QVERIFY(maximised->isMaximized());
+
+    QVERIFY(QMetaObject::invokeMethod(shell, command.toLatin1().constData()));
+    QCoreApplication::processEvents();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QMdiSubWindow *opened = area->subWindowList().last();
+    auto *window = dynamic_cast<gui::Window *>(opened->widget());
+    QVERIFY(window);
+    QVERIFY(opened->isVisible());
+    QVERIFY(!opened->isMaximized());
+    QCOMPARE(window->Origin(), centredOrigin(shell->CanvasArea(), window->Size()));
+    QCOMPARE(area->activeSubWindow(), opened);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), opened);
+    QVERIFY(maximised->isVisible());
+    QVERIFY(maximised->isMaximized());
+    delete shell.data();
 }
 
 QTEST_MAIN(PlacementTest)

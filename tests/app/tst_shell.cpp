@@ -5,6 +5,7 @@
 #include <gui/App.h>
 #include <gui/Clock.h>
 #include <gui/Menu.h>
+#include <tools/cycloid/dtaCycloide.h>
 
 #include <QAction>
 #include <QMdiArea>
@@ -45,6 +46,7 @@ private slots:
     void endingThroughTheMenuOrAltF4ExitsWithStatusZero_data();
     void endingThroughTheMenuOrAltF4ExitsWithStatusZero();
     void quittingDuringADrawingEndsItFirst();
+    void menuBarAnswersTheMouseWhileTheSplashIsUp();
 
 private:
     QPointer<AppShell> shell;
@@ -134,7 +136,7 @@ void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero()
     QFETCH(bool, splashShown);
     QPointer<SplashScreen> splash;
     if (splashShown) {
-        gui::setTimerStarter([](QObject *, int, bool, std::function<void()>) { });
+        gui::setTimerStarter([](QObject *, int, bool, std::function<void()>) {});
         splash = gui::Window::create<SplashScreen>(nullptr);
         splash->Show();
     }
@@ -181,6 +183,25 @@ void ShellTest::quittingDuringADrawingEndsItFirst()
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(segments, 10);
     QVERIFY(window.isNull());
+}
+
+// The splash screen lies above the shell for its two seconds, but the shell stays usable meanwhile.
+void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
+{
+    gui::setTimerStarter([](QObject *, int, bool, std::function<void()>) {});
+    QPointer<SplashScreen> splash = gui::Window::create<SplashScreen>(nullptr);
+    splash->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+
+    QMenuBar *bar = shell->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commandAction(shell, 976)).center());
+    const QList<QMdiSubWindow *> windows = shell->mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(qobject_cast<dtaCycloide *>(windows.first()->widget()));
+    QVERIFY(windows.first()->isVisible());
+    QVERIFY(splash->isVisible());
+    delete splash.data();
+    gui::setTimerStarter({});
 }
 
 QTEST_MAIN(ShellTest)

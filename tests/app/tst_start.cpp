@@ -1,6 +1,10 @@
-#include <gui/App.h>
+#include <app/App.h>
+#include <app/SplashScreen.h>
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 // Starting the program where no window can be opened must explain why in one line and fail cleanly.
@@ -10,6 +14,7 @@ private slots:
     void withoutDisplayExplainsAndFails_data();
     void withoutDisplayExplainsAndFails();
     void offscreenPlatformNeedsNoDisplay();
+    void splashScreenGoesWithTheApplication();
 };
 
 void StartTest::withoutDisplayExplainsAndFails_data()
@@ -45,6 +50,31 @@ void StartTest::offscreenPlatformNeedsNoDisplay()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QVERIFY(!gui::App::displayProblem().has_value());
+}
+
+// Ending the program within the splash screen's two seconds leaves nothing behind: the splash
+// screen belongs to the application object, although it is a window of its own on the desktop.
+void StartTest::splashScreenGoesWithTheApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "kurvix";
+    char *argv[] = { name, nullptr };
+    QPointer<SplashScreen> splash;
+    {
+        App app(argc, argv);
+        app.Initialize();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<SplashScreen *>(window))
+                splash = found;
+        }
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible());
+        QVERIFY(!splash->parentWidget());
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY((splash->geometry().center() - screenCentre).manhattanLength() <= 2);
+    }
+    QVERIFY(splash.isNull());
 }
 
 QTEST_APPLESS_MAIN(StartTest)

@@ -493,6 +493,33 @@ def cosphi(d):
     d.close_tool(frame, caption)
 
 
+def menu_during_splash(d):
+    """Right after start, while the splash screen is still up, a click on the shell's menu opens a
+    tool window. Returns the window, to be closed once the shell is large enough to show its buttons."""
+    wait_until(lambda: len([w for w in d.app() if w is not None]) == 2, 1, 'the splash screen beside the shell')
+    return d.open_tool('Cycloide', 'Cycloiden')
+
+
+def normal_beside_maximised(d, shell):
+    """Cosinus Phi opens maximised; a cycloid window opened after it opens normal, centred over the
+    shell's client area, while the cos-phi window stays maximised behind it."""
+    cosphi_caption = 'Demo Blindleistung / Phasenwinkel'
+    cosphi_frame = d.open_tool('Cosinus Phi', cosphi_caption)
+    area = d.box(d.one(shell, 'layered pane', None))
+    wait_until(lambda: d.box(cosphi_frame) == area, 5, 'the cos-phi window to be maximised')
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    x, y, w, h = d.box(frame)
+    if w >= area[2] or h >= area[3]:
+        raise Failure(f'the cycloid window opened maximised: {d.box(frame)} in {area} ({save_screen("normal")})')
+    off = (x + w / 2 - (area[0] + area[2] / 2), y + h / 2 - (area[1] + area[3] / 2))
+    if max(map(abs, off)) > 2:
+        raise Failure(f'the cycloid window {d.box(frame)} is not centred over {area} ({save_screen("normal")})')
+    if d.box(cosphi_frame) != area:
+        raise Failure(f'the cos-phi window is no longer maximised: {d.box(cosphi_frame)} ({save_screen("normal")})')
+    d.close_tool(frame, 'Cycloiden')
+    d.close_tool(cosphi_frame, cosphi_caption)
+
+
 def wait_for_shell(session, d):
     def shown():
         session.kurvix_ended()
@@ -510,6 +537,8 @@ def run(program):
             d = Desktop(session)
             shell = wait_for_shell(session, d)
             watch = session.kurvix_ended
+            opened_during_splash = menu_during_splash(d)
+            print('ok: the menu works while the splash screen is up', flush=True)
             # The splash screen closes itself after two seconds; it must not cover the tools.
             wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
                        'the splash screen to close')
@@ -518,10 +547,13 @@ def run(program):
                                     text=True, check=True, timeout=30).stdout.split()[0]
             xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
             wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
+            d.close_tool(opened_during_splash, 'Cycloiden')
 
             for tool in (cycloid, long_pause, parabola, lissajous, cosphi):
                 tool(d)
                 print(f'ok: {tool.__name__}', flush=True)
+            normal_beside_maximised(d, shell)
+            print('ok: a tool window opens normal beside a maximised one', flush=True)
 
             x, y, w, h = d.box(shell)
             xdotool('mousemove', '--sync', x + w // 2, y + h // 2)

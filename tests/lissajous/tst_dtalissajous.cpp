@@ -128,6 +128,7 @@ void dtaLissajousTest::layoutAndLook()
 {
     QCOMPARE(window->size(), QSize(656, 418)); // 437 x 257 dialog units
     QCOMPARE(window->CUS1->geometry(), QRect(236, 7, 400, 400));
+    QCOMPARE(window->findChild<ccLissajous *>(QStringLiteral("CUS1")), window->CUS1);
     QCOMPARE(window->Caption(), QStringLiteral("Demo Lissajous Figuren"));
     QCOMPARE(window->frame()->windowIcon().pixmap(32).toImage(), LISSAJOUS().icon().pixmap(32).toImage());
 

@@ -28,6 +28,7 @@ dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
     pbZeichnen = new gui::PushButton(this, 103, QStringLiteral("PBZeichnen"));
     pbZeichnen->Font(m_controlFont);
     CUS1 = new ccLissajous(this, 104);
+    CUS1->setObjectName(QStringLiteral("CUS1"));
     FixedText1 = new gui::FixedText(this, 105, QStringLiteral("FixedText1"));
     FixedText1->Font(m_controlFont);
     FixedText2 = new gui::FixedText(this, 106, QStringLiteral("FixedText2"));
