@@ -1,7 +1,14 @@
 #include "ResultTable.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+
+namespace {
+const QByteArray RowMark = QByteArrayLiteral("row");
+constexpr qsizetype RowFields = 8;
+} // namespace
 
 void ResultTable::add(const Row &row)
 {
@@ -52,4 +59,25 @@ void ResultTable::print(std::FILE *out) const
             row.context   ? QStringLiteral("—")
                 : row.met ? QStringLiteral("yes")
                           : QStringLiteral("NO") });
+}
+
+// Tab-separated; no cell holds a tab or a line break.
+void ResultTable::writeRows(std::FILE *out) const
+{
+    for (const Row &row : m_rows) {
+        const QStringList cells { QString::fromLatin1(RowMark), row.measure, row.program, row.reference,
+            row.result, row.target, QString::number(row.met), QString::number(row.context) };
+        std::fprintf(out, "%s\n", cells.join(QLatin1Char('\t')).toUtf8().constData());
+    }
+}
+
+void ResultTable::addWrittenRows(const QByteArray &text)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (cells.size() != RowFields || cells[0] != QLatin1String(RowMark))
+            continue;
+        add({ cells[1], cells[2], cells[3], cells[4], cells[5], cells[6] == QLatin1String("1"),
+            cells[7] == QLatin1String("1") });
+    }
 }

@@ -31,7 +31,13 @@ public:
         const QString &measure, double program, double reference, double ratio, const QString &unit);
 
     bool allMet() const;
+    qsizetype size() const { return m_rows.size(); }
     void print(std::FILE *out) const;
+
+    // The rows one to a line, for a benchmark run in a child process to hand to its parent, and the
+    // rows read back from such lines (other lines are passed over).
+    void writeRows(std::FILE *out) const;
+    void addWrittenRows(const QByteArray &text);
 
     static QString figure(double value, const QString &unit);
 

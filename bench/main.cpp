@@ -1,7 +1,11 @@
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
-// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|startup] [--case NAME]
+// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|display|startup] [--case NAME]
+// With --on-display it measures the wall-time rows on the display it is given and writes them to
+// standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
+#include "DisplayWallTime.h"
 #include "MemoryCycles.h"
+#include "OnXServer.h"
 #include "Pacing.h"
 #include "ResultTable.h"
 #include "SegmentCost.h"
@@ -12,12 +16,16 @@
 
 #include <QDate>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int DefaultRounds = 11;
 constexpr int PacingRounds = 3;
+// Every round of the drawings on the X server draws them three times; a few are enough for the
+// wall time, which varies more than the processor time anyway.
+constexpr int DisplayRounds = 5;
 constexpr int MemoryCycleCount = 500;
 
 QString argumentAfter(const QStringList &arguments, const QString &option)
@@ -55,10 +63,35 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, con
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// The child's part: the drawings on the display the parent started, the rows to standard output.
+int measureOnThisDisplay(int argc, char **argv)
+{
+    App app(argc, argv);
+    const QString drawing = argumentAfter(QCoreApplication::arguments(), QStringLiteral("--case"));
+    ResultTable table;
+    {
+        const std::unique_ptr<AppShell> shell = openShell();
+        measureWallTimeOnDisplay(shell.get(), roundsArgument(QCoreApplication::arguments()), table, drawing);
+    }
+    table.writeRows(stdout);
+    return 0;
+}
+
+bool onDisplay(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--on-display") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (onDisplay(argc, argv))
+        return measureOnThisDisplay(argc, argv);
     otherMessages = qInstallMessageHandler(dropSizeHintWarnings);
     // Every figure is taken on Qt's offscreen platform, the same on every machine; the start-up
     // programs inherit it.
@@ -81,6 +114,8 @@ int main(int argc, char **argv)
         if (runs(only, "abort", "abort latency"))
             measureAbortLatency(shell.get(), table);
     }
+    if (runs(only, "display", "wall time on an X server"))
+        measureOnXServer(std::min(rounds, DisplayRounds), table, drawing);
     if (runs(only, "startup", "start-up"))
         measureStartUp(rounds, table);
 

@@ -62,10 +62,11 @@ void App::Quit()
     QCoreApplication::exit(0);
 }
 
+// A drawing calls this after every step; what it drew reaches the screen once a refresh is due.
 void App::ApplicationExec(int mode)
 {
     Q_UNUSED(mode);
-    CustomControl::presentAll();
+    CustomControl::presentDue(0);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

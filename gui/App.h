@@ -22,8 +22,8 @@ public:
     int Exec();
     static void Quit();
 
-    // Mode 1: handles every waiting event and returns when none is left. Whatever drawings have
-    // painted is put on the screen first.
+    // Mode 1: handles every waiting event and returns when none is left. What drawings have painted
+    // is put on the screen first once a refresh of the screen is due (CustomControl::presentDue).
     static void ApplicationExec(int mode = 1);
 
     // What keeps the program from opening a window here, or nothing when a display can be opened.

@@ -3,10 +3,12 @@
 #include "CustomControlAccessible.h"
 #include "DialogTemplate.h"
 #include "Events.h"
+#include "Sleep.h"
 #include "SurfacePainter.h"
 #include "Window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -23,13 +25,27 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
+#include <cmath>
 
 namespace gui {
 
 namespace {
 
 const QEvent::Type RepaintSurface = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// What a screen that reports no refresh rate, or an impossible one, is taken to have: the rate of
+// most screens.
+constexpr qreal UsualRefreshRate = 60;
+constexpr qreal SlowestRefreshRate = 10;
+constexpr qreal FastestRefreshRate = 1000;
+
+bool &presenting()
+{
+    static bool on = true;
+    return on;
+}
 
 // Controls with pixels that are drawn but not yet on the screen: a short list, looked at after every
 // step of a drawing.
@@ -171,14 +187,17 @@ bool CustomControl::event(QEvent *event)
 }
 
 // Only recorded: the next present() puts the pixels on the screen, in one repaint for all the lines
-// of a step, or else the program does before it waits for the next event.
+// since the last one, or else the program does before it waits for the next event. The clock is read
+// once per presentation, when the first pixels after it are drawn.
 void CustomControl::markPainted(const QRect &rect)
 {
     const QRect changed = rect.intersected(surfaceRect());
     if (changed.isEmpty())
         return;
-    if (m_unpresented.isEmpty())
+    if (m_unpresented.isEmpty()) {
         unpresented().append(this);
+        m_presentBy = sleepClockNow() + refreshInterval();
+    }
     m_unpresented |= changed;
 }
 
@@ -189,7 +208,7 @@ void CustomControl::present()
         return;
     const QRect rect = m_unpresented;
     m_unpresented = QRect();
-    if (isVisible())
+    if (isVisible() && presenting())
         repaint(rect);
 }
 
@@ -198,6 +217,50 @@ void CustomControl::presentAll()
 {
     while (!unpresented().isEmpty())
         unpresented().constFirst()->present();
+}
+
+// A repaint can run handlers that draw on other controls, so the list is walked anew after each.
+void CustomControl::presentDue(std::int64_t ahead)
+{
+    if (unpresented().isEmpty())
+        return;
+    const std::int64_t by = sleepClockNow() + ahead;
+    for (bool presented = true; presented;) {
+        presented = false;
+        for (CustomControl *control : std::as_const(unpresented())) {
+            if (control->m_presentBy <= by) {
+                control->present();
+                presented = true;
+                break;
+            }
+        }
+    }
+}
+
+std::int64_t CustomControl::refreshInterval(qreal refreshRate)
+{
+    const bool sensible = std::isfinite(refreshRate) && refreshRate >= SlowestRefreshRate
+        && refreshRate <= FastestRefreshRate;
+    return std::llround(1e9 / (sensible ? refreshRate : UsualRefreshRate));
+}
+
+std::int64_t CustomControl::refreshInterval() const
+{
+    const QScreen *shownOn = screen();
+    return refreshInterval(shownOn ? shownOn->refreshRate() : 0);
+}
+
+// What was drawn while presenting was off is on the surfaces only; Qt's own repaint shows it.
+void CustomControl::setPresenting(bool on)
+{
+    const bool switchedOn = on && !presenting();
+    presenting() = on;
+    if (!switchedOn)
+        return;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *control = qobject_cast<CustomControl *>(widget))
+            control->update();
+    }
 }
 
 void CustomControl::paintEvent(QPaintEvent *event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class QContextMenuEvent;
@@ -22,9 +23,11 @@ class DeviceContext;
 //
 // Invalidating a region only records it; the control repaints it onto the surface (PaintBackground
 // when erasing was asked, then Expose) during the next event processing. Drawn pixels reach the
-// screen through present(), once per step of a drawing rather than once per line: Sleep and
-// App::ApplicationExec call it for drawings that block the event loop, the event loop before it
-// waits for the next event for everything else.
+// screen at the pace of the display: a screen shows one picture per refresh, so presenting a
+// drawing's every step would be work no one sees. Sleep and App::ApplicationExec, at every step of
+// a drawing that blocks the event loop, present what would otherwise wait longer than one refresh
+// interval (presentDue), and always before a pause longer than that; the event loop presents
+// everything before it waits for the next event, which is also where every drawing ends.
 //
 // The surface has the resolution of the screen: on a screen with two device pixels to a pixel it has
 // twice the width and height, and drawing still uses the control's own pixel coordinates.
@@ -61,6 +64,21 @@ public:
     // Puts the changed pixels on the screen now, without waiting for the event loop.
     void present();
     static void presentAll();
+    // Presents the controls whose oldest changed pixels would be on the surface for a refresh
+    // interval of their screen or longer by `ahead` nanoseconds from now (the pause coming next);
+    // the others wait. Times are those of the sleep's clock (Sleep.h).
+    static void presentDue(std::int64_t ahead);
+
+    // The time between two pictures of a screen with this refresh rate, in nanoseconds; a rate that
+    // is unknown (0) or makes no sense counts as 60 Hz.
+    static std::int64_t refreshInterval(qreal refreshRate);
+    // The refresh interval of the screen this control is on.
+    std::int64_t refreshInterval() const;
+
+    // For the benchmark only: with presenting off, drawings change the surface alone and nothing of
+    // them reaches the screen until it is switched on again, which measures what drawing costs
+    // without the window system.
+    static void setPresenting(bool on);
 
     // Set when the window closes: drawings on this control stop at their next test of the continue
     // flag, whatever the flag says.
@@ -118,6 +136,8 @@ private:
     bool m_erase = false;
     bool m_repaintPosted = false;
     QRect m_unpresented;
+    // When the changed pixels are to be on the screen at the latest.
+    std::int64_t m_presentBy = 0;
     bool m_stopRequested = false;
     QPointer<QMenu> m_contextMenu;
     int m_repaintHolds = 0;

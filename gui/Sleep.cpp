@@ -95,8 +95,8 @@ void sleepInSlices(std::int64_t deadline, CustomControl *canvas)
 // pauses add up to, not that plus every oversleep of the system.
 void Sleep(int milliseconds, CustomControl *canvas)
 {
-    CustomControl::presentAll();
     const int pause = milliseconds < 0 ? 0 : milliseconds;
+    CustomControl::presentDue(std::int64_t(pause) * 1'000'000);
     if (sleeper()) {
         sleeper()(pause);
         return;
@@ -120,6 +120,11 @@ void setSleepFunction(std::function<void(int)> function)
 void setSleepClock(SleepClock clock)
 {
     sleepClock() = std::move(clock);
+}
+
+std::int64_t sleepClockNow()
+{
+    return now();
 }
 
 } // namespace gui

@@ -7,9 +7,11 @@ namespace gui {
 
 class CustomControl;
 
-// Pauses a drawing on the canvas. Whatever the drawing has painted is put on the screen first, so
-// that the user sees the curve grow although the drawing holds the program. A negative pause
-// sleeps 0.
+// Pauses a drawing on the canvas. What the drawing has painted is put on the screen first when it
+// would otherwise wait longer than one refresh of the screen: always before a pause longer than
+// that, and at a short pause when the refresh is due, so that the user sees the curve grow although
+// the drawing holds the program, and the program does not present more pictures than the screen
+// shows. A negative pause sleeps 0.
 //
 // A pause longer than a moment does not freeze the program: the program handles its events while it
 // lasts, so that its windows repaint and work, and "Abbruch" or a close of the window ends the pause
@@ -29,5 +31,8 @@ struct SleepClock {
     std::function<void(std::int64_t deadline)> sleepUntil;
 };
 void setSleepClock(SleepClock clock);
+
+// The time of that clock now, in nanoseconds. Presenting a drawing's pixels is paced by it too.
+std::int64_t sleepClockNow();
 
 } // namespace gui

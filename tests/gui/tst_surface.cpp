@@ -1,3 +1,4 @@
+#include "FakeSleepClock.h"
 #include "SleepRecorder.h"
 #include "TestWindow.h"
 
@@ -5,6 +6,7 @@
 #include <gui/Gdi.h>
 #include <gui/Sleep.h>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
@@ -68,6 +70,24 @@ protected:
         return false;
     }
 };
+
+// Runs the event loop until the program is idle, as it is when a drawing's handler has returned:
+// the loop ends as it is about to wait for the next event.
+void runUntilIdle()
+{
+    QEventLoop idle;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &idle,
+        &QEventLoop::quit);
+    idle.exec();
+}
+
+// The canvas's part of what the screen shows of its window.
+QImage onScreen(const TestWindow *window, const ccOszillograph *canvas)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+    return shot.copy(QRect(canvas->mapTo(window, QPoint(0, 0)), canvas->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
 } // namespace
 
 // The drawing calls keep one painter open on a surface from line to line; these tests hold it to the
@@ -85,7 +105,10 @@ private slots:
     void resizingOrClosingACanvasWithThePainterOpen();
     void dotIsThePaintersPoint_data();
     void dotIsThePaintersPoint();
-    void onePresentationPerStepOfADrawing();
+    void presentedAtTheDisplaysPace_data();
+    void presentedAtTheDisplaysPace();
+    void refreshIntervalOfAScreen_data();
+    void refreshIntervalOfAScreen();
     void linesDrawnOutsideADrawingReachTheScreenWhenIdle();
 
 private:
@@ -229,24 +252,83 @@ void SurfaceTest::dotIsThePaintersPoint()
     QCOMPARE(canvas->surface(), expected);
 }
 
-// All the lines of one step go to the screen in one repaint, at the pause; the event processing
-// after it has nothing left to show.
-void SurfaceTest::onePresentationPerStepOfADrawing()
+void SurfaceTest::presentedAtTheDisplaysPace_data()
 {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("stepMilliseconds");
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<QList<int>>("presentedAtSteps");
+    QTest::addColumn<bool>("presentedAtTheEnd");
+
+    QTest::newRow("pause 0, the whole drawing within one refresh") << 50 << 0.1 << 0 << QList<int> {} << true;
+    QTest::newRow("pause 0, steps of 1 ms") << 40 << 1.0 << 0 << QList<int> { 17, 35 } << true;
+    QTest::newRow("pause 5 ms") << 12 << 0.0 << 5 << QList<int> { 3, 7, 11 } << false;
+    QTest::newRow("pause 16 ms, just under a refresh") << 6 << 0.0 << 16 << QList<int> { 1, 3, 5 } << false;
+    QTest::newRow("pause 17 ms, longer than a refresh")
+        << 6 << 0.0 << 17 << QList<int> { 0, 1, 2, 3, 4, 5 } << false;
+}
+
+// The offscreen screen refreshes 60 times a second. A drawing's lines reach the screen in one
+// repaint once they have waited a refresh interval, or would have by the end of the coming pause;
+// presenting more often is skipped. The event loop shows the rest when the drawing is over, and then
+// the screen shows the surface pixel for pixel.
+void SurfaceTest::presentedAtTheDisplaysPace()
+{
+    QFETCH(int, steps);
+    QFETCH(double, stepMilliseconds);
+    QFETCH(int, pause);
+    QFETCH(QList<int>, presentedAtSteps);
+    QFETCH(bool, presentedAtTheEnd);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ccOszillograph *canvas = window->canvas;
+    QCOMPARE(canvas->refreshInterval(), std::int64_t(16'666'667));
+    runUntilIdle();
+
+    FakeSleepClock clock;
     PaintCounter counter(canvas);
-    SleepRecorder sleeper;
-    Drawing drawing(canvas);
-    for (int step = 0; step < 3; ++step) {
-        for (int y = 0; y < 5; ++y)
-            drawing.line({ 10, 20 + 10 * step + y }, { 300, 20 + 10 * step + y });
-        gui::Sleep(0, canvas);
-        QCOMPARE(counter.paints, step + 1);
-        gui::App::ApplicationExec(1);
-        QCOMPARE(counter.paints, step + 1);
+    QList<int> presented;
+    {
+        Drawing drawing(canvas);
+        for (int step = 0; step < steps; ++step) {
+            clock.advance(stepMilliseconds);
+            const int paints = counter.paints;
+            drawing.line({ 10, 10 + 7 * step }, { 300, 10 + 7 * step });
+            gui::Sleep(pause, canvas);
+            gui::App::ApplicationExec(1);
+            for (int paint = paints; paint < counter.paints; ++paint)
+                presented.append(step);
+        }
     }
+    QCOMPARE(presented, presentedAtSteps);
+
+    const int paints = counter.paints;
+    runUntilIdle();
+    QCOMPARE(counter.paints - paints, presentedAtTheEnd ? 1 : 0);
+    QCOMPARE(onScreen(window, canvas), canvas->surface().convertToFormat(QImage::Format_RGB32));
+}
+
+void SurfaceTest::refreshIntervalOfAScreen_data()
+{
+    QTest::addColumn<qreal>("rate");
+    QTest::addColumn<qint64>("nanoseconds");
+
+    QTest::newRow("60 Hz") << qreal(60) << qint64(16'666'667);
+    QTest::newRow("59.94 Hz") << qreal(59.94) << qint64(16'683'350);
+    QTest::newRow("144 Hz") << qreal(144) << qint64(6'944'444);
+    QTest::newRow("not known: 0") << qreal(0) << qint64(16'666'667);
+    QTest::newRow("negative") << qreal(-60) << qint64(16'666'667);
+    QTest::newRow("not a number") << qreal(qQNaN()) << qint64(16'666'667);
+    QTest::newRow("infinite") << qreal(qInf()) << qint64(16'666'667);
+    QTest::newRow("a million Hz") << qreal(1e6) << qint64(16'666'667);
+    QTest::newRow("1 Hz") << qreal(1) << qint64(16'666'667);
+}
+
+void SurfaceTest::refreshIntervalOfAScreen()
+{
+    QFETCH(qreal, rate);
+    QFETCH(qint64, nanoseconds);
+    QCOMPARE(gui::CustomControl::refreshInterval(rate), nanoseconds);
 }
 
 void SurfaceTest::linesDrawnOutsideADrawingReachTheScreenWhenIdle()

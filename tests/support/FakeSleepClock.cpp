@@ -29,3 +29,8 @@ double FakeSleepClock::milliseconds() const
 {
     return static_cast<double>(m_now - Start) / 1e6;
 }
+
+void FakeSleepClock::advance(double milliseconds)
+{
+    m_now += static_cast<std::int64_t>(milliseconds * 1e6);
+}

@@ -14,6 +14,8 @@ public:
     FakeSleepClock &operator=(const FakeSleepClock &) = delete;
 
     double milliseconds() const;
+    // Lets time pass as the work between two pauses of a drawing would.
+    void advance(double milliseconds);
     int waits() const { return m_waits; }
 
 private:
