@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <canvas/CanvasColours.h>
 
 using namespace CurvePixels;
 
@@ -256,9 +257,9 @@ void CosPhiWindowTest::legendStrips_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("voltage") << "TXT5" << QColor(0, 0, 255) << "chkSpannung";
-    QTest::newRow("current") << "TXT6" << QColor(255, 0, 0) << "chkStrom";
-    QTest::newRow("power") << "TXT7" << QColor(0, 255, 0) << "chkLeistung";
+    QTest::newRow("voltage") << "TXT5" << CanvasColours::Voltage << "chkSpannung";
+    QTest::newRow("current") << "TXT6" << CanvasColours::Current << "chkStrom";
+    QTest::newRow("power") << "TXT7" << CanvasColours::Power << "chkLeistung";
 }
 
 // Thin lines in the pens' colours, right of the check boxes they explain.
@@ -502,8 +503,8 @@ void CosPhiWindowTest::loeschenWipesWhileTheRunGoesOn()
     QCOMPARE(sleeps.pauses().size(), 66);
     const QImage &image = window->ccCosPhi->surface();
     QVERIFY(!anyCurve(image, 0, 299));
-    QCOMPARE(image.pixelColor(150, 100), QColor(130, 130, 130)); // background again
-    QCOMPARE(image.pixelColor(150, 200), QColor(255, 255, 0)); // and the cross
+    QCOMPARE(image.pixelColor(150, 100), CanvasColours::Background); // background again
+    QCOMPARE(image.pixelColor(150, 200), CanvasColours::Cross); // and the cross
     QVERIFY(count(image, Voltage, 310, 599) > 0);
     QVERIFY(count(image, Current, 310, 599) > 0);
 }

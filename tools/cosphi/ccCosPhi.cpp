@@ -2,6 +2,7 @@
 
 #include "CosPhiWaves.h"
 
+#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 
 namespace {
@@ -19,9 +20,9 @@ void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double 
 
 ccCosPhi::ccCosPhi(gui::Window *owner, int id)
     : ccOszillograph(owner, id)
-    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 0, 255)))
-    , hPenStrom(gui::CreatePen(gui::PS_SOLID, 3, QColor(255, 0, 0)))
-    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 255, 0)))
+    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Voltage))
+    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Current))
+    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Power))
 {
 }
 

@@ -2,13 +2,11 @@
 
 #include "CycloidGeometry.h"
 
+#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 
 namespace {
 
-const QColor CurveColour(30, 254, 254);
-const QColor CircleColour(254, 254, 30);
-constexpr int PenWidth = 2;
 constexpr int CirclePause = 2;
 // Every operation shows the drawing pointer while it runs and raises the continue flag at its end.
 constexpr DrawingFrame::Options Frame = DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd;
@@ -37,7 +35,7 @@ CycloidGeometry ccCycloide::curveGeometry(int r, int R, int d) const
 
 void ccCycloide::DrawCycloide(int r, int R, int d, int n, int p, int kind)
 {
-    DrawingFrame frame(this, Frame, PenWidth, CurveColour);
+    DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Curve);
     if (CycloidGeometry::hasCurve(kind))
         drawCurve(frame, curveGeometry(r, R, d), n, p, kind);
 }
@@ -65,7 +63,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
 {
     if (!CycloidGeometry::hasFestkreis(kind))
         return;
-    DrawingFrame frame(this, Frame, PenWidth, CircleColour);
+    DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Circle);
     const CycloidGeometry circle = curveGeometry(0, R, 0);
     moveTo(frame.dc(), circle.festkreisStart());
     for (int a = 0; a <= 360; ++a) {
@@ -76,7 +74,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
 
 void ccCycloide::DrawRollkreis(int r, int R, int /*d*/, int /*n*/, int /*p*/, int kind)
 {
-    DrawingFrame frame(this, Frame, PenWidth, CircleColour);
+    DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Circle);
     if (!CycloidGeometry::hasRollkreis(kind))
         return;
     const CycloidGeometry circle = curveGeometry(r, R, 0);

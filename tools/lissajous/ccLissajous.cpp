@@ -3,12 +3,11 @@
 #include "LissajousFigure.h"
 #include "LissajousPhase.h"
 
+#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 #include <gui/Gdi.h>
 
 namespace {
-const QColor CurveColour(30, 254, 254);
-constexpr int PenWidth = 2;
 constexpr int LastAngle = 360;
 } // namespace
 
@@ -20,8 +19,8 @@ ccLissajous::ccLissajous(gui::Window *owner, int id)
 void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise,
     std::int32_t nPhaseStep, std::int32_t nFreqX, std::int32_t nFreqY, std::int32_t nPause)
 {
-    DrawingFrame frame(
-        this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd, PenWidth, CurveColour);
+    DrawingFrame frame(this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd,
+        CanvasColours::CurvePenWidth, CanvasColours::Curve);
     const LissajousFigure figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY);
     const LissajousPhase run(nKreise, nPhaseStep);
 

@@ -4,12 +4,8 @@
 
 #include <canvas/DrawingFrame.h>
 
+#include <canvas/CanvasColours.h>
 #include <utility>
-
-namespace {
-const QColor CurveColour(30, 254, 254);
-constexpr int PenWidth = 2;
-} // namespace
 
 ccParabel::ccParabel(gui::Window *owner, int id)
     : ccOszillograph(owner, id)
@@ -25,8 +21,8 @@ void ccParabel::setClearsBeforeDrawing(std::function<bool()> clearsBeforeDrawing
 void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ)
 {
     const bool clears = m_clearsBeforeDrawing && m_clearsBeforeDrawing();
-    DrawingFrame frame(
-        this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(), PenWidth, CurveColour);
+    DrawingFrame frame(this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(),
+        CanvasColours::CurvePenWidth, CanvasColours::Curve);
 
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);
