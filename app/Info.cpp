@@ -3,6 +3,7 @@
 #include "MachineFigures.h"
 #include "funApp.h"
 
+#include <KurvixVersion.h>
 #include <resources/LISSAJOUS.h>
 
 // The figures are read before the form is built, so that they tell about the machine as it was
@@ -19,7 +20,7 @@ Info::Info(gui::Window *owner, const MachineFigures &figures)
     FreeMemory->Caption(freeMemoryText(figures.freeKilobytes));
     FreeResources->Caption(freeResourcesText(figures.freeResourcesPercent));
     txtProgramm->Caption(QStringLiteral("Kurvix"));
-    txtVersion->Caption(QStringLiteral("Version  2.837.10"));
+    txtVersion->Caption(QStringLiteral("Version  ") + QLatin1String(KurvixVersion));
     Caption(QStringLiteral("Informationen über das Programm  'Kurvix' "));
     MyCenter(this, owner);
 }

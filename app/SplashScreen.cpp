@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include <KurvixVersion.h>
 #include <gui/App.h>
 #include <gui/Colors.h>
 #include <gui/Fonts.h>
@@ -13,6 +14,8 @@ SplashScreen::SplashScreen(gui::App *owner)
     SplashText->Font(gui::boldFont(QStringLiteral("MS Sans Serif"), 12));
     SplashText->Background(gui::predefinedColor(1));
     SplashText->TextColor(gui::predefinedColor(6));
+    // The template leaves the place of the version open.
+    SplashText->Caption(SplashText->Caption().arg(QLatin1String(KurvixVersion)));
     Caption(QStringLiteral("Dialog Caption"));
     Icon(KURVIX());
     IconSm(KURVIX());

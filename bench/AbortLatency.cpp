@@ -11,6 +11,7 @@
 #include <tools/lissajous/dtaLissajous.h>
 
 #include <QCoreApplication>
+#include <canvas/CanvasColours.h>
 #include <functional>
 
 namespace {
@@ -93,7 +94,8 @@ QList<AbortCase> abortCases(AppShell *shell)
     cosPhi.unit = QStringLiteral("column");
     cosPhi.clickAt = 30;
     const ccCosPhi *canvas = cosPhi.window->client()->findChild<ccCosPhi *>();
-    cosPhi.progress = [canvas](int) { return lastColumnWith(canvas->surface(), qRgb(0, 0, 255)); };
+    cosPhi.progress
+        = [canvas](int) { return lastColumnWith(canvas->surface(), CanvasColours::Voltage.rgb()); };
     return { cycloid, lissajous, cosPhi };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ToolWindows.h"
 
+#include <canvas/CanvasColours.h>
 #include <gui/PixelGeometry.h>
 #include <tools/cosphi/CosPhiSettings.h>
 #include <tools/cosphi/CosPhiWaves.h>
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QColor CurveColour(30, 254, 254);
+constexpr QColor CurveColour = CanvasColours::Curve;
 
 // The pen the program's device context makes of a width and a colour.
 QPen toolPen(int width, const QColor &colour)
@@ -94,7 +95,7 @@ DrawingCase cycloidDrawing(AppShell *shell, int kind)
         points.append(pixel(geometry.curvePoint(kind, a)));
 
     return DrawingCase { QStringLiteral("%1, per segment").arg(QLatin1String(kindName(kind))),
-        QStringLiteral("segment"), size, { toolPen(2, CurveColour) },
+        QStringLiteral("segment"), size, { toolPen(CanvasColours::CurvePenWidth, CurveColour) },
         polyline(pixel(geometry.curveStart(kind)), points),
         [canvas, kind] { canvas->DrawCycloide(r, R, d, n, 0, kind); }, closer(window) };
 }
@@ -117,7 +118,8 @@ DrawingCase parabolaDrawing(AppShell *shell)
         points.append(pixel(QPointF(x + xMid, curve.y(x) + yMid)));
 
     return DrawingCase { QStringLiteral("parabola, per column"), QStringLiteral("column"), size,
-        { toolPen(2, CurveColour) }, polyline(pixel(QPointF(xStart + xMid, curve.y(xStart) + yMid)), points),
+        { toolPen(CanvasColours::CurvePenWidth, CurveColour) },
+        polyline(pixel(QPointF(xStart + xMid, curve.y(xStart) + yMid)), points),
         [canvas] { canvas->DrawParabel(a, b, c, z); }, closer(window) };
 }
 
@@ -146,7 +148,7 @@ DrawingCase lissajousDrawing(AppShell *shell)
     }
 
     return DrawingCase { QStringLiteral("Lissajous, per figure"), QStringLiteral("figure"), size,
-        { toolPen(2, CurveColour) }, steps,
+        { toolPen(CanvasColours::CurvePenWidth, CurveColour) }, steps,
         [=] { canvas->DrawCurve(ampX, ampY, circles, phaseStep, frequency, frequency, 0); }, closer(window) };
 }
 
@@ -173,7 +175,9 @@ DrawingCase cosPhiDrawing(AppShell *shell)
     }
 
     return DrawingCase { QStringLiteral("cos-phi, per column of three waves"), QStringLiteral("column"), size,
-        { toolPen(3, QColor(0, 0, 255)), toolPen(3, QColor(255, 0, 0)), toolPen(3, QColor(0, 255, 0)) },
+        { toolPen(CanvasColours::WavePenWidth, CanvasColours::Voltage),
+            toolPen(CanvasColours::WavePenWidth, CanvasColours::Current),
+            toolPen(CanvasColours::WavePenWidth, CanvasColours::Power) },
         steps,
         [=] {
             canvas->lWeiter(true);

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <canvas/CanvasColours.h>
 
 namespace {
-const QColor Background(130, 130, 130);
-const QColor GridColour(240, 240, 240);
-const QColor CrossColour(255, 255, 0);
+using CanvasColours::Background;
+constexpr QColor GridColour = CanvasColours::Grid;
+constexpr QColor CrossColour = CanvasColours::Cross;
 } // namespace
 
 ReferenceCanvas::ReferenceCanvas(QSize size)

@@ -1,12 +1,8 @@
 #include "ccOszillograph.h"
 
-#include <gui/Events.h>
+#include "CanvasColours.h"
 
-namespace {
-const QColor Background(130, 130, 130);
-const QColor GridColour(240, 240, 240);
-const QColor CrossColour(255, 255, 0);
-} // namespace
+#include <gui/Events.h>
 
 ccOszillograph::ccOszillograph(gui::Window *owner, int id)
     : gui::CustomControl(owner, id)
@@ -37,7 +33,7 @@ void ccOszillograph::Expose(gui::ExposeEvent *event)
 
 bool ccOszillograph::PaintBackground(gui::HDC dc)
 {
-    gui::HBRUSH brush = gui::CreateSolidBrush(Background);
+    gui::HBRUSH brush = gui::CreateSolidBrush(CanvasColours::Background);
     gui::FillRect(dc, QRect(0, 0, Size().width(), Size().height()), brush);
     gui::DeleteObject(brush);
     return true;
@@ -45,7 +41,7 @@ bool ccOszillograph::PaintBackground(gui::HDC dc)
 
 void ccOszillograph::DrawGrid(gui::HDC dc)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 1, GridColour);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::GridPenWidth, CanvasColours::Grid);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (std::uint32_t i = 1; i <= 9; ++i) {
         gui::MoveToEx(dc, 0, i * m_nRasterY);
@@ -61,7 +57,7 @@ void ccOszillograph::DrawGrid(gui::HDC dc)
 
 void ccOszillograph::DrawCenterLine(gui::HDC dc)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, CrossColour);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::CrossPenWidth, CanvasColours::Cross);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, 0, m_nHoehe / 2);
     gui::LineTo(dc, m_nBreite, m_nHoehe / 2);

@@ -14,8 +14,6 @@ public:
 
     QString Caption() const { return text(); }
     void Caption(const QString &caption) { setText(caption); }
-    QString TextValue() const { return text(); }
-    void TextValue(const QString &value) { setText(value); }
     void Background(const QColor &color);
     void TextColor(const QColor &color);
 };

@@ -34,12 +34,31 @@ QPointF deviceGridOffset(qreal devicePixelRatio, const Pen &pen, const QLine &li
     return std::abs(line.dx()) >= std::abs(line.dy()) ? QPointF(0, 0.5) : QPointF(0.5, 0);
 }
 
+int contextsHeld = 0;
+int pensHeld = 0;
+
 } // namespace
 
 DeviceContext::DeviceContext(CustomControl *target)
     : control(target)
     , pen(&stockPen())
 {
+    ++contextsHeld;
+}
+
+DeviceContext::~DeviceContext()
+{
+    --contextsHeld;
+}
+
+int heldDeviceContexts()
+{
+    return contextsHeld;
+}
+
+int heldPens()
+{
+    return pensHeld;
 }
 
 HDC GetDC(CustomControl *handle)
@@ -55,6 +74,7 @@ int ReleaseDC(CustomControl *, HDC dc)
 
 HPEN CreatePen(int style, int width, const QColor &color)
 {
+    ++pensHeld;
     return new Pen { style, width, color };
 }
 
@@ -74,6 +94,8 @@ bool DeleteObject(HPEN pen)
 {
     if (pen == &stockPen())
         return false;
+    if (pen)
+        --pensHeld;
     delete pen;
     return true;
 }

@@ -30,6 +30,9 @@ struct Brush {
 class DeviceContext {
 public:
     explicit DeviceContext(CustomControl *control);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext &) = delete;
+    DeviceContext &operator=(const DeviceContext &) = delete;
 
     QPointer<CustomControl> control;
     QPoint position;
@@ -50,6 +53,10 @@ struct PaintStruct {
 
 HDC GetDC(CustomControl *handle);
 int ReleaseDC(CustomControl *handle, HDC dc);
+// How many device contexts and pens exist that were not given back or deleted: what tests read to
+// see that a drawing leaves none behind, however it ends.
+int heldDeviceContexts();
+int heldPens();
 
 HPEN CreatePen(int style, int width, const QColor &color);
 HBRUSH CreateSolidBrush(const QColor &color);

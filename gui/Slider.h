@@ -17,8 +17,6 @@ public:
     void Range(int minimum, int maximum);
     int ThumbPosition() const { return value(); }
     void ThumbPosition(int position);
-    int Value() const { return value(); }
-    void Value(int position) { ThumbPosition(position); }
     void BlockSize(int size) { setPageStep(size); }
     int BlockSize() const { return pageStep(); }
 };

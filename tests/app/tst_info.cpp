@@ -1,3 +1,4 @@
+#include <KurvixVersion.h>
 #include <app/AppShell.h>
 #include <app/Info.h>
 #include <app/MachineFigures.h>
@@ -119,8 +120,9 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
     }
     QVERIFY(modal);
     QCOMPARE(texts,
-        (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix", "Version  2.837.10",
-            "Quarnholt", "Systemresourcen:", "Freier Speicher:", "SCHLIESSEN" }));
+        (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix",
+            QStringLiteral("Version  ") + QLatin1String(KurvixVersion), "Quarnholt",
+            "Systemresourcen:", "Freier Speicher:", "SCHLIESSEN" }));
     QVERIFY2((centre - expectedCentre).manhattanLength() <= 2,
         qPrintable(QStringLiteral("%1,%2 vs %3,%4")
                        .arg(centre.x())

@@ -1,3 +1,4 @@
+#include <KurvixVersion.h>
 #include <app/SplashScreen.h>
 #include <gui/Clock.h>
 
@@ -23,7 +24,8 @@ void SplashTest::showsTopmostFramelessAndCentred()
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY((splash->geometry().center() - screenCentre).manhattanLength() <= 2);
     QCOMPARE(splash->size(), QSize(546, 478));
-    QCOMPARE(splash->SplashText->text(), QStringLiteral("Kurvix  ·  Version 2.837.10  ·  Quarnholt"));
+    QCOMPARE(splash->SplashText->text(),
+        QStringLiteral("Kurvix  ·  Version %1  ·  Quarnholt").arg(QLatin1String(KurvixVersion)));
     QCOMPARE(splash->SplashText->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QCOMPARE(splash->SplashText->palette().color(QPalette::Window), QColor(0, 0, 255));
     QVERIFY(splash->SplashText->font().bold());

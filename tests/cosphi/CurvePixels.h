@@ -4,13 +4,14 @@
 #include <QList>
 #include <QRgb>
 #include <QString>
+#include <canvas/CanvasColours.h>
 
 // Looks for the colours of the cos-phi pens on a canvas's surface.
 namespace CurvePixels {
 
-constexpr QRgb Voltage = 0xff0000ff;
-constexpr QRgb Current = 0xffff0000;
-constexpr QRgb Power = 0xff00ff00;
+inline const QRgb Voltage = CanvasColours::Voltage.rgb();
+inline const QRgb Current = CanvasColours::Current.rgb();
+inline const QRgb Power = CanvasColours::Power.rgb();
 
 // The topmost and bottommost row that holds the colour within columns first to last, or -1 for both
 // when none does.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <canvas/CanvasColours.h>
 
 using namespace CurvePixels;
 
@@ -241,13 +242,13 @@ void CosPhiWindowTest::sliderRanges()
     QVERIFY(slider);
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QTest::keyClick(slider, Qt::Key_Home);
-    QCOMPARE(slider->Value(), minimum);
+    QCOMPARE(slider->ThumbPosition(), minimum);
     QTest::keyClick(slider, Qt::Key_Left);
-    QCOMPARE(slider->Value(), minimum);
+    QCOMPARE(slider->ThumbPosition(), minimum);
     QTest::keyClick(slider, Qt::Key_End);
-    QCOMPARE(slider->Value(), maximum);
+    QCOMPARE(slider->ThumbPosition(), maximum);
     QTest::keyClick(slider, Qt::Key_Right);
-    QCOMPARE(slider->Value(), maximum);
+    QCOMPARE(slider->ThumbPosition(), maximum);
     QCOMPARE(slider->tickPosition() != QSlider::NoTicks, ticks);
 }
 
@@ -256,9 +257,9 @@ void CosPhiWindowTest::legendStrips_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("voltage") << "TXT5" << QColor(0, 0, 255) << "chkSpannung";
-    QTest::newRow("current") << "TXT6" << QColor(255, 0, 0) << "chkStrom";
-    QTest::newRow("power") << "TXT7" << QColor(0, 255, 0) << "chkLeistung";
+    QTest::newRow("voltage") << "TXT5" << CanvasColours::Voltage << "chkSpannung";
+    QTest::newRow("current") << "TXT6" << CanvasColours::Current << "chkStrom";
+    QTest::newRow("power") << "TXT7" << CanvasColours::Power << "chkLeistung";
 }
 
 // Thin lines in the pens' colours, right of the check boxes they explain.
@@ -341,12 +342,12 @@ void CosPhiWindowTest::slidingShowsThePhaseAndReleasesTheCircuits()
 
     QTest::mouseClick(window->rbKondensator, Qt::LeftButton);
     QVERIFY(window->rbKondensator->Pressed());
-    window->hslPhase->Value(phaseBefore); // from code: no slide
+    window->hslPhase->ThumbPosition(phaseBefore); // from code: no slide
     QVERIFY(window->rbKondensator->Pressed());
 
     auto *moved = window->findChild<gui::HorizontalSlider *>(slider);
     slide(moved, position);
-    QCOMPARE(moved->Value(), position);
+    QCOMPARE(moved->ThumbPosition(), position);
     QCOMPARE(window->SLEPhase->TextValue(), text);
     QVERIFY(!window->rbOhm->Pressed());
     QVERIFY(!window->rbSpule->Pressed());
@@ -372,7 +373,7 @@ void CosPhiWindowTest::circuitsPresetThePhase()
     slide(window->hslPhase, 35);
     auto *pressed = window->findChild<gui::RadioButton *>(button);
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(window->hslPhase->Value(), position);
+    QCOMPARE(window->hslPhase->ThumbPosition(), position);
     QCOMPARE(window->SLEPhase->TextValue(), text);
     for (gui::RadioButton *rb : { window->rbOhm, window->rbSpule, window->rbKondensator })
         QCOMPARE(rb->Pressed(), rb == pressed);
@@ -400,10 +401,10 @@ void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()
 
     QTest::mouseClick(button("PBReset"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(window->hslPhase->Value(), 0);
+    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
     QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
-    QCOMPARE(window->hslWiderstand->Value(), 75);
-    QCOMPARE(window->hslSpeed->Value(), -20);
+    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
     QVERIFY(window->rbOhm->Pressed());
     QVERIFY(!window->rbSpule->Pressed());
     QVERIFY(!window->rbKondensator->Pressed());
@@ -437,9 +438,9 @@ void CosPhiWindowTest::startUsesTheSettings()
     QFETCH(int, i0);
     QFETCH(int, firstCurrentRow);
 
-    window->hslPhase->Value(phasePosition);
-    window->hslWiderstand->Value(resistance);
-    window->hslSpeed->Value(speed);
+    window->hslPhase->ThumbPosition(phasePosition);
+    window->hslWiderstand->ThumbPosition(resistance);
+    window->hslSpeed->ThumbPosition(speed);
     QTest::mouseClick(window->chkStrom, Qt::LeftButton);
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
@@ -502,8 +503,8 @@ void CosPhiWindowTest::loeschenWipesWhileTheRunGoesOn()
     QCOMPARE(sleeps.pauses().size(), 66);
     const QImage &image = window->ccCosPhi->surface();
     QVERIFY(!anyCurve(image, 0, 299));
-    QCOMPARE(image.pixelColor(150, 100), QColor(130, 130, 130)); // background again
-    QCOMPARE(image.pixelColor(150, 200), QColor(255, 255, 0)); // and the cross
+    QCOMPARE(image.pixelColor(150, 100), CanvasColours::Background); // background again
+    QCOMPARE(image.pixelColor(150, 200), CanvasColours::Cross); // and the cross
     QVERIFY(count(image, Voltage, 310, 599) > 0);
     QVERIFY(count(image, Current, 310, 599) > 0);
 }

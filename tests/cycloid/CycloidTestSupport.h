@@ -6,19 +6,20 @@
 #include <QPointF>
 #include <QWidget>
 #include <algorithm>
+#include <canvas/CanvasColours.h>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 // What the cycloid tests share: the colours of the canvas, finding controls by their names, and
 // looking at the canvas's pixels.
 namespace cycloidtest {
 
-const QColor CurveColour(30, 254, 254);
-const QColor CircleColour(254, 254, 30);
-const QColor Grey(130, 130, 130);
-const QColor GridColour(240, 240, 240);
-const QColor CrossColour(255, 255, 0);
-constexpr double Pi = 3.141592653589793;
+constexpr QColor CurveColour = CanvasColours::Curve;
+constexpr QColor CircleColour = CanvasColours::Circle;
+constexpr QColor Grey = CanvasColours::Background;
+constexpr QColor GridColour = CanvasColours::Grid;
+constexpr QColor CrossColour = CanvasColours::Cross;
 constexpr QPointF Centre(300, 200); // of the 600 x 400 canvas
 
 template <class C> C *control(const QWidget *window, const QString &name)
@@ -79,7 +80,7 @@ inline Reach reachOf(const QList<QPoint> &points, QPointF centre)
 // clockwise since y grows downwards).
 inline QPointF polar(double radius, double degrees, QPointF centre = Centre)
 {
-    const double t = degrees / 180.0 * Pi;
+    const double t = degrees / 180.0 * std::numbers::pi;
     return { centre.x() + radius * std::cos(t), centre.y() + radius * std::sin(t) };
 }
 

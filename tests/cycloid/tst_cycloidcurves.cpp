@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <numbers>
 
 using namespace cycloidtest;
 
@@ -125,12 +126,12 @@ void CycloidCurvesTest::cycloidTouchesTheCentreLine()
     QVERIFY2(std::abs(bottom->y() - 200) <= 2, qPrintable(QString::number(bottom->y())));
 
     QList<double> touches;
-    for (int k = 0; 20 + 2 * Pi * 20 * k < 600; ++k) {
-        const double x = 20 + 2 * Pi * 20 * k;
+    for (int k = 0; 20 + 2 * std::numbers::pi * 20 * k < 600; ++k) {
+        const double x = 20 + 2 * std::numbers::pi * 20 * k;
         touches << x;
         QVERIFY2(colourNear(surface(), QPointF(x, 199), CurveColour), qPrintable(QString::number(k)));
-        if (x + 20 * Pi < 600)
-            QVERIFY2(colourNear(surface(), QPointF(x + 20 * Pi, 160), CurveColour),
+        if (x + 20 * std::numbers::pi < 600)
+            QVERIFY2(colourNear(surface(), QPointF(x + 20 * std::numbers::pi, 160), CurveColour),
                 qPrintable(QString::number(k)));
     }
     QCOMPARE(touches.size(), 5);

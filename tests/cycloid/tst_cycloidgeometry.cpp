@@ -3,19 +3,19 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 // The arithmetic of the cycloid curves on a 600 x 400 canvas (centre 300, 200), checked against
 // points that follow from the geometry of rolling circles rather than from the formulas.
 namespace {
 constexpr int W = 600;
 constexpr int H = 400;
-constexpr double Pi = 3.141592653589793;
 constexpr int IntMax = std::numeric_limits<int>::max();
 constexpr int IntMin = std::numeric_limits<int>::min();
 
 double deg(double degrees)
 {
-    return degrees / 180.0 * Pi;
+    return degrees / 180.0 * std::numbers::pi;
 }
 
 // The point at the given distance from the canvas centre, in the given direction (screen angle,
@@ -57,11 +57,14 @@ void CycloidGeometryTest::curvePoints_data()
 
     // r = 20, R = 120 throughout.
     QTest::newRow("plane: cusp on the centre line at t = 0") << 1 << 20 << 0.0 << QPointF(20, 200);
-    QTest::newRow("plane: top after half a turn") << 1 << 20 << 180.0 << QPointF(20 + 20 * Pi, 160);
-    QTest::newRow("plane: next cusp after a whole turn") << 1 << 20 << 360.0 << QPointF(20 + 40 * Pi, 200);
-    QTest::newRow("plane: first pass, left of the canvas") << 1 << 20 << -270.0 << QPointF(-30 * Pi, 180);
+    QTest::newRow("plane: top after half a turn")
+        << 1 << 20 << 180.0 << QPointF(20 + 20 * std::numbers::pi, 160);
+    QTest::newRow("plane: next cusp after a whole turn")
+        << 1 << 20 << 360.0 << QPointF(20 + 40 * std::numbers::pi, 200);
+    QTest::newRow("plane: first pass, left of the canvas")
+        << 1 << 20 << -270.0 << QPointF(-30 * std::numbers::pi, 180);
     QTest::newRow("plane: pen at the centre rides the centre")
-        << 1 << 0 << 90.0 << QPointF(20 + 10 * Pi, 180);
+        << 1 << 0 << 90.0 << QPointF(20 + 10 * std::numbers::pi, 180);
     QTest::newRow("outside: cusp on the fixed circle at 0") << 2 << 20 << 0.0 << polar(120, 0);
     QTest::newRow("outside: cusp at 60") << 2 << 20 << 60.0 << polar(120, 60);
     QTest::newRow("outside: cusp at 300") << 2 << 20 << 300.0 << polar(120, 300);

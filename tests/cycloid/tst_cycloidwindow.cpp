@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <numbers>
 
 using namespace cycloidtest;
 
@@ -276,7 +277,7 @@ void CycloidWindowTest::defaultDrawing()
     for (QPointF point : { QPointF(0, 180), QPointF(40, 180), QPointF(20, 160) })
         QVERIFY(colourNear(c.surface(), point, CircleColour));
     for (int k = 0; k < 5; ++k)
-        QVERIFY(colourNear(c.surface(), QPointF(20 + 2 * Pi * 20 * k, 199), CurveColour));
+        QVERIFY(colourNear(c.surface(), QPointF(20 + 2 * std::numbers::pi * 20 * k, 199), CurveColour));
 }
 
 // r = 10, R = 40 (below the spinner's range, used as typed), d = 5 outside: the fixed circle of

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <canvas/CanvasColours.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Message {
 void drawSomething(ccOszillograph *canvas)
 {
     gui::HDC dc = gui::GetDC(canvas->Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, QColor(30, 254, 254));
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, CanvasColours::Curve);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, 13, 17);
     gui::LineTo(dc, 411, 283);
@@ -140,7 +141,7 @@ void PictureTest::savedPngHoldsTheSurfacePixels()
     const QImage saved = reader.read();
     QCOMPARE(saved.size(), window->canvas->surface().size());
     QCOMPARE(asRgb(saved), asRgb(window->canvas->surface()));
-    QCOMPARE(saved.pixelColor(212, 150), QColor(30, 254, 254));
+    QCOMPARE(saved.pixelColor(212, 150), CanvasColours::Curve);
     QCOMPARE(saved.pixelColor(510, 310), QColor(200, 20, 20));
     QVERIFY(messages.isEmpty());
 }

@@ -14,9 +14,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <canvas/CanvasColours.h>
 
 namespace {
-const QColor Cyan(30, 254, 254);
+constexpr QColor Cyan = CanvasColours::Curve;
 const QColor Red(255, 0, 0);
 
 QColor at(const ccOszillograph *canvas, int x, int y)

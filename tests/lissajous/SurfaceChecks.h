@@ -4,11 +4,12 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <canvas/CanvasColours.h>
 
 // What the tests look for on a canvas surface: the curve's cyan pixels.
 namespace SurfaceChecks {
 
-inline const QColor Curve(30, 254, 254);
+inline constexpr QColor Curve = CanvasColours::Curve;
 
 // Whether a curve pixel lies within `reach` pixels of p (rounding may move a point by one pixel).
 bool curveNear(const QImage &surface, QPoint p, int reach = 1);

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <canvas/CanvasColours.h>
 #include <limits>
 
 using namespace SurfaceChecks;
@@ -254,8 +255,8 @@ void dtaLissajousTest::startValues()
     QCOMPARE(misplacedSpinners(window), QStringList());
     QVERIFY(window->CUS1->lWeiter());
     QVERIFY(!hasCurve(pristine));
-    QCOMPARE(pristine.pixelColor(10, 10), QColor(130, 130, 130));
-    QCOMPARE(pristine.pixelColor(200, 10), QColor(255, 255, 0));
+    QCOMPARE(pristine.pixelColor(10, 10), CanvasColours::Background);
+    QCOMPARE(pristine.pixelColor(200, 10), CanvasColours::Cross);
     QCOMPARE(buttonState(window), Idle);
 
     // An animation before the first movement of the slider pauses 100 ms.

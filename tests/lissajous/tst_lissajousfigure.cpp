@@ -4,16 +4,16 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 constexpr std::int32_t MaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MinInt = std::numeric_limits<std::int32_t>::min();
 
 double sinDeg(double degrees)
 {
-    return std::sin(degrees / 180.0 * Pi);
+    return std::sin(degrees / 180.0 * std::numbers::pi);
 }
 } // namespace
 

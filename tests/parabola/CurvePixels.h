@@ -10,15 +10,16 @@
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
+#include <canvas/CanvasColours.h>
 #include <cstdlib>
 #include <functional>
 
 // Reading the parabola canvas in tests: the curve is the only thing drawn in its cyan.
 namespace CurvePixels {
 
-inline const QColor Cyan(30, 254, 254);
-inline const QColor Grey(130, 130, 130);
-inline const QColor Yellow(255, 255, 0);
+inline constexpr QColor Cyan = CanvasColours::Curve;
+inline constexpr QColor Grey = CanvasColours::Background;
+inline constexpr QColor Yellow = CanvasColours::Cross;
 
 inline bool isCyan(const ccParabel *canvas, int column, int row)
 {

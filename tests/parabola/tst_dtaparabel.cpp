@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <canvas/CanvasColours.h>
 
 using namespace CurvePixels;
 
@@ -304,7 +305,7 @@ void dtaParabelTest::loeschenWipesCurvesAndKeepsFields()
     gui::App::ApplicationExec(1);
     QVERIFY(cyanBounds(canvas).isEmpty());
     QCOMPARE(canvas->surface().pixelColor(Mid, 50), Yellow);
-    QCOMPARE(canvas->surface().pixelColor(40, 50), QColor(240, 240, 240));
+    QCOMPARE(canvas->surface().pixelColor(40, 50), CanvasColours::Grid);
     QCOMPARE(canvas->surface().pixelColor(50, 50), Grey);
     QCOMPARE(window->oDCSLEB()->TextValue(), QStringLiteral("1"));
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <canvas/CanvasColours.h>
 
 class ccOszillograph;
 
@@ -9,10 +10,10 @@ class ccOszillograph;
 // context and a pen of its own, given back at the end.
 namespace CanvasDrawing {
 
-inline const QColor Grey(130, 130, 130);
-inline const QColor Grid(240, 240, 240);
-inline const QColor Yellow(255, 255, 0);
-inline const QColor Cyan(30, 254, 254);
+inline constexpr QColor Grey = CanvasColours::Background;
+inline constexpr QColor Grid = CanvasColours::Grid;
+inline constexpr QColor Yellow = CanvasColours::Cross;
+inline constexpr QColor Cyan = CanvasColours::Curve;
 
 void drawLine(ccOszillograph *canvas, QPointF from, QPointF to, int width = 1, const QColor &colour = Cyan);
 

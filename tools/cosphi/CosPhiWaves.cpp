@@ -1,12 +1,13 @@
 #include "CosPhiWaves.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 double radians(double degrees)
 {
-    return degrees / 180.0 * CosPhiWaves::Pi;
+    return degrees / 180.0 * std::numbers::pi;
 }
 
 } // namespace

@@ -13,7 +13,6 @@ public:
         double p;
     };
 
-    static constexpr double Pi = 3.141592653589793;
     static constexpr double U0 = 120.0;
     // Columns 0 to 650 whatever the canvas's width: about 1.8 periods.
     static constexpr int LastColumn = 650;

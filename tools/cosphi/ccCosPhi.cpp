@@ -2,9 +2,8 @@
 
 #include "CosPhiWaves.h"
 
-#include <gui/App.h>
-#include <gui/Sleep.h>
-#include <gui/Window.h>
+#include <canvas/CanvasColours.h>
+#include <canvas/DrawingFrame.h>
 
 namespace {
 
@@ -21,9 +20,9 @@ void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double 
 
 ccCosPhi::ccCosPhi(gui::Window *owner, int id)
     : ccOszillograph(owner, id)
-    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 0, 255)))
-    , hPenStrom(gui::CreatePen(gui::PS_SOLID, 3, QColor(255, 0, 0)))
-    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, 3, QColor(0, 255, 0)))
+    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Voltage))
+    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Current))
+    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Power))
 {
 }
 
@@ -34,12 +33,12 @@ ccCosPhi::~ccCosPhi()
     gui::DeleteObject(hPenSpannung);
 }
 
+// The flag is only read: the window raises it before every run.
 void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung, int nSpeed)
 {
-    Owner()->Pointer(gui::PointerDrawing);
+    DrawingFrame frame(this, DrawingFrame::ShowsDrawingPointer, hPenSpannung);
+    gui::HDC dc = frame.dc();
     const int pause = CosPhiWaves::pause(nSpeed);
-    gui::HDC dc = gui::GetDC(Handle());
-    const gui::HPEN stockPen = gui::SelectObject(dc, hPenSpannung);
     const CosPhiWaves waves(nPhase, nAmplitude);
 
     double yU = CosPhiWaves::baseline(Size().height());
@@ -56,15 +55,9 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
 
         // The user's clicks take effect here: "Abbruch" ends the run after this column, "Start"
         // runs a whole second drawing before this one goes on, closing the window ends it too.
-        gui::App::ApplicationExec(1);
-        if (!lWeiter())
+        if (!frame.step())
             break;
         if (CosPhiWaves::pausesAfter(x))
-            gui::Sleep(pause, this);
+            frame.pause(pause);
     }
-
-    Owner()->Pointer(gui::PointerIdle);
-    // The pens stay with the control; the context goes back with its own pen selected.
-    gui::SelectObject(dc, stockPen);
-    gui::ReleaseDC(Handle(), dc);
 }

@@ -33,7 +33,7 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(hslPhase->Value());
+    showPhase(hslPhase->ThumbPosition());
     rbOhm->Pressed(false);
     rbKondensator->Pressed(false);
     rbSpule->Pressed(false);
@@ -54,7 +54,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
         position = 100;
     else
         return;
-    hslPhase->Value(position);
+    hslPhase->ThumbPosition(position);
     showPhase(position);
 }
 

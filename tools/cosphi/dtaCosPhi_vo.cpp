@@ -54,16 +54,6 @@ dtaCosPhi_vo::dtaCosPhi_vo(gui::Window *owner)
     setAccessibleName(Caption());
 }
 
-void dtaCosPhi_vo::HorizontalSlide(gui::SliderEvent *event)
-{
-    gui::DataWindow::HorizontalSlide(event);
-}
-
-void dtaCosPhi_vo::ButtonClick(gui::ControlEvent *event)
-{
-    gui::DataWindow::ButtonClick(event);
-}
-
 // Only typed characters are judged: editing keys and shortcuts pass, and the program's own texts
 // ("-1.00") are put in from code, past this filter.
 bool dtaCosPhi_vo::eventFilter(QObject *watched, QEvent *event)

@@ -23,9 +23,6 @@ public:
     // The values of the check boxes (bool) and of the phase display (its text) by control name; an
     // unknown name reads as an invalid value and takes nothing.
 
-    void HorizontalSlide(gui::SliderEvent *event) override;
-    void ButtonClick(gui::ControlEvent *event) override;
-
     gui::PushButton *PBSchliessen;
     gui::CheckBox *chkStrom;
     gui::CheckBox *chkSpannung;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -25,7 +26,7 @@ CycloidGeometry::CycloidGeometry(int r, int R, int d, int width, int height)
 
 double CycloidGeometry::radians(double degrees)
 {
-    return degrees / 180.0 * Pi;
+    return degrees / 180.0 * std::numbers::pi;
 }
 
 bool CycloidGeometry::hasCurve(int kind)

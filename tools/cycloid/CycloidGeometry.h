@@ -12,8 +12,6 @@ enum CycloidKind { CycloidNone = 0, CycloidPlane = 1, CycloidOutside = 2, Cycloi
 // precision; a point becomes whole pixels only when the drawing hands it to MoveToEx or LineTo.
 class CycloidGeometry {
 public:
-    static constexpr double Pi = 3.141592653589793;
-
     CycloidGeometry(int r, int R, int d, int width, int height);
 
     static double radians(double degrees);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CycloidGeometry;
+class DrawingFrame;
 
 // The canvas of the cycloid window. DrawCycloide draws a cycloid, epicycloid or hypocycloid segment
 // by segment, pausing after each and letting the program's events run so that "Abbruch" can stop
@@ -20,8 +21,11 @@ public:
     void DrawFestkreis(int r, int R, int d, int n, int p, int kind);
     void DrawRollkreis(int r, int R, int d, int n, int p, int kind);
 
+signals:
+    // The curve has begun its run-th pass through 360 degrees (the first at the angle 0).
+    void runStarted(qint64 run);
+
 private:
     CycloidGeometry curveGeometry(int r, int R, int d) const;
-    void drawCurve(gui::HDC dc, const CycloidGeometry &geometry, int n, int p, int kind);
-    void showRun(std::int64_t run);
+    void drawCurve(DrawingFrame &frame, const CycloidGeometry &geometry, int n, int p, int kind);
 };

@@ -34,6 +34,9 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
     m_chkFestkreis->Checked(true);
     m_chkRollkreis->Checked(true);
     m_chkFestkreis->Disable();
+
+    connect(
+        m_CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any

@@ -70,8 +70,3 @@ QList<QPair<gui::RadioButton *, QString>> dtaCycloide_vo::radioValues() const
     return { { m_rbOutside, QStringLiteral("rbOutside") }, { m_rbInside, QStringLiteral("rbInside") },
         { m_rbPlane, QStringLiteral("rbPlane") } };
 }
-
-void dtaCycloide_vo::ButtonClick(gui::ControlEvent *event)
-{
-    gui::DataWindow::ButtonClick(event);
-}

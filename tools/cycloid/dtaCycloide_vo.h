@@ -21,8 +21,6 @@ class dtaCycloide_vo : public gui::DataWindow {
 public:
     explicit dtaCycloide_vo(gui::Window *owner);
 
-    void ButtonClick(gui::ControlEvent *event) override;
-
 protected:
     gui::SingleLineEdit *m_SLEFest;
     gui::SingleLineEdit *m_SLERoll;

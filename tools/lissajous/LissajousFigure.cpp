@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
-constexpr double Pi = 3.141592653589793;
 // The figure is lifted above the centre cross by this many pixels.
 constexpr double Lift = 6.0;
 
@@ -17,7 +17,7 @@ const std::array<double, 719> &sineOfWholeDegrees()
     static const std::array<double, 719> table = [] {
         std::array<double, 719> sines {};
         for (int degrees = -359; degrees <= 359; ++degrees)
-            sines[degrees + 359] = std::sin(static_cast<double>(degrees) / 180.0 * Pi);
+            sines[degrees + 359] = std::sin(static_cast<double>(degrees) / 180.0 * std::numbers::pi);
         return sines;
     }();
     return table;

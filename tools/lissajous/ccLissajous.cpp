@@ -3,14 +3,11 @@
 #include "LissajousFigure.h"
 #include "LissajousPhase.h"
 
-#include <gui/App.h>
+#include <canvas/CanvasColours.h>
+#include <canvas/DrawingFrame.h>
 #include <gui/Gdi.h>
-#include <gui/Sleep.h>
-#include <gui/Window.h>
 
 namespace {
-const QColor CurveColour(30, 254, 254);
-constexpr int PenWidth = 2;
 constexpr int LastAngle = 360;
 } // namespace
 
@@ -22,18 +19,15 @@ ccLissajous::ccLissajous(gui::Window *owner, int id)
 void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise,
     std::int32_t nPhaseStep, std::int32_t nFreqX, std::int32_t nFreqY, std::int32_t nPause)
 {
-    Owner()->Pointer(gui::PointerDrawing);
-    gui::HDC dc = gui::GetDC(Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, PenWidth, CurveColour);
-    gui::HPEN previous = gui::SelectObject(dc, pen);
-
+    DrawingFrame frame(this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd,
+        CanvasColours::CurvePenWidth, CanvasColours::Curve);
     const LissajousFigure figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY);
     const LissajousPhase run(nKreise, nPhaseStep);
 
     // The pen starts at the point for u = 1, so the first line of the first figure runs back to u = 0.
     // Every later figure starts where the one before ended.
     const QPointF start = figure.point(1, 0);
-    gui::MoveToEx(dc, start.x(), start.y());
+    gui::MoveToEx(frame.dc(), start.x(), start.y());
 
     for (std::int64_t phase = 0; run.goesOn(phase); phase = run.next(phase)) {
         // The wipe is only asked for here; it happens in the event processing after the pause, so the
@@ -41,17 +35,9 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
         gui::InvalidateRect(Handle(), nullptr, true);
         for (int u = 0; u <= LastAngle; ++u) {
             const QPointF p = figure.point(u, phase);
-            gui::LineTo(dc, p.x(), p.y());
+            gui::LineTo(frame.dc(), p.x(), p.y());
         }
-        gui::Sleep(nPause, this);
-        gui::App::ApplicationExec(1);
-        if (!lWeiter())
+        if (!frame.step(nPause))
             break;
     }
-
-    gui::SelectObject(dc, previous);
-    gui::DeleteObject(pen);
-    gui::ReleaseDC(Handle(), dc);
-    lWeiter(true);
-    Owner()->Pointer(gui::PointerIdle);
 }

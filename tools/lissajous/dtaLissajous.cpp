@@ -81,8 +81,3 @@ void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)
     if (event->Control() == hslPause)
         SLEPause->Value(hslPause->ThumbPosition() * PauseStep);
 }
-
-// The spinners write their positions into their fields themselves; nothing else is to be done.
-void dtaLissajous::VerticalSpin(gui::SpinnerEvent *)
-{
-}

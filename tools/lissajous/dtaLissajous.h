@@ -14,5 +14,4 @@ public:
     Q_INVOKABLE void PBAbbruch();
     Q_INVOKABLE void PBSchliessen();
     void HorizontalSlide(gui::SliderEvent *event) override;
-    void VerticalSpin(gui::SpinnerEvent *event) override;
 };

@@ -82,8 +82,3 @@ dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
     Icon(LISSAJOUS());
     IconSm(LISSAJOUS());
 }
-
-void dtaLissajous_vo::HorizontalSlide(gui::SliderEvent *event)
-{
-    gui::DataWindow::HorizontalSlide(event);
-}

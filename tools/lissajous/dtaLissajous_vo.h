@@ -25,8 +25,6 @@ class dtaLissajous_vo : public gui::DataWindow {
 public:
     explicit dtaLissajous_vo(gui::Window *owner = nullptr);
 
-    void HorizontalSlide(gui::SliderEvent *event) override;
-
     gui::SingleLineEdit *SLEX;
     gui::SingleLineEdit *SLEY;
     gui::SingleLineEdit *SLEPhase;

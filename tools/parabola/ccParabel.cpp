@@ -1,27 +1,28 @@
 #include "ccParabel.h"
 
 #include "ParabelKurve.h"
-#include "dtaParabel.h"
 
-#include <gui/App.h>
-#include <gui/CheckBox.h>
-#include <gui/Gdi.h>
+#include <canvas/DrawingFrame.h>
 
-namespace {
-const QColor CurveColour(30, 254, 254);
-constexpr int PenWidth = 2;
-} // namespace
+#include <canvas/CanvasColours.h>
+#include <utility>
 
 ccParabel::ccParabel(gui::Window *owner, int id)
     : ccOszillograph(owner, id)
 {
 }
 
+void ccParabel::setClearsBeforeDrawing(std::function<bool()> clearsBeforeDrawing)
+{
+    m_clearsBeforeDrawing = std::move(clearsBeforeDrawing);
+}
+
+// The pointer stays as it is, and the continue flag is only read: the window has no "Abbruch".
 void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ)
 {
-    gui::HDC dc = gui::GetDC(Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, PenWidth, CurveColour);
-    gui::HPEN previous = gui::SelectObject(dc, pen);
+    const bool clears = m_clearsBeforeDrawing && m_clearsBeforeDrawing();
+    DrawingFrame frame(this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(),
+        CanvasColours::CurvePenWidth, CanvasColours::Curve);
 
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);
@@ -30,31 +31,14 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     const int yMid = Size().height() / 2;
     const ParabelKurve curve(nA, nB, nC, nZ);
 
-    // Only recorded here: the canvas wipes itself in the event processing before the first column,
-    // so that the new curve is drawn onto the clean canvas.
-    if (automatischZeichnen())
-        wipeForNewDrawing();
-    const std::uint64_t wipes = drawingWipes();
-
-    gui::MoveToEx(dc, xStart + xMid, curve.y(xStart) + yMid);
+    // The events run before every column, the first one too: the wipe asked for above happens there,
+    // so that the new curve is drawn onto the clean canvas. A drawing started meanwhile that wiped
+    // the canvas has it to itself: the rest of this curve no longer holds.
+    gui::MoveToEx(frame.dc(), xStart + xMid, curve.y(xStart) + yMid);
     for (int x = xStart; x <= xEnd; ++x) {
         const double y = curve.y(x) + yMid;
-        const int column = x + xMid;
-        gui::App::ApplicationExec(1);
-        // A drawing started meanwhile that wiped the canvas has it to itself: the rest of this
-        // curve no longer holds.
-        if (!lWeiter() || drawingWipes() != wipes)
+        if (!frame.step())
             break;
-        gui::LineTo(dc, column, y);
+        gui::LineTo(frame.dc(), x + xMid, y);
     }
-
-    gui::SelectObject(dc, previous);
-    gui::DeleteObject(pen);
-    gui::ReleaseDC(Handle(), dc);
-}
-
-bool ccParabel::automatischZeichnen() const
-{
-    const auto *window = dynamic_cast<const dtaParabel *>(Owner());
-    return window && window->oDCchkAutomat()->Checked();
 }

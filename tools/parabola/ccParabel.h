@@ -3,6 +3,7 @@
 #include <canvas/ccOszillograph.h>
 
 #include <cstdint>
+#include <functional>
 
 // The canvas of the parabola window. DrawParabel draws y = ax^z + bx + c column by column from the
 // left edge to the right, handling the program's events before every column, so that the curve grows
@@ -12,11 +13,14 @@ class ccParabel : public ccOszillograph {
 public:
     ccParabel(gui::Window *owner, int id);
 
-    // Draws one curve and returns when the last column is drawn or the drawing was stopped. With
-    // "Automatisch Zeichnen" ticked in the owner window the earlier curves are wiped first, and a
-    // drawing that is running (this one nested in it) ends at its next column.
+    // Draws one curve and returns when the last column is drawn or the drawing was stopped. When the
+    // window answers that the canvas is to be cleared ("Automatisch Zeichnen"), the earlier curves
+    // are wiped first, and a drawing that is running (this one nested in it) ends at its next column.
     void DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);
 
+    // Asked once at the start of every drawing; without it nothing is cleared.
+    void setClearsBeforeDrawing(std::function<bool()> clearsBeforeDrawing);
+
 private:
-    bool automatischZeichnen() const;
+    std::function<bool()> m_clearsBeforeDrawing;
 };

@@ -19,6 +19,7 @@ dtaParabel::dtaParabel(gui::Window *owner)
     oDCSLEB()->TextValue(QStringLiteral("0"));
     oDCSLEC()->TextValue(QStringLiteral("0"));
     oDCrbEx2()->Pressed(true);
+    oDCCUS1()->setClearsBeforeDrawing([this] { return oDCchkAutomat()->Checked(); });
 }
 
 // The values are read from the fields at this moment; the sliders only ever write into the fields.

@@ -57,15 +57,3 @@ dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
     Icon(PARABEL());
     IconSm(PARABEL());
 }
-
-// Presses the button of that value and releases the other; a value of neither releases both.
-
-void dtaParabel_vo::ButtonClick(gui::ControlEvent *event)
-{
-    gui::DataWindow::ButtonClick(event);
-}
-
-void dtaParabel_vo::VerticalSlide(gui::SliderEvent *event)
-{
-    gui::DataWindow::VerticalSlide(event);
-}

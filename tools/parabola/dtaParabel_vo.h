@@ -43,9 +43,6 @@ public:
     gui::RadioButton *oDCrbEx3() const { return m_rbEx3; }
     gui::RadioButtonGroup *oDCRBG1() const { return m_RBG1; }
 
-    void ButtonClick(gui::ControlEvent *event) override;
-    void VerticalSlide(gui::SliderEvent *event) override;
-
 private:
     QFont F8;
     QFont F12;

@@ -1,0 +1,67 @@
+#include "DrawingFrame.h"
+
+#include "ccOszillograph.h"
+
+#include <gui/App.h>
+#include <gui/Sleep.h>
+#include <gui/Window.h>
+
+DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour)
+    : DrawingFrame(canvas, options, gui::CreatePen(gui::PS_SOLID, penWidth, colour), true)
+{
+}
+
+DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN canvasPen)
+    : DrawingFrame(canvas, options, canvasPen, false)
+{
+}
+
+DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pen, bool ownsPen)
+    : m_canvas(canvas)
+    , m_options(options)
+    , m_pen(pen)
+    , m_ownsPen(ownsPen)
+{
+    if (m_options & ShowsDrawingPointer)
+        m_canvas->Owner()->Pointer(gui::PointerDrawing);
+    m_dc = gui::GetDC(m_canvas->Handle());
+    m_previousPen = gui::SelectObject(m_dc, m_pen);
+    // Only recorded: the wipe happens in the first event processing, before the first segment.
+    if (m_options & WipesCanvasFirst)
+        m_canvas->wipeForNewDrawing();
+    m_wipes = m_canvas->drawingWipes();
+}
+
+DrawingFrame::~DrawingFrame()
+{
+    gui::SelectObject(m_dc, m_previousPen);
+    if (m_ownsPen)
+        gui::DeleteObject(m_pen);
+    gui::ReleaseDC(m_canvas->Handle(), m_dc);
+    if (m_options & RaisesFlagAtEnd)
+        m_canvas->lWeiter(true);
+    if (m_options & ShowsDrawingPointer)
+        m_canvas->Owner()->Pointer(gui::PointerIdle);
+}
+
+bool DrawingFrame::step()
+{
+    gui::App::ApplicationExec(1);
+    return goesOn();
+}
+
+bool DrawingFrame::step(int pauseMilliseconds)
+{
+    pause(pauseMilliseconds);
+    return step();
+}
+
+void DrawingFrame::pause(int milliseconds)
+{
+    gui::Sleep(milliseconds, m_canvas);
+}
+
+bool DrawingFrame::goesOn() const
+{
+    return m_canvas->lWeiter() && m_canvas->drawingWipes() == m_wipes;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gui/Gdi.h>
+
+#include <QColor>
+#include <QFlags>
+#include <cstdint>
+
+class ccOszillograph;
+
+// One drawing on a canvas, from the click that starts it to the return of its handler. Made at the
+// start of a drawing operation, it takes a device context of the canvas with the drawing's pen
+// selected and, where asked, shows the drawing pointer on the window. At its end, however the
+// drawing leaves (the last segment, "Abbruch", a close of the window, a newer drawing), it takes the
+// pen out, deletes the pen it made, gives the context back and, where asked, raises the continue
+// flag again and shows the idle pointer.
+//
+// Between segments a drawing calls step(): this is where the program's events run, nested inside
+// the drawing, and where the drawing learns whether it goes on.
+class DrawingFrame {
+public:
+    enum Option {
+        // The window shows the drawing pointer while the drawing runs and the idle pointer after it.
+        ShowsDrawingPointer = 0x1,
+        // lWeiter goes up again at the end, so that an "Abbruch" ends only this drawing.
+        RaisesFlagAtEnd = 0x2,
+        // The canvas is wiped for this drawing in the next event processing; a drawing that was
+        // running on it ends at its next step.
+        WipesCanvasFirst = 0x4,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    // The frame makes a solid pen of this width and colour and deletes it at the end.
+    DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour);
+    // The pen belongs to the canvas, which keeps it after the drawing.
+    DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN canvasPen);
+    ~DrawingFrame();
+
+    DrawingFrame(const DrawingFrame &) = delete;
+    DrawingFrame &operator=(const DrawingFrame &) = delete;
+
+    gui::HDC dc() const { return m_dc; }
+
+    // Puts what was drawn on the screen, lets the program handle every waiting event and answers
+    // whether the drawing goes on: not when lWeiter went down, the window is closing, or a newer
+    // drawing has wiped the canvas meanwhile.
+    bool step();
+    // The same after a pause of the given milliseconds (the pause itself shows the drawing first).
+    bool step(int pauseMilliseconds);
+    // A pause that handles no events of its own (at most the slices of a long pause do).
+    void pause(int milliseconds);
+
+    // Whether the drawing may go on, without handling events.
+    bool goesOn() const;
+
+private:
+    DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pen, bool ownsPen);
+
+    ccOszillograph *m_canvas;
+    Options m_options;
+    gui::HDC m_dc;
+    gui::HPEN m_pen;
+    gui::HPEN m_previousPen;
+    bool m_ownsPen;
+    std::uint64_t m_wipes;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DrawingFrame::Options)
