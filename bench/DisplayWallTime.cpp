@@ -184,16 +184,8 @@ void measureWallTimeOnDisplay(AppShell *shell, int rounds, ResultTable &table, c
 {
     shell->move(0, 0);
     waitUntilExposed(shell);
-    for (const DrawingCaseMaker &make : drawingCaseMakers()) {
-        const DrawingCase drawing = make(shell);
-        if (!drawing.name.startsWith(filter)) {
-            drawing.close();
-            continue;
-        }
-        std::fprintf(stderr, "  %s\n", qPrintable(drawing.name));
-        measureDrawing(drawing, rounds, table);
-        drawing.close();
-    }
+    forEachDrawingCase(
+        shell, filter, [&](const DrawingCase &drawing) { measureDrawing(drawing, rounds, table); });
     if (filter.isEmpty() || QStringLiteral("epicycloid").startsWith(filter))
         measureLongEpicycloid(shell, rounds, table);
 }

@@ -2,6 +2,8 @@
 
 #include "ToolWindows.h"
 
+#include <cstdio>
+
 #include <canvas/CanvasColours.h>
 #include <gui/PixelGeometry.h>
 #include <tools/cosphi/CosPhiSettings.h>
@@ -78,6 +80,19 @@ QList<DrawingCaseMaker> drawingCaseMakers()
         lissajousDrawing,
         cosPhiDrawing,
     };
+}
+
+void forEachDrawingCase(
+    AppShell *shell, const QString &filter, const std::function<void(const DrawingCase &)> &measure)
+{
+    for (const DrawingCaseMaker &make : drawingCaseMakers()) {
+        const DrawingCase drawing = make(shell);
+        if (drawing.name.startsWith(filter)) {
+            std::fprintf(stderr, "  %s\n", qPrintable(drawing.name));
+            measure(drawing);
+        }
+        drawing.close();
+    }
 }
 
 // The window's start values r = 20, R = 120, d = 20 and n = 10, without circles.

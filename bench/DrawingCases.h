@@ -10,6 +10,11 @@ class AppShell;
 using DrawingCaseMaker = std::function<DrawingCase(AppShell *shell)>;
 QList<DrawingCaseMaker> drawingCaseMakers();
 
+// Opens each drawing whose name starts with the filter (every one for an empty filter), names it on
+// the terminal, hands it to `measure` and closes its window again.
+void forEachDrawingCase(
+    AppShell *shell, const QString &filter, const std::function<void(const DrawingCase &)> &measure);
+
 DrawingCase cycloidDrawing(AppShell *shell, int kind);
 DrawingCase parabolaDrawing(AppShell *shell);
 DrawingCase lissajousDrawing(AppShell *shell);

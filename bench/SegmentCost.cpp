@@ -9,7 +9,6 @@
 #include "ToolWindows.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -71,14 +70,6 @@ void measureCase(const DrawingCase &drawing, int rounds, ResultTable &table)
 
 void measureSegmentCosts(AppShell *shell, int rounds, ResultTable &table, const QString &filter)
 {
-    for (const DrawingCaseMaker &make : drawingCaseMakers()) {
-        const DrawingCase drawing = make(shell);
-        if (!drawing.name.startsWith(filter)) {
-            drawing.close();
-            continue;
-        }
-        std::fprintf(stderr, "  %s\n", qPrintable(drawing.name));
-        measureCase(drawing, rounds, table);
-        drawing.close();
-    }
+    forEachDrawingCase(
+        shell, filter, [&](const DrawingCase &drawing) { measureCase(drawing, rounds, table); });
 }

@@ -2,9 +2,9 @@
 
 #include "ParabelKurve.h"
 
+#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 
-#include <canvas/CanvasColours.h>
 #include <utility>
 
 ccParabel::ccParabel(gui::Window *owner, int id)
