@@ -19,13 +19,13 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
 // control are set.
 void dtaCosPhi::PostInit()
 {
-    SLEPhase->TextValue(CosPhiSettings::phaseText(0));
-    hslPhase->BlockSize(1);
-    rbOhm->Pressed(true);
-    chkSpannung->Checked(true);
-    hslWiderstand->BlockSize(1);
-    hslWiderstand->ThumbPosition(StartResistance);
-    hslSpeed->ThumbPosition(StartSpeed);
+    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(0));
+    ui.hslPhase->BlockSize(1);
+    ui.rbOhm->Pressed(true);
+    ui.chkSpannung->Checked(true);
+    ui.hslWiderstand->BlockSize(1);
+    ui.hslWiderstand->ThumbPosition(StartResistance);
+    ui.hslSpeed->ThumbPosition(StartSpeed);
 }
 
 // Any slider moved by hand leaves the presets: the display follows the phase slider and no circuit
@@ -33,10 +33,10 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(hslPhase->ThumbPosition());
-    rbOhm->Pressed(false);
-    rbKondensator->Pressed(false);
-    rbSpule->Pressed(false);
+    showPhase(ui.hslPhase->ThumbPosition());
+    ui.rbOhm->Pressed(false);
+    ui.rbKondensator->Pressed(false);
+    ui.rbSpule->Pressed(false);
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -54,7 +54,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
         position = 100;
     else
         return;
-    hslPhase->ThumbPosition(position);
+    ui.hslPhase->ThumbPosition(position);
     showPhase(position);
 }
 
@@ -62,35 +62,35 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
 // while it goes on.
 void dtaCosPhi::PBZeichnen()
 {
-    ccCosPhi->lWeiter(true);
-    const int nPhase = CosPhiSettings::phaseDegrees(hslPhase->ThumbPosition());
-    const int nAmplitude = CosPhiSettings::currentAmplitude(hslWiderstand->ThumbPosition());
-    ccCosPhi->DrawCurve(
-        nPhase, nAmplitude, chkStrom->Checked(), chkLeistung->Checked(), hslSpeed->ThumbPosition());
+    ui.ccCosPhi->lWeiter(true);
+    const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
+    const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
+    ui.ccCosPhi->DrawCurve(
+        nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(), ui.hslSpeed->ThumbPosition());
 }
 
 // Every run on this canvas ends after the column it is drawing, nested ones too.
 void dtaCosPhi::PBAbbruch()
 {
-    ccCosPhi->lWeiter(false);
+    ui.ccCosPhi->lWeiter(false);
 }
 
 // The canvas repaints background, grid and cross; a run in progress goes on on the clean canvas.
 void dtaCosPhi::PBLoeschen()
 {
-    gui::InvalidateRect(ccCosPhi->Handle(), nullptr, true);
+    gui::InvalidateRect(ui.ccCosPhi->Handle(), nullptr, true);
 }
 
 // The check boxes and what is drawn stay as they are.
 void dtaCosPhi::PBReset()
 {
-    hslPhase->ThumbPosition(0);
+    ui.hslPhase->ThumbPosition(0);
     showPhase(0);
-    hslWiderstand->ThumbPosition(StartResistance);
-    hslSpeed->ThumbPosition(StartSpeed);
-    rbOhm->Pressed(true);
-    rbKondensator->Pressed(false);
-    rbSpule->Pressed(false);
+    ui.hslWiderstand->ThumbPosition(StartResistance);
+    ui.hslSpeed->ThumbPosition(StartSpeed);
+    ui.rbOhm->Pressed(true);
+    ui.rbKondensator->Pressed(false);
+    ui.rbSpule->Pressed(false);
 }
 
 void dtaCosPhi::PBSchliessen()
@@ -100,5 +100,5 @@ void dtaCosPhi::PBSchliessen()
 
 void dtaCosPhi::showPhase(int position)
 {
-    SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
 }
