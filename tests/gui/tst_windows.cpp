@@ -59,7 +59,7 @@ private slots:
     void sliderMovedByHandRaisesAnEventButCodeDoesNot();
     void spinnerWritesItsClient();
     void spinnerSitsAtTheRightEdgeOfItsClient();
-    void tabOrderAndAccessibleNamesFollowTheTemplate();
+    void tabOrderAndAccessibleNamesFollowTheForm();
     void canvasFrameIsDrawnWhereverTheWindowRepaints_data();
     void canvasFrameIsDrawnWhereverTheWindowRepaints();
 
@@ -188,15 +188,15 @@ void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
     QCOMPARE(misplacedSpinners(window), QStringList());
 }
 
-void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
+void WindowsTest::tabOrderAndAccessibleNamesFollowTheForm()
 {
     QCOMPARE(nextTabStop(window->edit), window->zeichnen);
     QCOMPARE(nextTabStop(window->zeichnen), window->abbruch);
     QCOMPARE(nextTabStop(window->abbruch), window->check);
     QCOMPARE(nextTabStop(window->check), window->ohne);
-    QCOMPARE(window->edit->accessibleName(), QStringLiteral("Radius"));
-    QCOMPARE(window->slider->accessibleName(), QStringLiteral("Radius"));
-    QCOMPARE(window->zeichnen->accessibleName(), QStringLiteral("Zeichnen"));
+    QCOMPARE(accessibleNameOf(window->edit), QStringLiteral("Radius"));
+    QCOMPARE(accessibleNameOf(window->slider), QStringLiteral("Radius"));
+    QCOMPARE(accessibleNameOf(window->zeichnen), QStringLiteral("Zeichnen"));
 }
 
 // The thin frame around a bordered canvas, in whatever part of the window is repainted: the whole

@@ -238,11 +238,11 @@ void dtaLissajousTest::tabOrderAndNames()
     QCOMPARE(window->ui.vspX->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window->ui.hslPause->focusPolicy() & Qt::TabFocus, 0);
 
-    QCOMPARE(window->ui.SLEX->accessibleName(), QStringLiteral("Amplitude X (%)"));
-    QCOMPARE(window->ui.SLEPhase->accessibleName(), QStringLiteral("Phasenwinkel Schrittweite"));
-    QCOMPARE(window->ui.vspKreise->accessibleName(), QStringLiteral("Kreisdurchläufe"));
-    QCOMPARE(window->ui.SLEPause->accessibleName(), QStringLiteral("Pause (msec)"));
-    QCOMPARE(window->ui.hslPause->accessibleName(), QStringLiteral("Pause (msec)"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEX), QStringLiteral("Amplitude X (%)"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEPhase), QStringLiteral("Phasenwinkel Schrittweite"));
+    QCOMPARE(accessibleNameOf(window->ui.vspKreise), QStringLiteral("Kreisdurchläufe"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEPause), QStringLiteral("Pause (msec)"));
+    QCOMPARE(accessibleNameOf(window->ui.hslPause), QStringLiteral("Pause (msec)"));
 }
 
 void dtaLissajousTest::startValues()

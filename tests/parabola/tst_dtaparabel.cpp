@@ -164,9 +164,9 @@ void dtaParabelTest::tabOrderAndAccessibleNames()
         QCOMPARE(nextTabStop(chain[i]), chain[i + 1]);
     QCOMPARE(window->ui.rbEx2->focusPolicy(), Qt::ClickFocus);
 
-    QCOMPARE(window->ui.SLEA->accessibleName(), QStringLiteral("a"));
-    QCOMPARE(window->ui.vslB->accessibleName(), QStringLiteral("b"));
-    QCOMPARE(window->ui.SLEC->accessibleName(), QStringLiteral("c"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEA), QStringLiteral("a"));
+    QCOMPARE(accessibleNameOf(window->ui.vslB), QStringLiteral("b"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEC), QStringLiteral("c"));
 }
 
 void dtaParabelTest::newWindowShowsStartValues()
