@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 
-
 namespace gui {
 
 DialogWindow::DialogWindow(Window *owner, Modality modality)

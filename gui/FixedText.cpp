@@ -1,6 +1,5 @@
 #include "FixedText.h"
 
-
 namespace gui {
 
 FixedText::FixedText(QWidget *parent)

@@ -31,7 +31,8 @@ Window::~Window() = default;
 
 Window *Window::of(const QWidget *widget)
 {
-    for (QWidget *parent = widget ? widget->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+    for (QWidget *parent = widget ? widget->parentWidget() : nullptr; parent;
+         parent = parent->parentWidget()) {
         if (auto *window = dynamic_cast<Window *>(parent))
             return window;
     }

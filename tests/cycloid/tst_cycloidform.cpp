@@ -21,7 +21,7 @@
 
 using namespace cycloidtest;
 
-// The form layer of the cycloid window alone, before the logic layer sets any value: its template,
+// The form layer of the cycloid window alone, before the logic layer sets any value: its form,
 // its controls with their places, captions, fonts and ranges, the radio group and the field access.
 class CycloidFormTest : public QObject {
     Q_OBJECT
@@ -68,11 +68,10 @@ void CycloidFormTest::controls_data()
     QTest::addColumn<QRect>("units");
     QTest::addColumn<QString>("caption");
 
-    const auto row
-        = [](const char *name, const char *className, QRect units, const QString &caption = {}) {
-              QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className) << units
-                                  << caption;
-          };
+    const auto row = [](const char *name, const char *className, QRect units, const QString &caption = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className) << units
+                            << caption;
+    };
     row("SLEFest", "gui::SingleLineEdit", { 69, 9, 29, 13 });
     row("SLERoll", "gui::SingleLineEdit", { 69, 29, 29, 12 });
     row("PBZeichnen", "gui::PushButton", { 80, 233, 53, 13 }, "Zeichnen");
@@ -140,7 +139,7 @@ void CycloidFormTest::window()
     QCOMPARE(form->objectName(), QStringLiteral("dtaCycloide_vo"));
     QVERIFY(!form->windowIcon().isNull());
 
-    // The canvas: 609 x 400 pixels from the template, 600 x 400 after rounding, with a thin border.
+    // The canvas: 609 x 400 pixels from the form, 600 x 400 after rounding, with a thin border.
     auto *canvas = control<ccCycloide>(form, "CUS1");
     QCOMPARE(canvas->geometry(), QRect(234, 18, 600, 400));
     QVERIFY(canvas->border());

@@ -179,7 +179,7 @@ void WindowsTest::spinnerWritesItsClient()
             "VerticalSpin vspRadius 50" }));
 }
 
-// The spinner sits flush against its field's right edge, as tall as the field, wherever the template
+// The spinner sits flush against its field's right edge, as tall as the field, wherever the form
 // put it, and follows the field when it moves.
 void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
 {

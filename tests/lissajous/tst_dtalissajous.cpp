@@ -142,16 +142,17 @@ void dtaLissajousTest::layoutAndLook()
             "Frequenz X", "Frequenz Y", "Pause (msec)", "Zeichnen", "Abbruch", "Schliessen" }));
 
     // The bold control font goes to fields, texts and buttons; spinners, slider and canvas keep theirs.
-    const QList<QWidget *> withFont = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase, window->ui.SLEKreise,
-        window->ui.SLEFreqX, window->ui.SLEFreqY, window->ui.SLEPause, window->ui.FixedText1, window->ui.FixedText3,
-        window->ui.FixedText7, window->ui.PBZeichnen, window->ui.PBAbbruch, window->ui.PBSchliessen };
+    const QList<QWidget *> withFont
+        = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase, window->ui.SLEKreise, window->ui.SLEFreqX,
+              window->ui.SLEFreqY, window->ui.SLEPause, window->ui.FixedText1, window->ui.FixedText3,
+              window->ui.FixedText7, window->ui.PBZeichnen, window->ui.PBAbbruch, window->ui.PBSchliessen };
     for (QWidget *w : withFont) {
         QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
         QCOMPARE(w->font().family(), QStringLiteral("Microsoft Sans Serif"));
         QCOMPARE(w->font().pointSize(), 8);
     }
-    const QList<QWidget *> withoutFont
-        = { window->ui.vspX, window->ui.vspKreise, window->ui.vspFreqY, window->ui.hslPause, window->ui.CUS1 };
+    const QList<QWidget *> withoutFont = { window->ui.vspX, window->ui.vspKreise, window->ui.vspFreqY,
+        window->ui.hslPause, window->ui.CUS1 };
     for (QWidget *w : withoutFont)
         QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
 
@@ -230,9 +231,9 @@ void dtaLissajousTest::spinners()
 
 void dtaLissajousTest::tabOrderAndNames()
 {
-    const QList<QWidget *> order
-        = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase, window->ui.PBZeichnen, window->ui.SLEKreise,
-              window->ui.PBAbbruch, window->ui.PBSchliessen, window->ui.SLEFreqX, window->ui.SLEFreqY, window->ui.SLEPause };
+    const QList<QWidget *> order = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase,
+        window->ui.PBZeichnen, window->ui.SLEKreise, window->ui.PBAbbruch, window->ui.PBSchliessen,
+        window->ui.SLEFreqX, window->ui.SLEFreqY, window->ui.SLEPause };
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i]), order[i + 1]);
     QCOMPARE(window->ui.vspX->focusPolicy(), Qt::NoFocus);
