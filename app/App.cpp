@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AppShell.h"
+#include "Language.h"
 #include "SplashScreen.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,10 @@ App::App(int &argc, char **argv)
 {
     // Lets the desktop match the program's windows with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kurvix.Kurvix"));
+    // Where the settings (the language chosen) are kept: ~/.config/Kurvix/kurvix.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kurvix"));
+    QCoreApplication::setApplicationName(QStringLiteral("kurvix"));
+    Language::apply(Language::atStart());
 }
 
 App::~App() = default;
@@ -19,7 +24,7 @@ App::~App() = default;
 int App::Start()
 {
     m_shell.reset(gui::Window::create<AppShell>());
-    m_shell->Caption(QStringLiteral("Kurvix mit Custom Controls"));
+    m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);
     Initialize();
     return Exec();

@@ -2,6 +2,27 @@
 
 #include "AppMenu_Accelerator.h"
 
+#include <QtGlobal>
+
+namespace {
+
+// The menu's texts as its resource words them, so that the translation tools find them.
+[[maybe_unused]] const char *const MenuTexts[] = {
+    QT_TRANSLATE_NOOP("AppMenu", "B&eenden\tALT+F4"),
+    QT_TRANSLATE_NOOP("AppMenu", "Cycloide"),
+    QT_TRANSLATE_NOOP("AppMenu", "Parabel"),
+    QT_TRANSLATE_NOOP("AppMenu", "Lissajous"),
+    QT_TRANSLATE_NOOP("AppMenu", "Cosinus Phi"),
+    QT_TRANSLATE_NOOP("AppMenu", "Hilfe"),
+    QT_TRANSLATE_NOOP("AppMenu", "Info"),
+    QT_TRANSLATE_NOOP("AppMenu", "Anleitung\tF1"),
+    QT_TRANSLATE_NOOP("AppMenu", "Sprache / Language"),
+    QT_TRANSLATE_NOOP("AppMenu", "Deutsch"),
+    QT_TRANSLATE_NOOP("AppMenu", "English"),
+};
+
+} // namespace
+
 AppMenu::AppMenu()
     : gui::Menu(QStringLiteral("AppMenu"))
 {
@@ -12,5 +33,9 @@ AppMenu::AppMenu()
     RegisterItem(979, QStringLiteral("CosPhi"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
+    RegisterItem(982, QStringLiteral("Anleitung"));
+    RegisterItem(983, QStringLiteral("Sprache"));
+    RegisterItem(984, QStringLiteral("Deutsch"));
+    RegisterItem(985, QStringLiteral("English"));
     Accelerator(new AppMenu_Accelerator);
 }

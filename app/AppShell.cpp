@@ -2,6 +2,7 @@
 
 #include "AppMenu.h"
 #include "Info.h"
+#include "Language.h"
 #include "funApp.h"
 
 #include <gui/App.h>
@@ -10,6 +11,10 @@
 #include <tools/cycloid/dtaCycloide.h>
 #include <tools/lissajous/dtaLissajous.h>
 #include <tools/parabola/dtaParabel.h>
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -50,6 +55,48 @@ void AppShell::Lissajous()
 void AppShell::CosPhi()
 {
     gui::Window::create<dtaCosPhi>(this)->Show(gui::ShowMaximized);
+}
+
+void AppShell::Anleitung()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->showPage(activeToolPage());
+}
+
+// The page of each tool window by its form's name.
+QString AppShell::activeToolPage() const
+{
+    const QMdiSubWindow *active = mdiArea()->activeSubWindow();
+    const QString form = active && active->widget() ? active->widget()->objectName() : QString();
+    static const QHash<QString, QString> pages {
+        { QStringLiteral("dtaCycloide_vo"), QStringLiteral("cycloid") },
+        { QStringLiteral("dtaParabel_vo"), QStringLiteral("parabola") },
+        { QStringLiteral("dtaLissajous_vo"), QStringLiteral("lissajous") },
+        { QStringLiteral("dtaCosPhi_vo"), QStringLiteral("cosphi") },
+    };
+    return pages.value(form, QStringLiteral("index"));
+}
+
+void AppShell::Deutsch()
+{
+    Language::choose(QStringLiteral("de"));
+}
+
+void AppShell::English()
+{
+    Language::choose(QStringLiteral("en"));
+}
+
+QString AppShell::title()
+{
+    return tr("Kurvix mit Custom Controls");
+}
+
+void AppShell::retranslate()
+{
+    if (!Caption().isEmpty())
+        Caption(title());
 }
 
 void AppShell::openCentred(gui::Window *window)

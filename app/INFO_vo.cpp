@@ -7,6 +7,11 @@ INFO_vo::INFO_vo(gui::Window *owner)
     fitToForm();
 }
 
+void INFO_vo::retranslate()
+{
+    ui.retranslateUi(this);
+}
+
 void INFO_vo::PBSchliessen()
 {
     EndDialog();

@@ -12,6 +12,7 @@ public:
     explicit INFO_vo(gui::Window *owner);
 
     Q_INVOKABLE void PBSchliessen();
+    void retranslate() override;
 
     Ui::INFO_vo ui;
 };

@@ -15,12 +15,24 @@ Info::Info(gui::Window *owner)
 
 Info::Info(gui::Window *owner, const MachineFigures &figures)
     : INFO_vo(owner)
+    , m_figures(figures)
 {
     ui.ico1->Icon(LISSAJOUS());
-    ui.FreeMemory->Caption(freeMemoryText(figures.freeKilobytes));
-    ui.FreeResources->Caption(freeResourcesText(figures.freeResourcesPercent));
     ui.txtProgramm->Caption(QStringLiteral("Kurvix"));
-    ui.txtVersion->Caption(QStringLiteral("Version  ") + QLatin1String(KurvixVersion));
-    Caption(QStringLiteral("Informationen über das Programm  'Kurvix' "));
+    showTexts();
     MyCenter(this, owner);
+}
+
+void Info::retranslate()
+{
+    INFO_vo::retranslate();
+    showTexts();
+}
+
+void Info::showTexts()
+{
+    ui.FreeMemory->Caption(freeMemoryText(m_figures.freeKilobytes));
+    ui.FreeResources->Caption(freeResourcesText(m_figures.freeResourcesPercent));
+    ui.txtVersion->Caption(tr("Version  ") + QLatin1String(KurvixVersion));
+    Caption(tr("Informationen über das Programm  'Kurvix' "));
 }

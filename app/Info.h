@@ -1,8 +1,7 @@
 #pragma once
 
 #include "INFO_vo.h"
-
-struct MachineFigures;
+#include "MachineFigures.h"
 
 // The about dialog as the user sees it: program, version, maker, and two figures about the machine,
 // read once when the dialog is made. Created by the shell's "Info" command through its class name.
@@ -11,6 +10,11 @@ class Info : public INFO_vo {
 public:
     Q_INVOKABLE explicit Info(gui::Window *owner);
 
+    void retranslate() override;
+
 private:
     Info(gui::Window *owner, const MachineFigures &figures);
+    void showTexts();
+
+    MachineFigures m_figures;
 };

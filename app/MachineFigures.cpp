@@ -1,5 +1,8 @@
 #include "MachineFigures.h"
 
+#include "Language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -52,13 +55,11 @@ void MachineFigures::setReader(std::function<MachineFigures()> function)
 
 QString freeMemoryText(std::uint64_t kilobytes)
 {
-    QString digits = QString::number(kilobytes);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char('.'));
-    return digits + QStringLiteral(" KB frei");
+    return QCoreApplication::translate("Info", "%1 KB frei")
+        .arg(Language::locale().toString(static_cast<qulonglong>(kilobytes)));
 }
 
 QString freeResourcesText(int percent)
 {
-    return QStringLiteral("%1 % frei").arg(std::clamp(percent, 0, 100), 3);
+    return QCoreApplication::translate("Info", "%1 % frei").arg(std::clamp(percent, 0, 100), 3);
 }

@@ -16,7 +16,8 @@ struct MachineFigures {
     static void setReader(std::function<MachineFigures()> reader);
 };
 
-// "1.572.864 KB frei": groups of three digits separated by ".", no leading blanks.
+// "1.572.864 KB frei": digits grouped in threes as the program's language writes numbers ("1,572,864 KB
+// free" in English), no leading blanks.
 QString freeMemoryText(std::uint64_t kilobytes);
-// " 85 % frei": the percentage three characters wide, leading blanks kept.
+// " 85 % frei": the percentage three characters wide, leading blanks kept, in the program's language.
 QString freeResourcesText(int percent);

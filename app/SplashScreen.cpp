@@ -18,8 +18,7 @@ SplashScreen::SplashScreen(gui::App *owner)
         move(screen->geometry().center() - rect().center());
     ui.SplashText->Background(gui::predefinedColor(1));
     ui.SplashText->TextColor(gui::predefinedColor(6));
-    // The form leaves the place of the version open.
-    ui.SplashText->Caption(ui.SplashText->Caption().arg(QLatin1String(KurvixVersion)));
+    showVersion();
     Icon(KURVIX());
     IconSm(KURVIX());
     // Topmost, and no focus taken from the shell, which stays usable meanwhile.
@@ -33,6 +32,18 @@ void SplashScreen::Show(int showState)
 {
     gui::DialogWindow::Show(showState);
     RegisterTimer(2, true);
+}
+
+// The form leaves the place of the version open.
+void SplashScreen::showVersion()
+{
+    ui.SplashText->Caption(ui.SplashText->Caption().arg(QLatin1String(KurvixVersion)));
+}
+
+void SplashScreen::retranslate()
+{
+    ui.retranslateUi(this);
+    showVersion();
 }
 
 void SplashScreen::Timer()

@@ -20,8 +20,12 @@ public:
 
     void Show(int showState = gui::ShowNormal) override;
     void Timer() override;
+    void retranslate() override;
     // Escape does not close it either: only its timer does.
     void reject() override { }
 
     Ui::SplashScreen ui;
+
+private:
+    void showVersion();
 };

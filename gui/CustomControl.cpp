@@ -75,9 +75,9 @@ CustomControl::PictureDialogs &pictureDialogs()
 
 QString askFileNameInDialog(QWidget *parent, const QString &suggestion)
 {
-    QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
+    QFileDialog dialog(parent, CustomControl::tr("Bild speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setNameFilter(CustomControl::tr("PNG-Bilder (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -320,9 +320,9 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
     // stays alive until they are done.
     HandlerScope scope(owner);
     QMenu menu(this);
-    menu.setAccessibleName(QStringLiteral("Bild"));
-    QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
-    QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
+    menu.setAccessibleName(tr("Bild"));
+    QAction *save = menu.addAction(tr("Bild speichern …"));
+    QAction *copy = menu.addAction(tr("Bild kopieren"));
     m_contextMenu = &menu;
     QAction *chosen = menu.exec(globalPos);
     m_contextMenu = nullptr;
@@ -374,8 +374,8 @@ bool CustomControl::savePicture(const QString &fileName)
     if (reason.isEmpty())
         return true;
 
-    const QString title = QStringLiteral("Bild speichern");
-    const QString text = QStringLiteral("Das Bild konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
+    const QString title = tr("Bild speichern");
+    const QString text = tr("Das Bild konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
                              .arg(QDir::toNativeSeparators(fileName), reason);
     const auto &show = pictureDialogs().showError;
     if (show)

@@ -98,6 +98,13 @@ void DataWindow::EnableSystemMenu(bool enable)
     m_systemMenuStates.clear();
 }
 
+void DataWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void DataWindow::closeEvent(QCloseEvent *event)
 {
     if (!acceptClose()) {

@@ -32,6 +32,7 @@ protected:
     // the form gave them.
     void fitToForm();
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

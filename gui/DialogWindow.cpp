@@ -2,6 +2,8 @@
 
 #include "Clock.h"
 
+#include <QEvent>
+
 namespace gui {
 
 DialogWindow::DialogWindow(Window *owner, Modality modality)
@@ -15,6 +17,13 @@ DialogWindow::DialogWindow(Window *owner, Modality modality)
 void DialogWindow::fitToForm()
 {
     setFixedSize(size());
+}
+
+void DialogWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 DialogWindow::~DialogWindow() = default;

@@ -27,6 +27,7 @@ public:
 protected:
     // The dialog keeps the size its form gave it.
     void fitToForm();
+    void changeEvent(QEvent *event) override;
 
 private:
     Modality m_modality;

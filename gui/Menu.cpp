@@ -2,6 +2,7 @@
 
 #include "Accelerator.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@ QList<MenuItem> itemsFrom(const QJsonArray &array)
 } // namespace
 
 Menu::Menu(const QString &resourceName)
+    : m_context(resourceName.toLatin1())
 {
     QFile file(QStringLiteral(":/menus/%1.json").arg(resourceName));
     if (!file.open(QIODevice::ReadOnly))
@@ -33,6 +35,11 @@ Menu::Menu(const QString &resourceName)
 }
 
 Menu::~Menu() = default;
+
+QString Menu::text(const MenuItem &item) const
+{
+    return QCoreApplication::translate(m_context.constData(), item.text.toUtf8().constData());
+}
 
 void Menu::RegisterItem(int id, const QString &commandName)
 {

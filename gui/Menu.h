@@ -16,7 +16,9 @@ struct MenuItem {
 };
 
 // A menu bar built from a menu resource (":/menus/<name>.json"). Items are known by id; registering
-// an item gives it the command name by which the shell routes it.
+// an item gives it the command name by which the shell routes it. The texts are the program's source
+// language; text() gives an item's text in the current language (translation context: the
+// resource's name).
 class Menu {
 public:
     explicit Menu(const QString &resourceName);
@@ -27,11 +29,13 @@ public:
     void RegisterItem(int id, const QString &commandName);
     QString commandName(int id) const { return m_names.value(id); }
     const QList<MenuItem> &items() const { return m_items; }
+    QString text(const MenuItem &item) const;
 
     void Accelerator(gui::Accelerator *accelerator);
     gui::Accelerator *Accelerator() const { return m_accelerator.get(); }
 
 private:
+    QByteArray m_context;
     QList<MenuItem> m_items;
     QHash<int, QString> m_names;
     std::unique_ptr<gui::Accelerator> m_accelerator;

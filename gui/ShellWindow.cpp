@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace gui {
@@ -39,24 +40,8 @@ void ShellWindow::Menu(gui::Menu *menu)
     m_menu.reset(menu);
     QMenuBar *bar = menuBar();
     bar->clear();
-    for (const MenuItem &item : m_menu->items()) {
-        if (item.items.isEmpty()) {
-            QAction *action = bar->addAction(item.text);
-            action->setObjectName(m_menu->commandName(item.id));
-            action->setData(item.id);
-            connect(action, &QAction::triggered, this, [this, id = item.id] { runCommand(id); });
-            continue;
-        }
-        QMenu *popup = bar->addMenu(item.text);
-        popup->setObjectName(m_menu->commandName(item.id));
-        popup->menuAction()->setData(item.id);
-        for (const MenuItem &entry : item.items) {
-            QAction *action = popup->addAction(entry.text);
-            action->setObjectName(m_menu->commandName(entry.id));
-            action->setData(entry.id);
-            connect(action, &QAction::triggered, this, [this, id = entry.id] { runCommand(id); });
-        }
-    }
+    m_menuActions.clear();
+    addMenuItems(bar, m_menu->items());
     if (const gui::Accelerator *accelerator = m_menu->Accelerator()) {
         for (const AcceleratorEntry &entry : accelerator->entries()) {
             auto *action = new QAction(this);
@@ -65,6 +50,44 @@ void ShellWindow::Menu(gui::Menu *menu)
             addAction(action);
             connect(action, &QAction::triggered, this, [this, id = entry.commandId] { runCommand(id); });
         }
+    }
+}
+
+// Commands become actions, pop-ups menus (also within pop-ups); each action keeps its item's id.
+void ShellWindow::addMenuItems(QWidget *parent, const QList<MenuItem> &items)
+{
+    for (const MenuItem &item : items) {
+        QAction *action = nullptr;
+        if (item.items.isEmpty()) {
+            action = new QAction(m_menu->text(item), parent);
+            action->setObjectName(m_menu->commandName(item.id));
+            connect(action, &QAction::triggered, this, [this, id = item.id] { runCommand(id); });
+        } else {
+            auto *popup = new QMenu(m_menu->text(item), parent);
+            popup->setObjectName(m_menu->commandName(item.id));
+            addMenuItems(popup, item.items);
+            action = popup->menuAction();
+        }
+        action->setData(item.id);
+        parent->addAction(action);
+        m_menuActions.append({ action, item });
+    }
+}
+
+void ShellWindow::retranslateMenu()
+{
+    for (const auto &[action, item] : std::as_const(m_menuActions)) {
+        if (action)
+            action->setText(m_menu->text(item));
+    }
+}
+
+void ShellWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateMenu();
+        retranslate();
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Menu.h"
 #include "Window.h"
+
+#include <QPair>
+#include <QPointer>
 
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QMdiArea;
 
 namespace gui {
-
-class Menu;
 
 // The program's frame: a main window whose client area holds the windows it owns as MDI
 // sub-windows, with scroll bars where they do not fit. Closing it closes them and ends the program.
@@ -36,9 +39,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void addMenuItems(QWidget *parent, const QList<MenuItem> &items);
+    void retranslateMenu();
+
     QMdiArea *m_mdiArea;
+    QList<QPair<QPointer<QAction>, MenuItem>> m_menuActions;
     std::unique_ptr<gui::Menu> m_menu;
 };
 

@@ -49,12 +49,27 @@ void VerticalSpinner::Client(SingleLineEdit *client)
         return;
     m_client->installEventFilter(this);
     alignToClient();
-    // Named like its client, which its form names after the client's label.
+    nameAfterClient();
+}
+
+// Named like its client, which its form names after the client's label.
+void VerticalSpinner::nameAfterClient()
+{
+    if (!m_client)
+        return;
     const QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_client);
     const QString label = field ? field->text(QAccessible::Name) : QString();
-    m_up->setAccessibleName(label + QStringLiteral(" erhöhen"));
-    m_down->setAccessibleName(label + QStringLiteral(" verringern"));
+    m_up->setAccessibleName(tr("%1 erhöhen").arg(label));
+    m_down->setAccessibleName(tr("%1 verringern").arg(label));
     setAccessibleName(label);
+}
+
+void VerticalSpinner::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The client's label has its new text once the whole window has retranslated.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &VerticalSpinner::nameAfterClient, Qt::QueuedConnection);
 }
 
 int VerticalSpinner::Position() const

@@ -43,10 +43,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void display(int position);
     void alignToClient();
+    void nameAfterClient();
 
     QToolButton *m_up;
     QToolButton *m_down;

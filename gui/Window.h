@@ -64,6 +64,9 @@ public:
     void Origin(QPoint origin);
     virtual void Show(int showState = ShowNormal);
     virtual void PostInit() { }
+    // Puts every text the window shows into the program's current language; called when the
+    // language changes. Forms retranslate their form, windows the texts they set themselves.
+    virtual void retranslate() { }
     void EndWindow();
     virtual void EnableSystemMenu(bool enable);
     bool systemMenuEnabled() const { return m_systemMenuEnabled; }

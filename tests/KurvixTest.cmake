@@ -5,5 +5,9 @@ function(kurvix_add_test name)
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test test_support ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # German, the program's own language, unless a test chooses another; settings kept apart from the
+    # user's.
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=de_DE.UTF-8;LC_ALL=;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config"
+        TIMEOUT 300)
 endfunction()

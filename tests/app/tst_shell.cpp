@@ -89,10 +89,20 @@ void ShellTest::helpPopupHoldsInfo()
 {
     const QMenu *help = barActions(shell).at(5)->menu();
     QVERIFY(help);
-    QCOMPARE(help->actions().size(), 1);
-    QCOMPARE(help->actions().first()->text(), QStringLiteral("Info"));
-    QCOMPARE(help->actions().first()->data().toInt(), 981);
-    QCOMPARE(help->actions().first()->objectName(), QStringLiteral("Info"));
+    const QList<QAction *> entries = help->actions();
+    QCOMPARE(entries.size(), 3);
+    const QList<QPair<QString, int>> expected { { "Info", 981 }, { "Anleitung\tF1", 982 },
+        { "Sprache / Language", 983 } };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i)->text(), expected.at(i).first);
+        QCOMPARE(entries.at(i)->data().toInt(), expected.at(i).second);
+    }
+    QCOMPARE(entries.first()->objectName(), QStringLiteral("Info"));
+    const QMenu *languages = entries.last()->menu();
+    QVERIFY(languages);
+    QCOMPARE(languages->actions().size(), 2);
+    QCOMPARE(languages->actions().at(0)->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(languages->actions().at(1)->text(), QStringLiteral("English"));
 }
 
 void ShellTest::shellHasItsIconAndSize()

@@ -9,7 +9,11 @@ presses Alt+F4 and expects Kurvix to exit with status 0.
 
 Along the way it saves one drawing through the canvas's context menu and the file dialog.
 
-Usage: drive_kurvix.py <path of the kurvix program>
+With --english it starts Kurvix with an English locale instead of a German one and checks that the
+program speaks English (menu, tool window, about dialog, manual), then switches to German through the
+menu and checks that the open tool window follows and keeps its picture.
+
+Usage: drive_kurvix.py [--english] <path of the kurvix program>
 Everything it starts is ended again on every way out, also after a failure or a timeout.
 """
 
@@ -26,6 +30,7 @@ import time
 TOTAL_SECONDS = 240
 SCREEN = (1280, 1024)
 SHELL_CAPTION = 'Kurvix mit Custom Controls'
+SHELL_CAPTION_EN = 'Kurvix with Custom Controls'
 
 CYAN = (30, 254, 254)
 YELLOW = (254, 254, 30)
@@ -49,8 +54,9 @@ def die_with_parent():
 class Session:
     """The virtual screen, the buses and Kurvix, ended in reverse order on leaving."""
 
-    def __init__(self, program, workdir):
+    def __init__(self, program, workdir, lang):
         self.program = program
+        self.lang = lang
         self.workdir = workdir
         self.processes = []
         self.kurvix = None
@@ -84,7 +90,9 @@ class Session:
         runtime = os.path.join(self.workdir, 'runtime')
         os.makedirs(runtime, mode=0o700)
         env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'DBUS_', 'AT_SPI', 'WAYLAND'))}
-        env.update(XDG_RUNTIME_DIR=runtime, HOME=self.workdir, LANG='C.UTF-8', NO_AT_BRIDGE='0')
+        env.update(XDG_RUNTIME_DIR=runtime, HOME=self.workdir, LANG=self.lang, NO_AT_BRIDGE='0')
+        env.pop('LC_ALL', None)
+        env.pop('LC_MESSAGES', None)
 
         read, write = os.pipe()
         # Without -noreset the server starts afresh whenever its last client leaves, and refuses
@@ -520,23 +528,85 @@ def normal_beside_maximised(d, shell):
     d.close_tool(cosphi_frame, cosphi_caption)
 
 
-def wait_for_shell(session, d):
+def english(d):
+    """The program in English; "Deutsch" in the menu turns the open window German, picture kept."""
+    frame = d.open_tool('Cycloids', 'Cycloids')
+    d.type_into(frame, 'Runs', '1')
+    d.type_into(frame, 'Pause (ms)', '0')
+    draw = d.one(frame, 'push button', 'Draw')
+    d.click(draw)
+    wait_until(lambda: d.find(frame, 'label', '2') and d.enabled(draw), 60, 'the cycloid drawing')
+    canvas = d.box(d.canvas(frame))
+    before = Shot(canvas)
+
+    xdotool('key', 'F1')
+    manual = d.frame('Kurvix – Manual')
+    wait_until(lambda: any('Fixed circle' in (n.queryText().getText(0, -1) if n.getRoleName() == 'text' else '')
+                           for n in d.find(manual, 'text')), 15, 'the cycloid page of the manual')
+    print('ok: F1 shows the manual in English at the cycloid page', flush=True)
+
+    d.click(d.one(d.app(), 'menu item', 'Help'))
+    d.click(d.one(d.app(), 'menu item', 'About'))
+    about = wait_until(lambda: (d.find(d.app(), 'dialog', "About the program  'Kurvix' ") or [None])[0], 15,
+                       'the about dialog')
+    memory = wait_until(lambda: [n.name for n in d.find(about, 'label') if n.name.endswith(' KB free')], 5,
+                        'the free memory')[0]
+    if '.' in memory:
+        raise Failure(f'the free memory is not written the English way: "{memory}"')
+    d.click(d.one(about, 'push button', 'CLOSE'))
+    wait_until(lambda: not d.find(d.app(), 'dialog', "About the program  'Kurvix' "), 15, 'the about dialog to close')
+    print(f'ok: the about dialog speaks English ("{memory}")', flush=True)
+
+    d.click(d.one(d.app(), 'menu item', 'Help'))
+    d.click(d.one(d.app(), 'menu item', 'Sprache / Language'))
+    d.click(d.one(d.app(), 'menu item', 'Deutsch'))
+    frame = d.frame('Cycloiden')
+    d.one(frame, 'push button', 'Zeichnen')
+    d.frame('Kurvix – Anleitung')
+    if Shot(canvas).data != before.data:
+        raise Failure(f'the picture changed with the language ({save_screen("language")})')
+    print('ok: "Deutsch" turns the open window and the manual German and keeps the picture', flush=True)
+    d.close_tool(frame, 'Cycloiden')
+
+
+def wait_for_shell(session, d, caption):
     def shown():
         session.kurvix_ended()
-        return d.app() and (d.find(d.app(), 'frame', SHELL_CAPTION) or [None])[0]
+        return d.app() and (d.find(d.app(), 'frame', caption) or [None])[0]
     return wait_until(shown, 30, 'the shell window')
 
 
 # --- The run ------------------------------------------------------------------------------------------
 
-def run(program):
+def end_with_alt_f4(session, d, shell):
+    global watch
+    x, y, w, h = d.box(shell)
+    xdotool('mousemove', '--sync', x + w // 2, y + h // 2)
+    watch = None
+    xdotool('key', '--clearmodifiers', 'alt+F4')
+    try:
+        status = session.kurvix.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise Failure('Kurvix did not end on Alt+F4')
+    if status != 0:
+        raise Failure(f'Kurvix ended with status {status}')
+    print('ok: Alt+F4 ends Kurvix with status 0', flush=True)
+
+
+def run(program, in_english):
     workdir = tempfile.mkdtemp(prefix='kurvix-e2e-')
     try:
-        with Session(program, workdir) as session:
+        with Session(program, workdir, 'en_US.UTF-8' if in_english else 'de_DE.UTF-8') as session:
             global watch
             d = Desktop(session)
-            shell = wait_for_shell(session, d)
+            shell = wait_for_shell(session, d, SHELL_CAPTION_EN if in_english else SHELL_CAPTION)
             watch = session.kurvix_ended
+            if in_english:
+                wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
+                           'the splash screen to close')
+                english(d)
+                end_with_alt_f4(session, d, shell)
+                return
             opened_during_splash = menu_during_splash(d)
             print('ok: the menu works while the splash screen is up', flush=True)
             # The splash screen closes itself after two seconds; it must not cover the tools.
@@ -555,17 +625,7 @@ def run(program):
             normal_beside_maximised(d, shell)
             print('ok: a tool window opens normal beside a maximised one', flush=True)
 
-            x, y, w, h = d.box(shell)
-            xdotool('mousemove', '--sync', x + w // 2, y + h // 2)
-            watch = None
-            xdotool('key', '--clearmodifiers', 'alt+F4')
-            try:
-                status = session.kurvix.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                raise Failure('Kurvix did not end on Alt+F4')
-            if status != 0:
-                raise Failure(f'Kurvix ended with status {status}')
-            print('ok: Alt+F4 ends Kurvix with status 0', flush=True)
+            end_with_alt_f4(session, d, shell)
     finally:
         log = os.path.join(workdir, 'kurvix.log')
         if os.path.exists(log) and os.path.getsize(log):
@@ -574,7 +634,10 @@ def run(program):
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    in_english = '--english' in args
+    args = [a for a in args if a != '--english']
+    if len(args) != 1:
         print(__doc__)
         return 2
     for tool in ('Xvfb', 'xdotool', 'import', 'xprop', 'dbus-daemon', 'dbus-send',
@@ -589,7 +652,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit('terminated'))
     signal.alarm(TOTAL_SECONDS)
     try:
-        run(os.path.abspath(sys.argv[1]))
+        run(os.path.abspath(args[0]), in_english)
     except Failure as failure:
         print(f'FAIL: {failure}', flush=True)
         return 1

@@ -34,3 +34,10 @@ bool dtaCosPhi_vo::eventFilter(QObject *watched, QEvent *event)
     }
     return gui::DataWindow::eventFilter(watched, event);
 }
+
+void dtaCosPhi_vo::retranslate()
+{
+    ui.retranslateUi(this);
+    Caption(windowTitle());
+    setAccessibleName(windowTitle());
+}

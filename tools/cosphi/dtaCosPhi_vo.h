@@ -11,6 +11,7 @@ class dtaCosPhi_vo : public gui::DataWindow {
     Q_OBJECT
 public:
     explicit dtaCosPhi_vo(gui::Window *owner = nullptr);
+    void retranslate() override;
 
     Ui::dtaCosPhi_vo ui;
 

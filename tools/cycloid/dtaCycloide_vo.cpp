@@ -17,3 +17,9 @@ dtaCycloide_vo::dtaCycloide_vo(gui::Window *owner)
     Icon(KURVIX());
     IconSm(KURVIX());
 }
+
+void dtaCycloide_vo::retranslate()
+{
+    ui.retranslateUi(this);
+    Caption(windowTitle());
+}

@@ -11,6 +11,7 @@ class dtaCycloide_vo : public gui::DataWindow {
     Q_OBJECT
 public:
     explicit dtaCycloide_vo(gui::Window *owner);
+    void retranslate() override;
 
     Ui::dtaCycloide_vo ui;
 };

@@ -28,3 +28,10 @@ dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
     Icon(LISSAJOUS());
     IconSm(LISSAJOUS());
 }
+
+void dtaLissajous_vo::retranslate()
+{
+    ui.retranslateUi(this);
+    Caption(windowTitle());
+    setAccessibleName(windowTitle());
+}

@@ -11,6 +11,7 @@ class dtaLissajous_vo : public gui::DataWindow {
     Q_OBJECT
 public:
     explicit dtaLissajous_vo(gui::Window *owner = nullptr);
+    void retranslate() override;
 
     Ui::dtaLissajous_vo ui;
 };

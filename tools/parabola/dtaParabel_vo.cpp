@@ -14,3 +14,9 @@ dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
     Icon(PARABEL());
     IconSm(PARABEL());
 }
+
+void dtaParabel_vo::retranslate()
+{
+    ui.retranslateUi(this);
+    Caption(windowTitle());
+}

@@ -10,6 +10,7 @@ class dtaParabel_vo : public gui::DataWindow {
     Q_OBJECT
 public:
     explicit dtaParabel_vo(gui::Window *owner = nullptr);
+    void retranslate() override;
 
     Ui::dtaParabel_vo ui;
 };

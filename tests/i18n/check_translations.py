@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Fails when a text the program shows has no finished English translation.
+
+Runs lupdate over the program's sources and forms into a copy of the translation file, so that a
+text added to the code or a form since the file was last updated shows up as unfinished, and checks
+that the menu entry and the AppStream file carry their English texts too.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+
+def untranslated(ts_file):
+    problems = []
+    for context in ET.parse(ts_file).getroot().findall('context'):
+        name = context.findtext('name')
+        for message in context.findall('message'):
+            source = message.findtext('source')
+            translation = message.find('translation')
+            kind = translation.get('type') if translation is not None else 'missing'
+            if kind in ('unfinished', 'vanished', 'obsolete', 'missing') or not (translation.text or '').strip():
+                problems.append(f'{name}: "{source}" ({kind or "empty"})')
+    return problems
+
+
+def desktop_problems(desktop_file):
+    keys = {line.split('=', 1)[0] for line in open(desktop_file, encoding='utf-8') if '=' in line}
+    return [f'{os.path.basename(desktop_file)}: no {key}[en]' for key in ('Name', 'GenericName', 'Comment')
+            if key in keys and f'{key}[en]' not in keys]
+
+
+def metainfo_problems(metainfo_file):
+    lang = '{http://www.w3.org/XML/1998/namespace}lang'
+    root = ET.parse(metainfo_file).getroot()
+    problems = []
+    for tag in ('summary',):
+        if not any(e.get(lang) == 'en' for e in root.findall(tag)):
+            problems.append(f'{os.path.basename(metainfo_file)}: no English <{tag}>')
+    for tag in ('p', 'ul/li'):
+        german = [e for e in root.findall(f'description/{tag}') if e.get(lang) is None]
+        english = [e for e in root.findall(f'description/{tag}') if e.get(lang) == 'en']
+        if len(english) != len(german):
+            problems.append(f'{os.path.basename(metainfo_file)}: {len(german)} <{tag}> in German, {len(english)} in English')
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--lupdate', required=True)
+    parser.add_argument('--ts', required=True)
+    parser.add_argument('--sources', required=True, help='file listing the sources and forms, one a line')
+    parser.add_argument('--desktop', required=True)
+    parser.add_argument('--metainfo', required=True)
+    args = parser.parse_args()
+
+    problems = [f'{os.path.basename(args.ts)}: {p}' for p in untranslated(args.ts)]
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, os.path.basename(args.ts))
+        shutil.copy(args.ts, copy)
+        subprocess.run([args.lupdate, '-silent', '-no-obsolete', '-locations', 'none', '@' + args.sources,
+                        '-ts', copy], check=True)
+        problems += [f'not in {os.path.basename(args.ts)} yet: {p}' for p in untranslated(copy)
+                     if f'{os.path.basename(args.ts)}: {p}' not in problems]
+    problems += desktop_problems(args.desktop)
+    problems += metainfo_problems(args.metainfo)
+
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f'{len(problems)} text(s) without an English translation; run the target update_translations, '
+              'translate them in i18n/kurvix_en.ts (Qt Linguist) and leave none unfinished.')
+        return 1
+    print('every text has its English translation')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
