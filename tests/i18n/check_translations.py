@@ -29,7 +29,7 @@ def untranslated(ts_file):
 
 def desktop_problems(desktop_file):
     keys = {line.split('=', 1)[0] for line in open(desktop_file, encoding='utf-8') if '=' in line}
-    return [f'{os.path.basename(desktop_file)}: no {key}[en]' for key in ('Name', 'GenericName', 'Comment')
+    return [f'{os.path.basename(desktop_file)}: no {key}[en]' for key in ('GenericName', 'Comment', 'Keywords')
             if key in keys and f'{key}[en]' not in keys]
 
 
