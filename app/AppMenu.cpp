@@ -33,9 +33,9 @@ AppMenu::AppMenu()
     RegisterItem(979, QStringLiteral("CosPhi"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
-    RegisterItem(982, QStringLiteral("Anleitung"));
-    RegisterItem(983, QStringLiteral("Sprache"));
-    RegisterItem(984, QStringLiteral("Deutsch"));
-    RegisterItem(985, QStringLiteral("English"));
+    RegisterItem(987, QStringLiteral("Anleitung"));
+    RegisterItem(988, QStringLiteral("Sprache"));
+    RegisterItem(989, QStringLiteral("Deutsch"));
+    RegisterItem(990, QStringLiteral("English"));
     Accelerator(new AppMenu_Accelerator);
 }

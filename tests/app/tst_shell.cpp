@@ -91,8 +91,8 @@ void ShellTest::helpPopupHoldsInfo()
     QVERIFY(help);
     const QList<QAction *> entries = help->actions();
     QCOMPARE(entries.size(), 3);
-    const QList<QPair<QString, int>> expected { { "Info", 981 }, { "Anleitung\tF1", 982 },
-        { "Sprache / Language", 983 } };
+    const QList<QPair<QString, int>> expected { { "Info", 981 }, { "Anleitung\tF1", 987 },
+        { "Sprache / Language", 988 } };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         QCOMPARE(entries.at(i)->text(), expected.at(i).first);
         QCOMPARE(entries.at(i)->data().toInt(), expected.at(i).second);
