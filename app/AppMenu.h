@@ -2,7 +2,8 @@
 
 #include <gui/Menu.h>
 
-// The shell's menu bar: five commands and the "Hilfe" pop-up with "Info".
+// The shell's menu bar: five commands, the "Ansicht" pop-up with the zoom and full screen, and the
+// "Hilfe" pop-up with "Info".
 class AppMenu : public gui::Menu {
 public:
     AppMenu();

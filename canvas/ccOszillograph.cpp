@@ -66,3 +66,12 @@ void ccOszillograph::DrawCenterLine(gui::HDC dc)
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
 }
+
+QColor ccOszillograph::paperColour(const QColor &screen) const
+{
+    if (screen == CanvasColours::Background)
+        return CanvasColours::PaperBackground;
+    if (screen == CanvasColours::Grid)
+        return CanvasColours::PaperGrid;
+    return QColor::fromRgb(screen.darker(CanvasColours::PaperDarkening).rgb());
+}

@@ -33,6 +33,9 @@ public:
     void DrawGrid(gui::HDC dc);
     void DrawCenterLine(gui::HDC dc);
 
+    // The light version for paper: white background, light grey grid, darker curves.
+    QColor paperColour(const QColor &screen) const override;
+
     std::uint32_t nBreite() const { return m_nBreite; }
     std::uint32_t nHoehe() const { return m_nHoehe; }
     std::uint32_t nRasterX() const { return m_nRasterX; }

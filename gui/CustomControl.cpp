@@ -3,6 +3,7 @@
 #include "CustomControlAccessible.h"
 #include "DialogTemplate.h"
 #include "Events.h"
+#include "PixelGeometry.h"
 #include "Sleep.h"
 #include "SurfacePainter.h"
 #include "Window.h"
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QList>
@@ -24,9 +26,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace gui {
@@ -74,6 +80,12 @@ CustomControl::PictureDialogs &pictureDialogs()
     return dialogs;
 }
 
+CustomControl::VectorPictureDialogs &vectorPictureDialogs()
+{
+    static CustomControl::VectorPictureDialogs dialogs;
+    return dialogs;
+}
+
 QString askFileNameInDialog(QWidget *parent, const QString &suggestion)
 {
     QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
@@ -84,6 +96,47 @@ QString askFileNameInDialog(QWidget *parent, const QString &suggestion)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString askSvgFileNameInDialog(QWidget *parent, const QString &suggestion)
+{
+    QFileDialog dialog(parent, CustomControl::tr("Als SVG speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(CustomControl::tr("SVG-Bilder (*.svg)"));
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool askPrinterInDialog(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parent);
+    dialog.setWindowTitle(CustomControl::tr("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool &lightPicturesChosen()
+{
+    static bool light = false;
+    return light;
+}
+
+// The pen of a recorded line in vector form. A pen of odd width has its middle on the middle of a
+// pixel on the surface, so the vector line lies half a pixel further, where the painted pixels are.
+QPen vectorPen(const QColor &colour, int width)
+{
+    QPen pen(colour);
+    pen.setWidth(width <= 1 ? 1 : width);
+    pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QPointF vectorOffset(int width)
+{
+    return (width <= 1 ? 1 : width) % 2 ? QPointF(0.5, 0.5) : QPointF();
 }
 
 void showErrorInMessageBox(QWidget *parent, const QString &title, const QString &text)
@@ -125,14 +178,99 @@ QImage &CustomControl::surface()
 void CustomControl::Size(QSize size)
 {
     SurfacePainter::release(this);
-    resize(size);
-    // Device pixels, so that curves stay sharp on a screen that scales; the painter maps the
-    // control's own coordinates onto them.
-    const qreal ratio = devicePixelRatioF();
+    m_logicalSize = size;
+    resize(m_zoom == 1.0 ? size : (QSizeF(size) * m_zoom).toSize());
+    // Device pixels, so that curves stay sharp on a screen that scales or a zoomed control; the
+    // painter maps the control's own coordinates onto them.
+    const qreal ratio = devicePixelRatioF() * m_zoom;
     m_surface = QImage(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
     m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::black);
+    m_record.clear();
     invalidate(nullptr, true);
+}
+
+void CustomControl::setZoom(qreal factor)
+{
+    if (!(factor > 0) || factor == m_zoom)
+        return;
+    SurfacePainter::release(this);
+    const QImage old = m_surface;
+    m_zoom = factor;
+    resize((QSizeF(m_logicalSize) * m_zoom).toSize());
+    const qreal ratio = devicePixelRatioF() * m_zoom;
+    m_surface = QImage(m_logicalSize.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
+    repaintSurface(old);
+    // The whole control shows the new surface; what the old one still had to present is in it.
+    unpresented().removeOne(this);
+    m_unpresented = QRect();
+    update();
+}
+
+// The record holds every line since the last wipe in the order drawn, with the clip each had, and
+// painting it through the drawing calls' own painter gives the pixels the drawing itself would
+// have given at this size.
+void CustomControl::repaintSurface(const QImage &old)
+{
+    m_surface.fill(Qt::black);
+    if (!m_record.complete()) {
+        QPainter painter(&m_surface);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_logicalSize)), old);
+        return;
+    }
+    Pen pen;
+    QRegion clip;
+    bool clipped = false;
+    const std::size_t count = m_record.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawingRecord::Entry &entry = m_record[i];
+        switch (entry.kind) {
+        case DrawingRecord::Entry::Line: {
+            pen = Pen { entry.style, entry.width, QColor::fromRgb(entry.colour) };
+            QPainter &painter = SurfacePainter::on(this, pen, clipped ? &clip : nullptr);
+            SurfacePainter::line(painter, pen, QLine(entry.x1, entry.y1, entry.x2, entry.y2));
+            break;
+        }
+        case DrawingRecord::Entry::Fill:
+            SurfacePainter::on(this, pen, clipped ? &clip : nullptr)
+                .fillRect(QRect(entry.x1, entry.y1, entry.x2, entry.y2), QColor::fromRgb(entry.colour));
+            break;
+        case DrawingRecord::Entry::Clip: {
+            QRegion region;
+            const std::size_t end = std::min(count, i + 1 + static_cast<std::size_t>(entry.x1));
+            for (++i; i < end; ++i) {
+                const DrawingRecord::Entry &area = m_record[i];
+                region += QRect(area.x1, area.y1, area.x2, area.y2);
+            }
+            --i;
+            clip = region;
+            clipped = true;
+            break;
+        }
+        case DrawingRecord::Entry::Area:
+            break;
+        case DrawingRecord::Entry::NoClip:
+            clipped = false;
+            break;
+        }
+    }
+}
+
+void CustomControl::record(const QLine &line, const Pen &pen, const QRegion *clip)
+{
+    m_record.line(line, pen, clip);
+}
+
+void CustomControl::record(const QRect &rect, const QColor &colour, const QRegion *clip)
+{
+    m_record.fill(rect, colour, clip);
+}
+
+void CustomControl::clearRecord()
+{
+    m_record.clear();
 }
 
 void CustomControl::Expose(ExposeEvent *)
@@ -209,7 +347,7 @@ void CustomControl::present()
     const QRect rect = m_unpresented;
     m_unpresented = QRect();
     if (isVisible() && presenting())
-        repaint(rect);
+        repaint(toWidget(rect));
 }
 
 // Each present() takes its control off the list.
@@ -263,18 +401,26 @@ void CustomControl::setPresenting(bool on)
     }
 }
 
+QRect CustomControl::toWidget(const QRect &rect) const
+{
+    if (m_zoom == 1.0)
+        return rect;
+    return QRectF(QPointF(rect.topLeft()) * m_zoom, QSizeF(rect.size()) * m_zoom).toAlignedRect();
+}
+
 void CustomControl::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect rect = event->rect();
-    const qreal ratio = m_surface.devicePixelRatio();
+    // Surface pixels to a pixel of the widget: the screen's device pixels, whatever the zoom.
+    const qreal ratio = m_surface.devicePixelRatio() / m_zoom;
     painter.drawImage(
         QRectF(rect), m_surface, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 QRect CustomControl::surfaceRect() const
 {
-    return QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize());
+    return QRect(QPoint(0, 0), m_logicalSize.expandedTo(QSize(1, 1)));
 }
 
 void CustomControl::contextMenuEvent(QContextMenuEvent *event)
@@ -312,6 +458,11 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
     menu.setAccessibleName(QStringLiteral("Bild"));
     QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
     QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
+    QAction *svg = menu.addAction(tr("Als SVG speichern …"));
+    QAction *print = menu.addAction(tr("Drucken …"));
+    QAction *light = menu.addAction(tr("Helles Bild"));
+    light->setCheckable(true);
+    light->setChecked(lightPictures());
     m_contextMenu = &menu;
     QAction *chosen = menu.exec(globalPos);
     m_contextMenu = nullptr;
@@ -319,9 +470,15 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
         savePictureAs();
     else if (chosen == copy)
         copyPicture();
+    else if (chosen == svg)
+        saveSvgAs();
+    else if (chosen == print)
+        printPictureWithDialog();
+    else if (chosen == light)
+        setLightPictures(light->isChecked());
 }
 
-QString CustomControl::suggestedFileName() const
+QString CustomControl::suggestedFileName(const QString &suffix) const
 {
     QString name = Owner()->Caption().trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -330,7 +487,7 @@ QString CustomControl::suggestedFileName() const
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".png"));
+    return QDir(folder).filePath(name + QLatin1Char('.') + suffix);
 }
 
 void CustomControl::savePictureAs()
@@ -352,7 +509,7 @@ bool CustomControl::savePicture(const QString &fileName)
         reason = file.errorString();
     } else {
         QImageWriter writer(&file, "png");
-        if (!writer.write(surface())) {
+        if (!writer.write(picture())) {
             reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
             file.cancelWriting();
         } else if (!file.commit()) {
@@ -365,22 +522,247 @@ bool CustomControl::savePicture(const QString &fileName)
     const QString title = QStringLiteral("Bild speichern");
     const QString text = QStringLiteral("Das Bild konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
                              .arg(QDir::toNativeSeparators(fileName), reason);
+    showError(title, text);
+    return false;
+}
+
+void CustomControl::showError(const QString &title, const QString &text)
+{
     const auto &show = pictureDialogs().showError;
     if (show)
         show(this, title, text);
     else
         showErrorInMessageBox(this, title, text);
-    return false;
 }
 
 void CustomControl::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(surface());
+    QGuiApplication::clipboard()->setImage(picture());
+}
+
+bool CustomControl::lightPictures()
+{
+    return lightPicturesChosen();
+}
+
+void CustomControl::setLightPictures(bool light)
+{
+    lightPicturesChosen() = light;
+}
+
+QColor CustomControl::paperColour(const QColor &screen) const
+{
+    return screen;
+}
+
+// The surface's pixels are painted aliased, each in one of the few colours of the drawing, so the
+// light version is every pixel's colour exchanged.
+QImage CustomControl::picture() const
+{
+    const QImage &pixels = surface();
+    if (!lightPictures())
+        return pixels;
+    QImage light = pixels.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, QRgb> exchanged;
+    for (int y = 0; y < light.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(light.scanLine(y));
+        for (int x = 0; x < light.width(); ++x) {
+            auto found = exchanged.constFind(line[x]);
+            if (found == exchanged.cend())
+                found = exchanged.insert(line[x], paperColour(QColor::fromRgb(line[x])).rgb());
+            line[x] = *found;
+        }
+    }
+    return light;
+}
+
+// Vector files know no clip of their own (SVG as Qt writes it), so what a repaint painted through its
+// clip is cut to the clip's rectangles here: the filled parts exactly, the lines at the rectangles'
+// edges, where the pixels of a line would end.
+void CustomControl::paintVectorPicture(QPainter *painter, bool light) const
+{
+    const QRect whole = surfaceRect();
+    auto colour = [&](QRgb rgb) {
+        const QColor screen = QColor::fromRgb(rgb);
+        return light ? paperColour(screen) : screen;
+    };
+    QList<QRect> clip { whole };
+    painter->save();
+    const std::size_t count = m_record.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawingRecord::Entry &entry = m_record[i];
+        switch (entry.kind) {
+        case DrawingRecord::Entry::Line: {
+            const QPointF offset = vectorOffset(entry.width);
+            const QPointF from = QPointF(entry.x1, entry.y1) + offset;
+            const QPointF to = QPointF(entry.x2, entry.y2) + offset;
+            if (from == to) {
+                // The dot a wide pen leaves at a point.
+                const bool inClip = clip.constFirst() == whole
+                    || std::any_of(clip.cbegin(), clip.cend(),
+                        [&](const QRect &rect) { return rect.contains(entry.x1, entry.y1); });
+                if (!inClip)
+                    break;
+                const qreal radius = entry.width / 2.0;
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(colour(entry.colour));
+                painter->drawEllipse(from, radius, radius);
+                painter->setBrush(Qt::NoBrush);
+                break;
+            }
+            painter->setPen(vectorPen(colour(entry.colour), entry.width));
+            if (clip.constFirst() == whole) {
+                painter->drawLine(from, to);
+                break;
+            }
+            for (const QRect &rect : std::as_const(clip)) {
+                if (const auto piece = clipLine(QLineF(from, to), QRectF(rect).translated(offset)))
+                    painter->drawLine(*piece);
+            }
+            break;
+        }
+        case DrawingRecord::Entry::Fill:
+            for (const QRect &rect : std::as_const(clip)) {
+                const QRect part = QRect(entry.x1, entry.y1, entry.x2, entry.y2).intersected(rect);
+                if (!part.isEmpty())
+                    painter->fillRect(part, colour(entry.colour));
+            }
+            break;
+        case DrawingRecord::Entry::Clip: {
+            QRegion region;
+            const std::size_t end = std::min(count, i + 1 + static_cast<std::size_t>(entry.x1));
+            for (++i; i < end; ++i) {
+                const DrawingRecord::Entry &area = m_record[i];
+                region += QRect(area.x1, area.y1, area.x2, area.y2);
+            }
+            --i;
+            // A clip of the whole picture clips nothing.
+            if ((QRegion(whole) - region).isEmpty())
+                clip = { whole };
+            else
+                clip = QList<QRect>(region.begin(), region.end());
+            break;
+        }
+        case DrawingRecord::Entry::Area:
+            break;
+        case DrawingRecord::Entry::NoClip:
+            clip = { whole };
+            break;
+        }
+    }
+    painter->restore();
+}
+
+bool CustomControl::vectorPictureOrMessage(const QString &title)
+{
+    if (vectorPictureAvailable())
+        return true;
+    showError(title,
+        tr("Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; "
+           "als PNG-Bild lässt sie sich speichern.")
+            .arg(static_cast<qulonglong>(DrawingRecord::maxLines)));
+    return false;
+}
+
+void CustomControl::saveSvgAs()
+{
+    const QString title = tr("Als SVG speichern");
+    if (!vectorPictureOrMessage(title))
+        return;
+    const auto &ask = vectorPictureDialogs().askSvgFileName;
+    const QString suggestion = suggestedFileName(QStringLiteral("svg"));
+    const QString fileName = ask ? ask(this, suggestion) : askSvgFileNameInDialog(this, suggestion);
+    if (!fileName.isEmpty())
+        saveSvg(fileName);
+}
+
+bool CustomControl::saveSvg(const QString &fileName)
+{
+    const QString title = tr("Als SVG speichern");
+    if (!vectorPictureOrMessage(title))
+        return false;
+    // As with PNG files, a temporary file replaces the named one only when it is complete.
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(surfaceRect().size());
+        generator.setViewBox(surfaceRect());
+        generator.setTitle(Owner() ? Owner()->Caption() : QString());
+        generator.setDescription(tr("Gezeichnet mit Kurvix"));
+        QPainter painter;
+        if (!painter.begin(&generator)) {
+            reason = tr("Die SVG-Datei ließ sich nicht anlegen.");
+        } else {
+            paintVectorPicture(&painter, lightPictures());
+            painter.end();
+        }
+        if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        if (!reason.isEmpty())
+            file.cancelWriting();
+        else if (!file.commit())
+            reason = file.errorString();
+    }
+    if (reason.isEmpty())
+        return true;
+    showError(title,
+        tr("Das Bild konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void CustomControl::printPictureWithDialog()
+{
+    const QString title = tr("Drucken");
+    if (!vectorPictureOrMessage(title))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Owner() ? Owner()->Caption() : QStringLiteral("Kurvix"));
+    printer.setPageOrientation(
+        m_logicalSize.width() >= m_logicalSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto &ask = vectorPictureDialogs().askPrinter;
+    if (ask ? ask(this, &printer) : askPrinterInDialog(this, &printer))
+        printPicture(&printer);
+}
+
+// The picture keeps its proportions and fills the page's printable area in one direction, centred.
+bool CustomControl::printPicture(QPrinter *printer)
+{
+    const QString title = tr("Drucken");
+    if (!vectorPictureOrMessage(title))
+        return false;
+    QPainter painter;
+    if (!printer->isValid() || !painter.begin(printer)) {
+        const QString where = printer->outputFileName().isEmpty()
+            ? printer->printerName()
+            : QDir::toNativeSeparators(printer->outputFileName());
+        showError(title,
+            where.isEmpty() ? tr("Das Bild konnte nicht gedruckt werden: es ist kein Drucker da.")
+                            : tr("Das Bild konnte nicht auf „%1“ gedruckt werden.").arg(where));
+        return false;
+    }
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QSizeF picture = QSizeF(surfaceRect().size()).scaled(QSizeF(page.size()), Qt::KeepAspectRatio);
+    const QRectF target(
+        QPointF((page.width() - picture.width()) / 2, (page.height() - picture.height()) / 2), picture);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / surfaceRect().width(), target.height() / surfaceRect().height());
+    paintVectorPicture(&painter, lightPictures());
+    return painter.end();
 }
 
 void CustomControl::setPictureDialogs(PictureDialogs dialogs)
 {
     pictureDialogs() = std::move(dialogs);
+}
+
+void CustomControl::setVectorPictureDialogs(VectorPictureDialogs dialogs)
+{
+    vectorPictureDialogs() = std::move(dialogs);
 }
 
 } // namespace gui

@@ -1,7 +1,9 @@
 #include "DataWindow.h"
 
 #include "CustomControl.h"
+#include "FormZoom.h"
 #include "ShellWindow.h"
+#include "Zoom.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -30,9 +32,30 @@ DataWindow::DataWindow(Window *owner, const QString &templateName)
     } else {
         setWindowFlag(Qt::Window);
     }
+    connect(&Zoom::instance(), &Zoom::changed, this, &DataWindow::followZoom);
 }
 
 DataWindow::~DataWindow() = default;
+
+// Once all controls exist, a window opened while the program is zoomed takes the zoom.
+void DataWindow::finishCreation()
+{
+    Window::finishCreation();
+    followZoom();
+}
+
+// Nothing changes until the first zoom away from 100 %, so that a window at 100 % is exactly as built.
+void DataWindow::followZoom()
+{
+    const qreal factor = Zoom::instance().factor();
+    if (!m_zoom && factor == 1.0)
+        return;
+    if (!m_zoom)
+        m_zoom = std::make_unique<FormZoom>(this);
+    m_zoom->apply(factor);
+    if (m_subWindow && !m_subWindow->isMaximized())
+        m_subWindow->adjustSize();
+}
 
 QWidget *DataWindow::frame() const
 {
@@ -46,7 +69,8 @@ QWidget *DataWindow::client() const
 
 QSize DataWindow::sizeHint() const
 {
-    return dialogTemplate().pixelSize();
+    const QSize size = dialogTemplate().pixelSize();
+    return m_zoom ? (QSizeF(size) * m_zoom->factor()).toSize() : size;
 }
 
 // The MDI area maximises the window it activates while the active one is maximised, and restores that

@@ -7,13 +7,17 @@
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QMdiSubWindow;
 
 namespace gui {
 
+class FormZoom;
+
 // A tool window built from a dialog template. Owned by the shell it lives as an MDI sub-window in
-// the shell's client area; without an owner it is a top-level window.
+// the shell's client area; without an owner it is a top-level window. It follows the program's zoom
+// (Zoom): its controls, fonts and canvases grow and shrink with it, and it opens zoomed.
 class DataWindow : public QWidget, public Window {
     Q_OBJECT
 public:
@@ -26,7 +30,11 @@ public:
     void Show(int showState = ShowNormal) override;
     void EnableSystemMenu(bool enable) override;
 
+    // Sets the window's controls, fonts and canvases to the program's zoom.
+    void followZoom();
+
 protected:
+    void finishCreation() override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -35,6 +43,7 @@ private:
 
     QMdiSubWindow *m_subWindow = nullptr;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
+    std::unique_ptr<FormZoom> m_zoom;
 };
 
 } // namespace gui

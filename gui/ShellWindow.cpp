@@ -54,6 +54,7 @@ void ShellWindow::Menu(gui::Menu *menu)
             QAction *action = popup->addAction(entry.text);
             action->setObjectName(m_menu->commandName(entry.id));
             action->setData(entry.id);
+            action->setCheckable(entry.checkable);
             connect(action, &QAction::triggered, this, [this, id = entry.id] { runCommand(id); });
         }
     }

@@ -215,7 +215,10 @@ void PictureTest::contextMenuSavesOrCopies()
 
     const QStringList texts = useContextMenu(window->canvas, choice);
 
-    QCOMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(texts,
+        QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
+            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
+            QStringLiteral("Helles Bild") }));
     QCOMPARE(asked.size(), saves ? 1 : 0);
     if (saves)
         QCOMPARE(QFileInfo(asked.first()).fileName(), QStringLiteral("Testfenster.png"));
@@ -271,7 +274,7 @@ void PictureTest::windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone()
     QGuiApplication::clipboard()->clear();
     QTimer::singleShot(0, [this] { window->closeFromOutside(); });
     const QStringList texts = useContextMenu(window->canvas, QStringLiteral("Bild kopieren"));
-    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.size(), 5);
     QVERIFY(window);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
@@ -302,7 +305,10 @@ void PictureTest::openMenuIsTheCanvasChildForAssistiveTechnology()
     });
     useContextMenu(window->canvas, QString());
     QCOMPARE(role, QStringLiteral("pop-up menu"));
-    QCOMPARE(items, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(items,
+        QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
+            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
+            QStringLiteral("Helles Bild") }));
     QCOMPARE(canvas->childCount(), closedCount);
 }
 
@@ -352,7 +358,10 @@ void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::showMenuAction());
     // The action opens the menu once its caller has its answer.
-    QTRY_COMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QTRY_COMPARE(texts,
+        QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
+            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
+            QStringLiteral("Helles Bild") }));
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
 }
 
