@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -223,17 +224,32 @@ void CustomControl::repaintSurface(const QImage &old)
     Pen pen;
     QRegion clip;
     bool clipped = false;
+    // The lines painted with the current pen and clip since anything else was painted. Painting one
+    // of them again changes no pixel (aliased, opaque, the same colour over the same pixels), and a
+    // curve that runs round and round (an epicycloid of many runs) repeats its lines many times.
+    QSet<std::pair<quint64, quint64>> painted;
+    auto point
+        = [](std::int32_t x, std::int32_t y) { return (quint64(quint32(x)) << 32) | quint64(quint32(y)); };
     const std::size_t count = m_record.size();
     for (std::size_t i = 0; i < count; ++i) {
         const DrawingRecord::Entry &entry = m_record[i];
         switch (entry.kind) {
         case DrawingRecord::Entry::Line: {
-            pen = Pen { entry.style, entry.width, QColor::fromRgb(entry.colour) };
+            const Pen linePen { entry.style, entry.width, QColor::fromRgb(entry.colour) };
+            if (linePen.style != pen.style || linePen.width != pen.width || linePen.color != pen.color) {
+                painted.clear();
+                pen = linePen;
+            }
+            const std::pair<quint64, quint64> line { point(entry.x1, entry.y1), point(entry.x2, entry.y2) };
+            if (painted.contains(line))
+                break;
+            painted.insert(line);
             QPainter &painter = SurfacePainter::on(this, pen, clipped ? &clip : nullptr);
             SurfacePainter::line(painter, pen, QLine(entry.x1, entry.y1, entry.x2, entry.y2));
             break;
         }
         case DrawingRecord::Entry::Fill:
+            painted.clear();
             SurfacePainter::on(this, pen, clipped ? &clip : nullptr)
                 .fillRect(QRect(entry.x1, entry.y1, entry.x2, entry.y2), QColor::fromRgb(entry.colour));
             break;
@@ -247,12 +263,14 @@ void CustomControl::repaintSurface(const QImage &old)
             --i;
             clip = region;
             clipped = true;
+            painted.clear();
             break;
         }
         case DrawingRecord::Entry::Area:
             break;
         case DrawingRecord::Entry::NoClip:
             clipped = false;
+            painted.clear();
             break;
         }
     }

@@ -14,12 +14,12 @@ namespace {
 
 // A picture with what the drawing calls can paint: lines of one, two and three pixels in every
 // direction, dots of wide pens, a filled block, a part repainted through a clip, and lines far
-// outside the canvas.
+// outside the canvas. One curve goes round twice, and once more over the curve of another colour.
 void drawPicture(ccOszillograph *canvas, const std::function<void(int)> &between = {})
 {
     gui::HDC dc = gui::GetDC(canvas->Handle());
     int step = 0;
-    for (int width : { 1, 2, 3 }) {
+    for (int width : { 1, 2, 2, 3, 2 }) {
         gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, width == 3 ? CanvasColours::Voltage : Cyan);
         gui::HPEN previous = gui::SelectObject(dc, pen);
         gui::MoveToEx(dc, 20 + 40 * width, 30);
