@@ -3,11 +3,14 @@
 #include "Window.h"
 
 #include <QDialog>
+#include <memory>
 
 namespace gui {
 
+class FormZoom;
+
 // A dialog built from a template: modal (Show returns when EndDialog ends it, and the dialog then
-// goes away) or modeless.
+// goes away) or modeless. It opens at the program's zoom (Zoom).
 class DialogWindow : public QDialog, public Window {
     Q_OBJECT
 public:
@@ -24,8 +27,12 @@ public:
     void RegisterTimer(int seconds, bool oneShot);
     virtual void Timer() { }
 
+protected:
+    void finishCreation() override;
+
 private:
     Modality m_modality;
+    std::unique_ptr<FormZoom> m_zoom;
 };
 
 } // namespace gui

@@ -3,6 +3,7 @@
 #include "ToolWindows.h"
 
 #include <app/AppShell.h>
+#include <app/Info.h>
 #include <canvas/CanvasColours.h>
 #include <gui/DataWindow.h>
 #include <gui/Gdi.h>
@@ -123,6 +124,7 @@ private slots:
     void zoomScalesEveryToolWindow_data();
     void zoomScalesEveryToolWindow();
     void windowOpenedWhileZoomedOpensZoomed();
+    void dialogOpensAtTheZoom();
     void cycloidAt200MatchesADrawingAtTwiceTheGeometry();
     void zoomWhileADrawingRunsLetsItGoOn();
     void fullScreenGoesOnAndOffWithF11();
@@ -252,6 +254,23 @@ void ZoomTest::windowOpenedWhileZoomedOpensZoomed()
     QCOMPARE(zoomed.window, (QSizeF(normal.window) * 1.5).toSize());
     QCOMPARE(zoomed.fontSizes.first(), normal.fontSizes.first() * 1.5);
     QCOMPARE(toolwindows::canvasOf(window)->zoom(), 1.5);
+}
+
+void ZoomTest::dialogOpensAtTheZoom()
+{
+    auto *normal = gui::Window::create<Info>(nullptr);
+    const Look atHundred = lookOf(normal);
+    delete normal;
+    gui::Zoom::instance().setPercent(200);
+    auto *zoomed = gui::Window::create<Info>(nullptr);
+    const Look atTwoHundred = lookOf(zoomed);
+    delete zoomed;
+    QCOMPARE(atTwoHundred.window, atHundred.window * 2);
+    QCOMPARE(atTwoHundred.geometries.size(), atHundred.geometries.size());
+    for (qsizetype i = 0; i < atHundred.geometries.size(); ++i) {
+        QCOMPARE(atTwoHundred.geometries[i].size(), atHundred.geometries[i].size() * 2);
+        QCOMPARE(atTwoHundred.fontSizes[i], atHundred.fontSizes[i] * 2);
+    }
 }
 
 void ZoomTest::cycloidAt200MatchesADrawingAtTwiceTheGeometry()
