@@ -192,7 +192,7 @@ void CanvasRecordTest::zoomPaintsThePictureAgainAsDrawnAtThatSize()
     zoomed->setZoom(factor);
     QCOMPARE(zoomed->Size(), QSize(600, 400));
     QCOMPARE(zoomed->size(), (QSizeF(600, 400) * factor).toSize());
-    QCOMPARE(zoomed->surface().size(), (QSizeF(600, 400) * factor).toSize());
+    QCOMPARE(zoomed->surface().size(), (QSizeF(600, 400) * factor * zoomed->devicePixelRatioF()).toSize());
     QCOMPARE(pixelsOf(zoomed), pixelsOf(drawnZoomed));
 
     zoomed->setZoom(1.0);
@@ -230,9 +230,10 @@ void CanvasRecordTest::zoomWithoutRecordScalesThePixels()
     QVERIFY(!canvas->vectorPictureAvailable());
     canvas->setZoom(2.0);
     const QImage pixels = pixelsOf(canvas);
-    QCOMPARE(pixels.size(), QSize(1200, 800));
-    QCOMPARE(pixels.pixelColor(2 * 120, 2 * 55), Cyan);
-    QCOMPARE(pixels.pixelColor(2 * 20, 2 * 55), CanvasColours::Background);
+    const int scale = qRound(2 * canvas->devicePixelRatioF());
+    QCOMPARE(pixels.size(), QSize(600, 400) * scale);
+    QCOMPARE(pixels.pixelColor(scale * 120, scale * 55), Cyan);
+    QCOMPARE(pixels.pixelColor(scale * 20, scale * 55), CanvasColours::Background);
 }
 
 QTEST_MAIN(CanvasRecordTest)
