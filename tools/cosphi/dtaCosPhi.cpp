@@ -1,18 +1,31 @@
 #include "dtaCosPhi.h"
 
+#include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
 #include <gui/Gdi.h>
 
+#include <QResizeEvent>
+
 namespace {
 constexpr int StartResistance = 75;
 constexpr int StartSpeed = -20;
+// The panel keeps this far from the canvas's frame and from the window's edges, and shows only
+// where it has at least the width given.
+constexpr int PanelGap = 12;
+constexpr int PanelMinimumWidth = 220;
 } // namespace
 
 dtaCosPhi::dtaCosPhi(gui::Window *owner)
     : dtaCosPhi_vo(owner)
+    , m_panel(new CosPhiPanel(this))
 {
+    m_panel->setGridSquare(static_cast<int>(ccCosPhi->nRasterX()), static_cast<int>(ccCosPhi->nRasterY()));
+    connect(ccCosPhi, &::ccCosPhi::columnDrawn, m_panel, &CosPhiPanel::followColumn);
+    connect(ccCosPhi, &::ccCosPhi::runEnded, m_panel, &CosPhiPanel::endRun);
+    ccCosPhi->setDrawsMeanPower([this] { return m_panel->meanPowerShown(); });
+    placePanel();
 }
 
 // The phase slider starts in the middle of its range; only the values that differ from a fresh
@@ -26,6 +39,7 @@ void dtaCosPhi::PostInit()
     hslWiderstand->BlockSize(1);
     hslWiderstand->ThumbPosition(StartResistance);
     hslSpeed->ThumbPosition(StartSpeed);
+    showSettingsInPanel();
 }
 
 // Any slider moved by hand leaves the presets: the display follows the phase slider and no circuit
@@ -37,6 +51,7 @@ void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
     rbOhm->Pressed(false);
     rbKondensator->Pressed(false);
     rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -56,6 +71,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
         return;
     hslPhase->ThumbPosition(position);
     showPhase(position);
+    showSettingsInPanel();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
@@ -91,6 +107,7 @@ void dtaCosPhi::PBReset()
     rbOhm->Pressed(true);
     rbKondensator->Pressed(false);
     rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 void dtaCosPhi::PBSchliessen()
@@ -101,4 +118,28 @@ void dtaCosPhi::PBSchliessen()
 void dtaCosPhi::showPhase(int position)
 {
     SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+}
+
+// The panel shows what the next run would draw.
+void dtaCosPhi::showSettingsInPanel()
+{
+    m_panel->showSettings(CosPhiSettings::phaseDegrees(hslPhase->ThumbPosition()),
+        CosPhiSettings::currentAmplitude(hslWiderstand->ThumbPosition()));
+}
+
+void dtaCosPhi::resizeEvent(QResizeEvent *event)
+{
+    dtaCosPhi_vo::resizeEvent(event);
+    placePanel();
+}
+
+// Right of the canvas, from its top to the window's bottom. The window opens maximised, which gives
+// the panel its room; a window made as small as its form has none, and hides it.
+void dtaCosPhi::placePanel()
+{
+    const QRect canvas = ccCosPhi->geometry();
+    const int left = canvas.right() + 1 + PanelGap;
+    const QRect room(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
+    m_panel->setGeometry(room);
+    m_panel->setVisible(room.width() >= PanelMinimumWidth);
 }
