@@ -39,15 +39,18 @@ void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour
     painter.drawPolygon(head);
 }
 
-// A label just beyond the tip of an arrow from the origin.
+// A label beside the tip of an arrow from the origin, on its left as it points: the current's then
+// stays readable where it lies along the voltage.
 void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString &text, const QColor &colour)
 {
-    QLineF beyond(origin, tip);
-    if (beyond.length() < 1.0)
+    const QLineF arrow(origin, tip);
+    if (arrow.length() < 1.0)
         return;
-    beyond.setLength(beyond.length() + 11.0);
+    const QPointF along = (tip - origin) / arrow.length();
+    const QPointF left(along.y(), -along.x());
+    const QPointF at = tip + left * 12.0 - along * 8.0;
     painter.setPen(colour);
-    const QRectF box(beyond.p2() - QPointF(8, 8), QSizeF(16, 16));
+    const QRectF box(at - QPointF(8, 8), QSizeF(16, 16));
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -114,8 +117,9 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
             QRectF(labelAt - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, QStringLiteral("φ"));
     }
 
-    drawArrow(painter, origin, iTip, CanvasColours::Current);
+    // The current is never longer than the voltage: on top, it stays visible where they lie together.
     drawArrow(painter, origin, uTip, CanvasColours::Voltage);
+    drawArrow(painter, origin, iTip, CanvasColours::Current);
     drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CanvasColours::Voltage);
     drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CanvasColours::Current);
 }

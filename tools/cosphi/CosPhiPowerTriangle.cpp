@@ -35,16 +35,21 @@ void CosPhiPowerTriangle::setQuantities(const CosPhiQuantities &quantities)
     update();
 }
 
-// Q may point up or down by the full apparent power: the origin lies halfway up.
 double CosPhiPowerTriangle::scale() const
 {
-    const double room = std::min(width() - 3.0 * Margin, (height() - 2.0 * Margin) / 2.0);
+    const double room = std::min(width() - 3.0 * Margin, height() - 2.0 * Margin);
     return std::max(0.0, room) / fullApparentPower();
+}
+
+// P runs along the bottom edge, or along the top one where Q points down.
+QPointF CosPhiPowerTriangle::origin() const
+{
+    return { double(Margin), m_quantities.reactivePower() < 0 ? double(Margin) : double(height() - Margin) };
 }
 
 QPolygonF CosPhiPowerTriangle::corners() const
 {
-    const QPointF origin(Margin, height() / 2.0);
+    const QPointF origin = this->origin();
     const QPointF tip = m_quantities.powerTriangleTip() * scale();
     QPolygonF corners;
     corners << origin << origin + QPointF(tip.x(), 0.0) << origin + QPointF(tip.x(), -tip.y());
@@ -62,7 +67,7 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QPen(QColor(170, 170, 170), 1));
-    painter.drawLine(QPointF(Margin, height() / 2.0), QPointF(width() - Margin, height() / 2.0));
+    painter.drawLine(origin(), QPointF(width() - Margin, origin().y()));
 
     const QPolygonF c = corners();
     painter.setBrush(QColor(200, 240, 200));

@@ -6,7 +6,7 @@
 
 // The power triangle to scale: P along the reference direction, Q upright (upwards for an inductive
 // load, downwards for a capacitive one) and S as the hypotenuse. One scale for every setting: the
-// apparent power at the full current amplitude fills the widget, so a smaller current gives a
+// apparent power at the full current amplitude would fill the widget, so a smaller current gives a
 // smaller triangle.
 class CosPhiPowerTriangle : public QWidget {
     Q_OBJECT
@@ -26,5 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPointF origin() const;
+
     CosPhiQuantities m_quantities { 0, 0 };
 };

@@ -7,6 +7,7 @@
 #include <gui/Gdi.h>
 
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 constexpr int StartResistance = 75;
@@ -133,12 +134,18 @@ void dtaCosPhi::resizeEvent(QResizeEvent *event)
     placePanel();
 }
 
-// Right of the canvas, from its top to the window's bottom. The window opens maximised, which gives
-// the panel its room; a window made as small as its form has none, and hides it.
+// Right of the canvas and of every control (the "Schliessen" button reaches past the canvas), from
+// the canvas's top to the window's bottom. The window opens maximised, which gives the panel its
+// room; a window made as small as its form has none, and hides it.
 void dtaCosPhi::placePanel()
 {
     const QRect canvas = ccCosPhi->geometry();
-    const int left = canvas.right() + 1 + PanelGap;
+    int controlsRight = canvas.right();
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != m_panel)
+            controlsRight = std::max(controlsRight, control->geometry().right());
+    }
+    const int left = controlsRight + 1 + PanelGap;
     const QRect room(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
     m_panel->setGeometry(room);
     m_panel->setVisible(room.width() >= PanelMinimumWidth);
