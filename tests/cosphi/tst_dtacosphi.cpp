@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <canvas/CanvasColours.h>
 #include <cmath>
+#include <numeric>
 
 using namespace CurvePixels;
 
@@ -620,18 +621,32 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
     QVERIFY(canvas.isNull());
 }
 
-// In the maximised window the panel has its room right of the canvas, clear of the canvas's frame.
+// In the maximised window the panel has its room right of the canvas and of every control; a window
+// restored to the size of its form has none and hides it, maximised again it shows it again.
 void CosPhiWindowTest::panelStandsRightOfTheCanvas()
 {
     const CosPhiPanel *panel = window->panel();
     QVERIFY(panel->isVisible());
-    const QRect canvas = window->ccCosPhi->geometry().adjusted(-1, -1, 1, 1);
+    const QRect canvas = window->ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
     QVERIFY(panel->geometry().left() > canvas.right());
-    QVERIFY(!panel->geometry().intersects(canvas));
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != panel && control->isVisible())
+            QVERIFY2(!panel->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
+    }
     QVERIFY(window->rect().contains(panel->geometry()));
     QVERIFY(panel->width() >= 220);
     for (const QLabel *label : panel->findChildren<QLabel *>())
         QVERIFY2(panel->rect().contains(label->geometry()), qPrintable(label->text()));
+
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(window->width() < 1000);
+    QVERIFY(!panel->isVisible());
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().left() > canvas.right());
 }
 
 void CosPhiWindowTest::panelFollowsTheSettings_data()
@@ -757,19 +772,25 @@ void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
         q.activePower() - q.apparentPower(), pixels * scale.watts / square);
 }
 
-// At every column of a run the panel shows the run at that column, also after a preset clicked
-// during it; after the run it shows the settings again.
+// At every column of a run the panel shows the run at that column, the one the canvas has just
+// drawn, also after a preset clicked during it; after the run it shows the settings again.
 void CosPhiWindowTest::panelFollowsTheDrawnColumn()
 {
     CosPhiPanel *panel = window->panel();
+    const QImage &image = window->ccCosPhi->surface();
     QList<int> drawn;
     QList<int> shownColumns;
     QList<int> shownPhases;
+    QList<int> outOfStep; // columns whose signal came before their pixels or after the next ones
     const QMetaObject::Connection watching
         = connect(window->ccCosPhi, &ccCosPhi::columnDrawn, panel, [&](int x, int, int) {
               drawn.append(x);
               shownColumns.append(panel->shownColumn());
               shownPhases.append(panel->shown().nPhase());
+              // The 3-pixel pen of column x reaches x + 1, not x + 2.
+              if (x + 2 < image.width()
+                  && (count(image, Voltage, x, x) == 0 || count(image, Voltage, x + 2, x + 2) > 0))
+                  outOfStep.append(x);
           });
     QTest::mouseClick(window->rbSpule, Qt::LeftButton);
     SleepRecorder sleeps([&](int) {
@@ -779,7 +800,10 @@ void CosPhiWindowTest::panelFollowsTheDrawnColumn()
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     disconnect(watching);
 
-    QCOMPARE(drawn.size(), CosPhiWaves::LastColumn + 1);
+    QList<int> columns(CosPhiWaves::LastColumn + 1);
+    std::iota(columns.begin(), columns.end(), 0);
+    QCOMPARE(drawn, columns);
+    QCOMPARE(outOfStep, QList<int>());
     QCOMPARE(shownColumns, drawn);
     QCOMPARE(shownPhases, QList<int>(drawn.size(), -90));
     QVERIFY(window->rbKondensator->Pressed());
