@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QtNumeric>
+#include <canvas/CanvasColours.h>
 #include <cmath>
+#include <numbers>
 
 // The panel beside the cos-phi canvas on its own: its texts in the number format of its locale, the
 // scale of a grid square, the phasors and the triangle it draws, and how it follows a run.
@@ -22,6 +24,8 @@ private slots:
     void gridScale();
     void diagrams_data();
     void diagrams();
+    void phasorPixels_data();
+    void phasorPixels();
     void followsARunAndReturnsToTheSettings();
     void meanPowerIsOffAtFirst();
 
@@ -182,6 +186,57 @@ void CosPhiPanelTest::diagrams()
     // The largest apparent power still fits: the triangle stays inside the widget.
     for (const QPointF &corner : c)
         QVERIFY(triangle->rect().contains(corner.toPoint()));
+}
+
+void CosPhiPanelTest::phasorPixels_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("voltageAngle"); // degrees against the clock from the right
+    QTest::addColumn<double>("currentAngle");
+
+    QTest::newRow("coil at rest") << -90 << 0 << 0.0 << -90.0;
+    QTest::newRow("capacitor at rest") << 90 << 0 << 0.0 << 90.0;
+    QTest::newRow("current leads by 45 degrees") << 45 << 0 << 0.0 << 45.0;
+    QTest::newRow("coil at column 30") << -90 << 30 << 30.0 << -60.0;
+    QTest::newRow("ohmic at column 200") << 0 << 200 << 200.0 << 200.0;
+}
+
+// On the screen the arrows point where their angles say, upwards for a positive angle: along each
+// arrow lies its colour, and not along its mirror image below the reference direction.
+void CosPhiPanelTest::phasorPixels()
+{
+    QFETCH(int, nPhase);
+    QFETCH(int, column);
+    QFETCH(double, voltageAngle);
+    QFETCH(double, currentAngle);
+
+    panel->showSettings(nPhase, 45);
+    auto *phasors = panel->findChild<CosPhiPhasorDiagram *>();
+    phasors->showAt(CosPhiQuantities(nPhase, 45), column);
+    const QImage image = phasors->grab().toImage();
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    // The arrows are smoothed: a pixel on one is its colour or close to it.
+    const auto close = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+            < 90;
+    };
+    const auto shows = [&](double degrees, const QColor &colour) {
+        const double r = degrees / 180.0 * std::numbers::pi;
+        for (double distance = 22; distance <= 32; distance += 2) {
+            const QPointF on = centre + QPointF(std::cos(r), -std::sin(r)) * distance;
+            const QPoint at(int(std::floor(on.x())), int(std::floor(on.y()))); // the pixel holding it
+            if (!close(image.pixelColor(at), colour))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(shows(voltageAngle, CanvasColours::Voltage) || voltageAngle == currentAngle);
+    QVERIFY(shows(currentAngle, CanvasColours::Current));
+    if (std::fmod(currentAngle, 180.0) != 0.0)
+        QVERIFY(!shows(-currentAngle, CanvasColours::Current));
+    if (std::fmod(voltageAngle, 180.0) != 0.0)
+        QVERIFY(!shows(-voltageAngle, CanvasColours::Voltage));
 }
 
 // During a run the panel shows the run, whatever the settings do meanwhile; a nested run takes
