@@ -495,7 +495,8 @@ def cosphi(d):
 
 def cosphi_panel(d):
     """The panel right of the canvas shows the values of the setting at once: cos φ = 0 for the ideal
-    coil. During a run it shows that run's values, and after it those of the settings again."""
+    coil. A preset clicked while a run draws reaches the panel too, at the latest when the run ends
+    (during the run the panel shows the run's own values)."""
     caption = 'Demo Blindleistung / Phasenwinkel'
     frame = d.open_tool('Cosinus Phi', caption)
     canvas = d.box(d.canvas(frame))
@@ -508,7 +509,7 @@ def cosphi_panel(d):
     if x <= canvas[0] + canvas[2] or x + w > SCREEN[0] or w <= 0 or h <= 0:
         raise Failure(f'cos φ is not shown right of the canvas {canvas}: {d.box(cos_phi)} ({save_screen("panel")})')
 
-    # Slowest speed: the run takes about 2.6 s. A preset clicked meanwhile shows after the run.
+    # Slowest speed: the run takes 66 pauses of 40 ms, time enough to click a preset during it.
     slider = d.one(frame, 'slider', 'Zeichnungs Geschwindigkeit')
     slider.queryValue().currentValue = -40
     wait_until(lambda: slider.queryValue().currentValue == -40, 5, 'the speed slider')
