@@ -60,7 +60,7 @@ CosPhiPhasorDiagram::CosPhiPhasorDiagram(QWidget *parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("Zeigerdiagramm"));
-    setMinimumSize(160, 160);
+    setMinimumSize(140, 140);
     setMaximumHeight(340);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

@@ -24,7 +24,7 @@ CosPhiPowerTriangle::CosPhiPowerTriangle(QWidget *parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("Leistungsdreieck"));
-    setMinimumSize(120, 100);
+    setMinimumSize(120, 80);
     setMaximumHeight(220);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
