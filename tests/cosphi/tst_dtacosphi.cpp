@@ -134,25 +134,25 @@ void CosPhiWindowTest::opensMaximisedWithItsStartValues()
     QVERIFY(frame->isMaximized());
     QCOMPARE(window->Caption(), QStringLiteral("Demo Blindleistung / Phasenwinkel"));
 
-    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
-    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
-    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
-    QCOMPARE(window->hslPhase->BlockSize(), 1);
-    QCOMPARE(window->hslWiderstand->BlockSize(), 1);
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
-    QVERIFY(window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
-    QVERIFY(window->chkSpannung->Checked());
-    QVERIFY(!window->chkSpannung->isEnabled());
-    QVERIFY(!window->chkStrom->Checked());
-    QVERIFY(!window->chkLeistung->Checked());
-    QVERIFY(window->ccCosPhi->lWeiter());
-    QCOMPARE(window->ccCosPhi->Size(), QSize(600, 400));
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), 0);
+    QCOMPARE(window->ui.hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->ui.hslSpeed->ThumbPosition(), -20);
+    QCOMPARE(window->ui.hslPhase->BlockSize(), 1);
+    QCOMPARE(window->ui.hslWiderstand->BlockSize(), 1);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QVERIFY(window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
+    QVERIFY(window->ui.chkSpannung->Checked());
+    QVERIFY(!window->ui.chkSpannung->isEnabled());
+    QVERIFY(!window->ui.chkStrom->Checked());
+    QVERIFY(!window->ui.chkLeistung->Checked());
+    QVERIFY(window->ui.ccCosPhi->lWeiter());
+    QCOMPARE(window->ui.ccCosPhi->Size(), QSize(600, 400));
 
     // "Spannung" cannot be unticked.
-    QTest::mouseClick(window->chkSpannung, Qt::LeftButton);
-    QVERIFY(window->chkSpannung->Checked());
+    QTest::mouseClick(window->ui.chkSpannung, Qt::LeftButton);
+    QVERIFY(window->ui.chkSpannung->Checked());
 }
 
 // Phase 0, pauses of 20 ms, and the voltage without current or power.
@@ -161,7 +161,7 @@ void CosPhiWindowTest::startAtOnceDrawsTheVoltageAlone()
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCOMPARE(sleeps.pauses(), QList<int>(66, 20));
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(count(image, Voltage, 0, 599) > 0);
     QCOMPARE(count(image, Current, 0, 599), 0);
     QCOMPARE(count(image, Power, 0, 599), 0);
@@ -300,7 +300,7 @@ void CosPhiWindowTest::legendStrips()
 // Letters, signs and points typed are dropped; the program's own texts are not typed.
 void CosPhiWindowTest::phaseDisplayTakesOnlyDigitsFromTheKeyboard()
 {
-    gui::SingleLineEdit *edit = window->SLEPhase;
+    gui::SingleLineEdit *edit = window->ui.SLEPhase;
     edit->setFocus();
     edit->end(false);
     QTest::keyClicks(edit, QStringLiteral("5a-.,7 x"));
@@ -312,10 +312,10 @@ void CosPhiWindowTest::phaseDisplayTakesOnlyDigitsFromTheKeyboard()
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("90"));
     QCOMPARE(edit->TextValue(), QStringLiteral("90"));
-    window->chkStrom->Checked(true);
+    window->ui.chkStrom->Checked(true);
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
-    const QString fault = firstSegmentFault(window->ccCosPhi->surface(), Current, 200, 200);
+    const QString fault = firstSegmentFault(window->ui.ccCosPhi->surface(), Current, 200, 200);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -324,11 +324,11 @@ void CosPhiWindowTest::fieldsByName()
     QCOMPARE(window->FieldGet(QStringLiteral("SLEPhase")), QVariant(QStringLiteral("0.00")));
     QCOMPARE(window->FieldGet(QStringLiteral("chkSpannung")), QVariant(true));
     QCOMPARE(window->FieldPut(QStringLiteral("chkLeistung"), true), QVariant(true));
-    QVERIFY(window->chkLeistung->Checked());
+    QVERIFY(window->ui.chkLeistung->Checked());
     QCOMPARE(window->FieldGet(QStringLiteral("chkLeistung")), QVariant(true));
     QCOMPARE(
         window->FieldPut(QStringLiteral("SLEPhase"), QStringLiteral("x")), QVariant(QStringLiteral("x")));
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("x"));
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("x"));
     QCOMPARE(window->FieldGet(QStringLiteral("hslPhase")), QVariant(0));
     QVERIFY(!window->FieldPut(QStringLiteral("PBReset"), 1).isValid());
 }
@@ -356,18 +356,18 @@ void CosPhiWindowTest::slidingShowsThePhaseAndReleasesTheCircuits()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    QTest::mouseClick(window->rbKondensator, Qt::LeftButton);
-    QVERIFY(window->rbKondensator->Pressed());
-    window->hslPhase->ThumbPosition(phaseBefore); // from code: no slide
-    QVERIFY(window->rbKondensator->Pressed());
+    QTest::mouseClick(window->ui.rbKondensator, Qt::LeftButton);
+    QVERIFY(window->ui.rbKondensator->Pressed());
+    window->ui.hslPhase->ThumbPosition(phaseBefore); // from code: no slide
+    QVERIFY(window->ui.rbKondensator->Pressed());
 
     auto *moved = window->findChild<gui::HorizontalSlider *>(slider);
     slide(moved, position);
     QCOMPARE(moved->ThumbPosition(), position);
-    QCOMPARE(window->SLEPhase->TextValue(), text);
-    QVERIFY(!window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    QVERIFY(!window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
 }
 
 void CosPhiWindowTest::circuitsPresetThePhase_data()
@@ -386,48 +386,48 @@ void CosPhiWindowTest::circuitsPresetThePhase()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    slide(window->hslPhase, 35);
+    slide(window->ui.hslPhase, 35);
     auto *pressed = window->findChild<gui::RadioButton *>(button);
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(window->hslPhase->ThumbPosition(), position);
-    QCOMPARE(window->SLEPhase->TextValue(), text);
-    for (gui::RadioButton *rb : { window->rbOhm, window->rbSpule, window->rbKondensator })
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), position);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    for (gui::RadioButton *rb : { window->ui.rbOhm, window->ui.rbSpule, window->ui.rbKondensator })
         QCOMPARE(rb->Pressed(), rb == pressed);
 
     // Moving any slider afterwards leaves the preset.
-    slide(window->hslSpeed, -30);
+    slide(window->ui.hslSpeed, -30);
     QVERIFY(!pressed->Pressed());
-    QCOMPARE(window->SLEPhase->TextValue(), text);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
 }
 
 void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()
 {
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
-    QTest::mouseClick(window->chkLeistung, Qt::LeftButton);
-    QTest::mouseClick(window->rbSpule, Qt::LeftButton);
-    slide(window->hslWiderstand, 90);
-    slide(window->hslSpeed, 0);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    slide(window->ui.hslWiderstand, 90);
+    slide(window->ui.hslSpeed, 0);
     {
         SleepRecorder sleeps;
         QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     }
-    slide(window->hslPhase, 35);
-    const QImage drawn = window->ccCosPhi->surface().copy();
+    slide(window->ui.hslPhase, 35);
+    const QImage drawn = window->ui.ccCosPhi->surface().copy();
     QVERIFY(count(drawn, Power, 0, 599) > 0);
 
     QTest::mouseClick(button("PBReset"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
-    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
-    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
-    QVERIFY(window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
-    QVERIFY(window->chkStrom->Checked());
-    QVERIFY(window->chkLeistung->Checked());
-    QVERIFY(window->chkSpannung->Checked());
-    QCOMPARE(window->ccCosPhi->surface(), drawn);
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), 0);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QCOMPARE(window->ui.hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->ui.hslSpeed->ThumbPosition(), -20);
+    QVERIFY(window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
+    QVERIFY(window->ui.chkStrom->Checked());
+    QVERIFY(window->ui.chkLeistung->Checked());
+    QVERIFY(window->ui.chkSpannung->Checked());
+    QCOMPARE(window->ui.ccCosPhi->surface(), drawn);
 }
 
 void CosPhiWindowTest::startUsesTheSettings_data()
@@ -454,15 +454,15 @@ void CosPhiWindowTest::startUsesTheSettings()
     QFETCH(int, i0);
     QFETCH(int, firstCurrentRow);
 
-    window->hslPhase->ThumbPosition(phasePosition);
-    window->hslWiderstand->ThumbPosition(resistance);
-    window->hslSpeed->ThumbPosition(speed);
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    window->ui.hslPhase->ThumbPosition(phasePosition);
+    window->ui.hslWiderstand->ThumbPosition(resistance);
+    window->ui.hslSpeed->ThumbPosition(speed);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
 
     QCOMPARE(sleeps.pauses(), QList<int>(66, pause));
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     const Extent current = extent(image, Current);
     QVERIFY2(qAbs(current.top - (200 - i0 - 1)) <= 1, qPrintable(QString::number(current.top)));
     QVERIFY2(qAbs(current.bottom - (200 + i0 + 1)) <= 1, qPrintable(QString::number(current.bottom)));
@@ -474,14 +474,14 @@ void CosPhiWindowTest::startUsesTheSettings()
 void CosPhiWindowTest::abbruchOutsideARunOnlyLowersTheFlag()
 {
     QTest::mouseClick(button("PBAbbruch"), Qt::LeftButton);
-    QVERIFY(!window->ccCosPhi->lWeiter());
-    QVERIFY(!anyCurve(window->ccCosPhi->surface(), 0, 599));
+    QVERIFY(!window->ui.ccCosPhi->lWeiter());
+    QVERIFY(!anyCurve(window->ui.ccCosPhi->surface(), 0, 599));
 
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCOMPARE(sleeps.pauses().size(), 66);
-    QVERIFY(window->ccCosPhi->lWeiter());
-    QVERIFY(anyCurve(window->ccCosPhi->surface(), 590, 599));
+    QVERIFY(window->ui.ccCosPhi->lWeiter());
+    QVERIFY(anyCurve(window->ui.ccCosPhi->surface(), 590, 599));
 }
 
 // Nothing is disabled during a run: "Abbruch" is clicked in the middle of it and ends it after the
@@ -499,8 +499,8 @@ void CosPhiWindowTest::abbruchDuringARunEndsIt()
     QCOMPARE(sleeps.pauses().size(), 11);
     QCOMPARE(pointers, QList<Qt::CursorShape>(11, Qt::BusyCursor));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!window->ccCosPhi->lWeiter());
-    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(!window->ui.ccCosPhi->lWeiter());
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(anyCurve(image, 99, 101));
     QVERIFY(!anyCurve(image, 103, 599));
 }
@@ -512,12 +512,12 @@ void CosPhiWindowTest::loeschenWipesWhileTheRunGoesOn()
         if (sleeps.pauses().size() == 31) // after column 300
             clickLater(button("PBLoeschen"));
     });
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QCOMPARE(sleeps.pauses().size(), 66);
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(!anyCurve(image, 0, 299));
     QCOMPARE(image.pixelColor(150, 100), CanvasColours::Background); // background again
     QCOMPARE(image.pixelColor(150, 200), CanvasColours::Cross); // and the cross
@@ -544,7 +544,7 @@ void CosPhiWindowTest::startDuringARunNestsASecondRun()
     SleepRecorder sleeps([&](int) {
         const qsizetype n = sleeps.pauses().size();
         if (n == 6) { // after the outer run's column 50
-            clickLater(window->chkStrom);
+            clickLater(window->ui.chkStrom);
             clickLater(button("PBZeichnen"));
         }
         if (n == 7)
@@ -558,13 +558,13 @@ void CosPhiWindowTest::startDuringARunNestsASecondRun()
     QCOMPARE(depthInside, 2); // the second run's pauses came from inside the first's handler
     QCOMPARE(window->handlerDepth(), 0);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(count(image, Current, 0, 20) > 0); // the inner run's current, from its first column
     if (abortAfterInnerPauses == 0) {
-        QVERIFY(window->ccCosPhi->lWeiter());
+        QVERIFY(window->ui.ccCosPhi->lWeiter());
         QVERIFY(count(image, Current, 590, 599) > 0);
     } else {
-        QVERIFY(!window->ccCosPhi->lWeiter());
+        QVERIFY(!window->ui.ccCosPhi->lWeiter());
         QVERIFY(!anyCurve(image, 60, 599)); // neither run went past its column 21 or 51
     }
 }
@@ -585,7 +585,7 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
     QFETCH(QString, how);
 
     QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->frame());
-    QPointer<ccCosPhi> canvas = window->ccCosPhi;
+    QPointer<ccCosPhi> canvas = window->ui.ccCosPhi;
     bool aliveWhileRunning = true;
     SleepRecorder sleeps([&](int) {
         aliveWhileRunning = aliveWhileRunning && !window.isNull() && !canvas.isNull();
@@ -627,7 +627,7 @@ void CosPhiWindowTest::panelStandsRightOfTheCanvas()
 {
     const CosPhiPanel *panel = window->panel();
     QVERIFY(panel->isVisible());
-    const QRect canvas = window->ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
+    const QRect canvas = window->ui.ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
     QVERIFY(panel->geometry().left() > canvas.right());
     for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control != panel && control->isVisible())
@@ -688,20 +688,20 @@ void CosPhiWindowTest::panelFollowsTheSettings()
 
     const CosPhiPanel *panel = window->panel();
     // Away from every expected setting first.
-    QTest::mouseClick(window->rbSpule, Qt::LeftButton);
-    slide(window->hslWiderstand, 90);
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    slide(window->ui.hslWiderstand, 90);
     if (control == QLatin1String("rbSpule"))
-        QTest::mouseClick(window->rbOhm, Qt::LeftButton);
+        QTest::mouseClick(window->ui.rbOhm, Qt::LeftButton);
     QVERIFY(panel->shown().nAmplitude() == 30);
 
     if (auto *slider = window->findChild<gui::HorizontalSlider *>(control)) {
         if (control != QLatin1String("hslWiderstand"))
-            slide(window->hslWiderstand, 75);
+            slide(window->ui.hslWiderstand, 75);
         if (control != QLatin1String("hslPhase"))
-            slide(window->hslPhase, 0);
+            slide(window->ui.hslPhase, 0);
         slide(slider, position);
     } else if (auto *radio = window->findChild<gui::RadioButton *>(control)) {
-        slide(window->hslWiderstand, 75);
+        slide(window->ui.hslWiderstand, 75);
         QTest::mouseClick(radio, Qt::LeftButton);
     } else {
         QTest::mouseClick(button(qPrintable(control)), Qt::LeftButton);
@@ -731,10 +731,10 @@ void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
     QFETCH(int, phasePosition);
     QFETCH(int, resistance);
 
-    slide(window->hslPhase, phasePosition);
-    slide(window->hslWiderstand, resistance);
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
-    QTest::mouseClick(window->chkLeistung, Qt::LeftButton);
+    slide(window->ui.hslPhase, phasePosition);
+    slide(window->ui.hslWiderstand, resistance);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
     {
         SleepRecorder sleeps;
         QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
@@ -742,9 +742,9 @@ void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
 
     const CosPhiPanel *panel = window->panel();
     const CosPhiQuantities &q = panel->shown();
-    const double square = window->ccCosPhi->nRasterY();
+    const double square = window->ui.ccCosPhi->nRasterY();
     const CosPhiQuantities::GridScale scale = panel->gridScale();
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     const int b = image.height() / 2;
     // The 3-pixel pens reach one row beyond a curve's row on either side. A row is whole, and where a
     // curve stays on one row for some columns (a flat peak) only the segments that reach it show, so
@@ -777,13 +777,13 @@ void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
 void CosPhiWindowTest::panelFollowsTheDrawnColumn()
 {
     CosPhiPanel *panel = window->panel();
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QList<int> drawn;
     QList<int> shownColumns;
     QList<int> shownPhases;
     QList<int> outOfStep; // columns whose signal came before their pixels or after the next ones
     const QMetaObject::Connection watching
-        = connect(window->ccCosPhi, &ccCosPhi::columnDrawn, panel, [&](int x, int, int) {
+        = connect(window->ui.ccCosPhi, &ccCosPhi::columnDrawn, panel, [&](int x, int, int) {
               drawn.append(x);
               shownColumns.append(panel->shownColumn());
               shownPhases.append(panel->shown().nPhase());
@@ -792,10 +792,10 @@ void CosPhiWindowTest::panelFollowsTheDrawnColumn()
                   && (count(image, Voltage, x, x) == 0 || count(image, Voltage, x + 2, x + 2) > 0))
                   outOfStep.append(x);
           });
-    QTest::mouseClick(window->rbSpule, Qt::LeftButton);
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
     SleepRecorder sleeps([&](int) {
         if (sleeps.pauses().size() == 11) // after column 100
-            clickLater(window->rbKondensator);
+            clickLater(window->ui.rbKondensator);
     });
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     disconnect(watching);
@@ -806,7 +806,7 @@ void CosPhiWindowTest::panelFollowsTheDrawnColumn()
     QCOMPARE(outOfStep, QList<int>());
     QCOMPARE(shownColumns, drawn);
     QCOMPARE(shownPhases, QList<int>(drawn.size(), -90));
-    QVERIFY(window->rbKondensator->Pressed());
+    QVERIFY(window->ui.rbKondensator->Pressed());
     QCOMPARE(panel->shownColumn(), 0);
     QCOMPARE(panel->shown().nPhase(), 90);
 }
@@ -838,7 +838,7 @@ void CosPhiWindowTest::meanPowerLine()
 
     QTest::mouseClick(window->findChild<gui::RadioButton *>(circuit), Qt::LeftButton);
     if (power)
-        QTest::mouseClick(window->chkLeistung, Qt::LeftButton);
+        QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
     auto *box = window->panel()->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"));
     if (meanPower)
         QTest::mouseClick(box, Qt::LeftButton);
@@ -849,7 +849,7 @@ void CosPhiWindowTest::meanPowerLine()
     });
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
 
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     if (row < 0) {
         QCOMPARE(count(image, Power, 0, image.width() - 1), 0);
         return;

@@ -22,8 +22,8 @@ constexpr int DashPeriod = 14;
 
 } // namespace
 
-ccCosPhi::ccCosPhi(gui::Window *owner, int id)
-    : ccOszillograph(owner, id)
+ccCosPhi::ccCosPhi(QWidget *parent)
+    : ccOszillograph(parent)
     , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Voltage))
     , hPenStrom(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Current))
     , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Power))

@@ -10,7 +10,7 @@
 class ccCosPhi : public ccOszillograph {
     Q_OBJECT
 public:
-    ccCosPhi(gui::Window *owner, int id);
+    explicit ccCosPhi(QWidget *parent = nullptr);
     ~ccCosPhi() override;
 
     // One run: nPhase in degrees (positive: the current leads), nAmplitude the current's amplitude in
