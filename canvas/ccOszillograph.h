@@ -6,12 +6,12 @@
 #include <cstdint>
 
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
-// and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it is made.
+// and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it takes one.
 // lWeiter is the continue flag by which a window asks a running drawing to stop.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
-    ccOszillograph(gui::Window *owner, int id);
+    explicit ccOszillograph(QWidget *parent = nullptr);
 
     // A drawing goes on while this is true. Closing the window lowers it for good.
     bool lWeiter() const { return m_lWeiter && !stopRequested(); }
@@ -36,16 +36,16 @@ public:
     // The light version for paper: white background, light grey grid, darker curves.
     QColor paperColour(const QColor &screen) const override;
 
-    std::uint32_t nBreite() const { return m_nBreite; }
-    std::uint32_t nHoehe() const { return m_nHoehe; }
-    std::uint32_t nRasterX() const { return m_nRasterX; }
-    std::uint32_t nRasterY() const { return m_nRasterY; }
+    // In the canvas's own pixels, whatever the zoom.
+    std::uint32_t nBreite() const { return static_cast<std::uint32_t>(Size().width() / 10 * 10); }
+    std::uint32_t nHoehe() const { return static_cast<std::uint32_t>(Size().height() / 10 * 10); }
+    std::uint32_t nRasterX() const { return nBreite() / 10; }
+    std::uint32_t nRasterY() const { return nHoehe() / 10; }
+
+protected:
+    QSize fittedSize(QSize size) const override;
 
 private:
-    std::uint32_t m_nBreite;
-    std::uint32_t m_nHoehe;
-    std::uint32_t m_nRasterX;
-    std::uint32_t m_nRasterY;
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
 };

@@ -1,7 +1,6 @@
 #include "CustomControl.h"
 
 #include "CustomControlAccessible.h"
-#include "DialogTemplate.h"
 #include "Events.h"
 #include "Sleep.h"
 #include "SurfacePainter.h"
@@ -131,8 +130,9 @@ void showErrorInMessageBox(QWidget *parent, const QString &title, const QString 
 
 } // namespace
 
-CustomControl::CustomControl(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+CustomControl::CustomControl(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
 {
     presentWhenIdle();
     CustomControlAccessible::install();
@@ -163,6 +163,7 @@ QImage &CustomControl::surface()
 void CustomControl::Size(QSize size)
 {
     SurfacePainter::release(this);
+    size = fittedSize(size);
     m_logicalSize = size;
     resize(m_zoom == 1.0 ? size : (QSizeF(size) * m_zoom).toSize());
     // Device pixels, so that curves stay sharp on a screen that scales or a zoomed control; the
@@ -273,6 +274,16 @@ void CustomControl::record(const QRect &rect, const QColor &colour, const QRegio
 void CustomControl::clearRecord()
 {
     m_record.clear();
+}
+
+// A size given some other way than through Size or the zoom (a window manager, a layout) is taken
+// as if through Size, at the zoom of the moment.
+void CustomControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize expected = m_zoom == 1.0 ? m_logicalSize : (QSizeF(m_logicalSize) * m_zoom).toSize();
+    if (size() != expected)
+        Size(m_zoom == 1.0 ? size() : (QSizeF(size()) / m_zoom).toSize());
 }
 
 void CustomControl::Expose(ExposeEvent *)
@@ -451,11 +462,12 @@ void CustomControl::showContextMenuFromKeyboard()
 
 void CustomControl::showContextMenu(const QPoint &globalPos)
 {
-    if (Owner()->isClosing() || m_contextMenu)
+    Window *owner = Owner();
+    if (!owner || owner->isClosing() || m_contextMenu)
         return;
     // The menu and the dialogs behind it may run inside a drawing's event processing; the window
     // stays alive until they are done.
-    HandlerScope scope(Owner());
+    HandlerScope scope(owner);
     QMenu menu(this);
     menu.setAccessibleName(QStringLiteral("Bild"));
     QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
@@ -482,7 +494,8 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
 
 QString CustomControl::suggestedFileName(const QString &suffix) const
 {
-    QString name = Owner()->Caption().trimmed();
+    const Window *owner = Owner();
+    QString name = owner ? owner->Caption().trimmed() : QString();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty())
         name = QStringLiteral("Kurvix");

@@ -46,12 +46,19 @@ class DeviceContext;
 // the focus; Tab passes over it); assistive technology finds it as the control's child.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
+    // Whether its window draws a thin frame around it.
+    Q_PROPERTY(bool border READ border WRITE setBorder)
 public:
-    CustomControl(Window *owner, int id, const QString &name = {});
+    explicit CustomControl(QWidget *parent = nullptr);
     ~CustomControl() override;
+
+    bool border() const { return m_border; }
+    void setBorder(bool on) { m_border = on; }
 
     // The size in the control's own pixels, in which every drawing works, whatever the zoom.
     QSize Size() const { return m_logicalSize; }
+    // Takes the size (as fittedSize makes it) with a new, black surface that is to be repainted
+    // whole. A control whose form gave it a size takes it this way when its window is made.
     void Size(QSize size);
     CustomControl *Handle() { return this; }
 
@@ -170,7 +177,11 @@ public:
     static void setVectorPictureDialogs(VectorPictureDialogs dialogs);
 
 protected:
+    // The size the control takes when asked for this one; the asked-for size unless a control
+    // keeps to sizes of its own.
+    virtual QSize fittedSize(QSize size) const { return size; }
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -194,6 +205,7 @@ private:
     QSize m_logicalSize;
     qreal m_zoom = 1.0;
     DrawingRecord m_record;
+    bool m_border = false;
     QRegion m_invalid;
     bool m_erase = false;
     bool m_repaintPosted = false;

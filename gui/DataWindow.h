@@ -15,13 +15,14 @@ namespace gui {
 
 class FormZoom;
 
-// A tool window built from a dialog template. Owned by the shell it lives as an MDI sub-window in
-// the shell's client area; without an owner it is a top-level window. It follows the program's zoom
-// (Zoom): its controls, fonts and canvases grow and shrink with it, and it opens zoomed.
+// A tool window. Owned by the shell it lives as an MDI sub-window in the shell's client area; without
+// an owner it is a top-level window. Its form (made with Qt Designer) fills it and then calls
+// fitToForm, which makes the form's size the window's. It follows the program's zoom (Zoom): its
+// controls, fonts and canvases grow and shrink with it, and it opens zoomed.
 class DataWindow : public QWidget, public Window {
     Q_OBJECT
 public:
-    DataWindow(Window *owner, const QString &templateName);
+    explicit DataWindow(Window *owner);
     ~DataWindow() override;
 
     QWidget *frame() const override;
@@ -35,6 +36,9 @@ public:
 
 protected:
     void finishCreation() override;
+    // The window keeps the size the form gave it as its smallest, and its canvases take the sizes
+    // the form gave them.
+    void fitToForm();
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -42,6 +46,7 @@ private:
     void leaveMdiArea();
 
     QMdiSubWindow *m_subWindow = nullptr;
+    QSize m_formSize;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
     std::unique_ptr<FormZoom> m_zoom;
 };

@@ -9,13 +9,14 @@ namespace gui {
 
 class FormZoom;
 
-// A dialog built from a template: modal (Show returns when EndDialog ends it, and the dialog then
-// goes away) or modeless. It opens at the program's zoom (Zoom).
+// A dialog: modal (Show returns when EndDialog ends it, and the dialog then goes away) or modeless.
+// Its form (made with Qt Designer) fills it and then calls fitToForm. It opens at the program's zoom
+// (Zoom).
 class DialogWindow : public QDialog, public Window {
     Q_OBJECT
 public:
     enum Modality { Modeless, Modal };
-    DialogWindow(Window *owner, const QString &templateName, Modality modality);
+    DialogWindow(Window *owner, Modality modality);
     ~DialogWindow() override;
 
     QWidget *frame() const override;
@@ -29,6 +30,8 @@ public:
 
 protected:
     void finishCreation() override;
+    // The dialog keeps the size its form gave it.
+    void fitToForm();
 
 private:
     Modality m_modality;

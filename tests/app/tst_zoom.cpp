@@ -25,11 +25,13 @@ struct Look {
     QList<qreal> fontSizes;
 };
 
+// The form's controls; the cos-phi window's AC panel is not one of them, its window places it in the
+// room right of them.
 QList<QWidget *> controlsOf(const gui::Window *window)
 {
     QList<QWidget *> controls;
     for (QWidget *child : window->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow())
+        if (!child->isWindow() && child->objectName() != QLatin1String("CosPhiPanel"))
             controls.append(child);
     }
     return controls;

@@ -22,8 +22,7 @@ CosPhiWaves::Values CosPhiWaves::at(int x) const
 {
     const double u = U0 * std::sin(radians(x));
     const double i = m_i0 * std::sin(radians(static_cast<double>(x) + m_phase));
-    // Divided by 50 so that the power of the largest current still fits a canvas of about 400 rows.
-    return { u, i, u * i / 50.0 };
+    return { u, i, u * i / PowerDivisor };
 }
 
 CosPhiWaves::Values CosPhiWaves::rowsAt(int x, int height) const
@@ -31,6 +30,12 @@ CosPhiWaves::Values CosPhiWaves::rowsAt(int x, int height) const
     const Values v = at(x);
     const double b = baseline(height);
     return { b - v.u, b - v.i, b - v.p };
+}
+
+// The mean of sin(x) * sin(x + phase) over a period is cos(phase) / 2.
+double CosPhiWaves::meanPower() const
+{
+    return U0 * m_i0 * std::cos(radians(m_phase)) / 2.0 / PowerDivisor;
 }
 
 double CosPhiWaves::baseline(int height)

@@ -14,6 +14,9 @@ public:
     };
 
     static constexpr double U0 = 120.0;
+    // The power is drawn u * i / PowerDivisor pixels high, so that the power of the largest current
+    // still fits a canvas of about 400 rows.
+    static constexpr double PowerDivisor = 50.0;
     // Columns 0 to 650 whatever the canvas's width: about 1.8 periods.
     static constexpr int LastColumn = 650;
 
@@ -23,6 +26,8 @@ public:
     Values at(int x) const;
     // The same values as rows of a canvas of the given height.
     Values rowsAt(int x, int height) const;
+    // The mean of the power over whole periods, in pixels above the baseline.
+    double meanPower() const;
 
     static double baseline(int height);
     // A run pauses after every tenth column, starting with the first.
