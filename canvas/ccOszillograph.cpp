@@ -1,8 +1,11 @@
 #include "ccOszillograph.h"
 
 #include "CanvasColours.h"
+#include "DrawingHalt.h"
 
 #include <gui/Events.h>
+
+#include <QMenu>
 
 ccOszillograph::ccOszillograph(gui::Window *owner, int id)
     : gui::CustomControl(owner, id)
@@ -12,6 +15,15 @@ ccOszillograph::ccOszillograph(gui::Window *owner, int id)
     , m_nRasterY(m_nHoehe / 10)
 {
     Size(QSize(static_cast<int>(m_nBreite), static_cast<int>(m_nHoehe)));
+    m_halting = new DrawingHalt(this);
+}
+
+// After the picture's entries: halting and the single step.
+void ccOszillograph::addContextMenuEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    menu->addAction(m_halting->haltAction());
+    menu->addAction(m_halting->stepAction());
 }
 
 void ccOszillograph::wipeForNewDrawing()

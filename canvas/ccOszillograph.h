@@ -5,13 +5,20 @@
 
 #include <cstdint>
 
+class DrawingHalt;
+
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
 // and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it is made.
 // lWeiter is the continue flag by which a window asks a running drawing to stop.
+//
+// A running drawing can be halted and let on step by step (DrawingHalt); the context menu holds
+// halting and single steps.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     ccOszillograph(gui::Window *owner, int id);
+
+    DrawingHalt *halting() const { return m_halting; }
 
     // A drawing goes on while this is true. Closing the window lowers it for good.
     bool lWeiter() const { return m_lWeiter && !stopRequested(); }
@@ -38,6 +45,9 @@ public:
     std::uint32_t nRasterX() const { return m_nRasterX; }
     std::uint32_t nRasterY() const { return m_nRasterY; }
 
+protected:
+    void addContextMenuEntries(QMenu *menu) override;
+
 private:
     std::uint32_t m_nBreite;
     std::uint32_t m_nHoehe;
@@ -45,4 +55,5 @@ private:
     std::uint32_t m_nRasterY;
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
+    DrawingHalt *m_halting;
 };

@@ -55,6 +55,9 @@ public:
     QImage &surface();
 
     void invalidate(const QRect *rect, bool erase);
+    // Repaints the invalid region onto the surface now, instead of in the next event processing
+    // (unless repaints are held).
+    void repaintNow();
     QRegion invalidRegion() const { return m_invalid; }
     bool eraseRequested() const { return m_erase; }
     void validate();
@@ -116,6 +119,9 @@ public:
     static void setPictureDialogs(PictureDialogs dialogs);
 
 protected:
+    // Adds a control's own entries to its context menu, after the picture's.
+    virtual void addContextMenuEntries(QMenu *menu);
+
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
