@@ -2,6 +2,8 @@
 
 #include <canvas/ccOszillograph.h>
 
+#include <optional>
+
 // The canvas of the cos-phi window. DrawCurve plots about 1.8 periods of an AC voltage and, on
 // request, the current, shifted against it by a phase angle, and the instantaneous power, column by
 // column straight onto the screen. The three pens are made once and live as long as the control.
@@ -17,7 +19,19 @@ public:
     // whose event processing lWeiter went down.
     void DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung, int nSpeed);
 
+    // The column's angle and time and, on the columns of a run, the voltage there and the current
+    // and the power where the last run drew them, in the units of the AC panel.
+    QString measurement(QPoint pixel) const override;
+
 private:
+    struct Run {
+        int nPhase;
+        int nAmplitude;
+        bool lStrom;
+        bool lLeistung;
+    };
+    std::optional<Run> m_lastRun;
+
     gui::HPEN hPenSpannung;
     gui::HPEN hPenStrom;
     gui::HPEN hPenLeistung;
