@@ -43,12 +43,29 @@ QString ccOszillograph::measurement(QPoint pixel) const
     return tr("x = %1   y = %2").arg(locale().toString(p.x()), locale().toString(p.y()));
 }
 
-// After the picture's entries: halting and the single step.
+void ccOszillograph::setExamples(const QStringList &names)
+{
+    m_examples = names;
+}
+
+// After the picture's entries: halting, the single step and the examples.
 void ccOszillograph::addContextMenuEntries(QMenu *menu)
 {
     menu->addSeparator();
     menu->addAction(m_halting->haltAction());
     menu->addAction(m_halting->stepAction());
+    if (m_examples.isEmpty())
+        return;
+    QMenu *examples = menu->addMenu(tr("Beispiele"));
+    examples->setEnabled(!m_halting->drawingRuns());
+    for (int i = 0; i < m_examples.size(); ++i) {
+        QAction *example = examples->addAction(m_examples.at(i));
+        // The drawing runs once the menu is gone, so that its own context menu can open meanwhile.
+        connect(example, &QAction::triggered, this, [this, i] {
+            QMetaObject::invokeMethod(
+                this, [this, i] { emit exampleChosen(i); }, Qt::QueuedConnection);
+        });
+    }
 }
 
 void ccOszillograph::mouseMoveEvent(QMouseEvent *event)

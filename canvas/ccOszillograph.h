@@ -4,6 +4,7 @@
 #include <gui/Gdi.h>
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class DrawingHalt;
@@ -15,7 +16,7 @@ class QAction;
 //
 // A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
 // position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
-// copies that line. The context menu holds halting and single steps.
+// copies that line. The context menu holds halting, single steps and the tool's examples.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
@@ -28,6 +29,11 @@ public:
     virtual QString measurement(QPoint pixel) const;
     // The line shown for the mouse's place now; empty while the mouse is not over the canvas.
     QString shownMeasurement() const { return m_measurement; }
+
+    // The names of the tool's examples, offered in the context menu under "Beispiele" while no
+    // drawing runs on the canvas; choosing one raises exampleChosen once the menu has closed.
+    void setExamples(const QStringList &names);
+    QStringList examples() const { return m_examples; }
 
     // A drawing goes on while this is true. Closing the window lowers it for good.
     bool lWeiter() const { return m_lWeiter && !stopRequested(); }
@@ -54,6 +60,9 @@ public:
     std::uint32_t nRasterX() const { return m_nRasterX; }
     std::uint32_t nRasterY() const { return m_nRasterY; }
 
+signals:
+    void exampleChosen(int index);
+
 protected:
     void addContextMenuEntries(QMenu *menu) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -72,4 +81,5 @@ private:
     DrawingHalt *m_halting;
     QString m_measurement;
     QAction *m_copyMeasurement;
+    QStringList m_examples;
 };

@@ -1,5 +1,6 @@
 #include "dtaCosPhi.h"
 
+#include "CosPhiExample.h"
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
@@ -26,6 +27,8 @@ void dtaCosPhi::PostInit()
     hslWiderstand->BlockSize(1);
     hslWiderstand->ThumbPosition(StartResistance);
     hslSpeed->ThumbPosition(StartSpeed);
+    ccCosPhi->setExamples(CosPhiExample::titles());
+    connect(ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
 }
 
 // Any slider moved by hand leaves the presets: the display follows the phase slider and no circuit
@@ -96,6 +99,23 @@ void dtaCosPhi::PBReset()
 void dtaCosPhi::PBSchliessen()
 {
     EndWindow();
+}
+
+// As a slider moved by hand, the example leaves the circuit presets.
+void dtaCosPhi::showExample(int index)
+{
+    const QList<CosPhiExample> &examples = CosPhiExample::all();
+    if (index < 0 || index >= examples.size() || isClosing())
+        return;
+    const int position = examples.at(index).phasePosition;
+    gui::HandlerScope scope(this);
+    FieldPut(QStringLiteral("hslPhase"), position);
+    showPhase(position);
+    for (const char *circuit : { "rbOhm", "rbSpule", "rbKondensator" })
+        FieldPut(QLatin1String(circuit), false);
+    FieldPut(QStringLiteral("chkStrom"), true);
+    FieldPut(QStringLiteral("chkLeistung"), true);
+    PBZeichnen();
 }
 
 void dtaCosPhi::showPhase(int position)

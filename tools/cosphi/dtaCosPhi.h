@@ -20,6 +20,10 @@ public:
     Q_INVOKABLE void PBReset();
     Q_INVOKABLE void PBSchliessen();
 
+    // Sets the phase of the cos-phi example with this number (CosPhiExample), shows the current and
+    // the power, and starts a run.
+    void showExample(int index);
+
 private:
     void showPhase(int position);
 };
