@@ -1,12 +1,11 @@
 #pragma once
 
-#include <gui/DialogWindow.h>
-#include <gui/FixedIcon.h>
-#include <gui/FixedText.h>
-#include <gui/GroupBox.h>
-#include <gui/PushButton.h>
+#include "ui_INFO_vo.h"
 
-// The about dialog's form: the controls of its template, bound and named, texts as in the template.
+#include <gui/DialogWindow.h>
+
+// The about dialog's form (resources/forms/INFO_vo.ui): every control as ui.<its name>, texts as in
+// the form.
 class INFO_vo : public gui::DialogWindow {
     Q_OBJECT
 public:
@@ -14,16 +13,5 @@ public:
 
     Q_INVOKABLE void PBSchliessen();
 
-    gui::FixedIcon *ico1;
-    gui::FixedText *txtProgramm;
-    gui::FixedText *txtVersion;
-    gui::GroupBox *theGroupBox2;
-    gui::FixedText *theFixedText2;
-    gui::FixedText *theFixedText3;
-    gui::GroupBox *theGroupBox1;
-    gui::FixedText *theFixedText4;
-    gui::FixedText *FreeResources;
-    gui::FixedText *theFixedText5;
-    gui::FixedText *FreeMemory;
-    gui::PushButton *PBSchliessenButton;
+    Ui::INFO_vo ui;
 };

@@ -16,11 +16,11 @@ Info::Info(gui::Window *owner)
 Info::Info(gui::Window *owner, const MachineFigures &figures)
     : INFO_vo(owner)
 {
-    ico1->Icon(LISSAJOUS());
-    FreeMemory->Caption(freeMemoryText(figures.freeKilobytes));
-    FreeResources->Caption(freeResourcesText(figures.freeResourcesPercent));
-    txtProgramm->Caption(QStringLiteral("Kurvix"));
-    txtVersion->Caption(QStringLiteral("Version  ") + QLatin1String(KurvixVersion));
+    ui.ico1->Icon(LISSAJOUS());
+    ui.FreeMemory->Caption(freeMemoryText(figures.freeKilobytes));
+    ui.FreeResources->Caption(freeResourcesText(figures.freeResourcesPercent));
+    ui.txtProgramm->Caption(QStringLiteral("Kurvix"));
+    ui.txtVersion->Caption(QStringLiteral("Version  ") + QLatin1String(KurvixVersion));
     Caption(QStringLiteral("Informationen über das Programm  'Kurvix' "));
     MyCenter(this, owner);
 }

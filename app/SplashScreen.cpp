@@ -3,20 +3,23 @@
 #include <KurvixVersion.h>
 #include <gui/App.h>
 #include <gui/Colors.h>
-#include <gui/Fonts.h>
 #include <resources/KURVIX.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 SplashScreen::SplashScreen(gui::App *owner)
-    : gui::DialogWindow(nullptr, QStringLiteral("SplashScreen"), Modeless)
-    , SplashText(new gui::FixedText(this, 100, QStringLiteral("SplashText")))
-    , SplashBmp(new gui::FixedBitmap(this, 101, QStringLiteral("SplashBmp"), QStringLiteral("SPLASH_BMP")))
+    : gui::DialogWindow(nullptr, Modeless)
 {
-    SplashText->Font(gui::boldFont(QStringLiteral("MS Sans Serif"), 12));
-    SplashText->Background(gui::predefinedColor(1));
-    SplashText->TextColor(gui::predefinedColor(6));
-    // The template leaves the place of the version open.
-    SplashText->Caption(SplashText->Caption().arg(QLatin1String(KurvixVersion)));
-    Caption(QStringLiteral("Dialog Caption"));
+    ui.setupUi(this);
+    fitToForm();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    ui.SplashText->Background(gui::predefinedColor(1));
+    ui.SplashText->TextColor(gui::predefinedColor(6));
+    // The form leaves the place of the version open.
+    ui.SplashText->Caption(ui.SplashText->Caption().arg(QLatin1String(KurvixVersion)));
     Icon(KURVIX());
     IconSm(KURVIX());
     // Topmost, and no focus taken from the shell, which stays usable meanwhile.

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "ui_SplashScreen.h"
+
 #include <gui/DialogWindow.h>
-#include <gui/FixedBitmap.h>
-#include <gui/FixedText.h>
 
 namespace gui {
 class App;
 } // namespace gui
 
 // Shown for two seconds at start: a finished epicycloid on the canvas and a line naming the program,
-// its version and its maker. Borderless, above every other window, and closed by its own timer.
+// its version and its maker (its form: resources/forms/SplashScreen.ui). Borderless, above every
+// other window, and closed by its own timer.
 // Its owner is the application, not the shell: a window of its own, centred on the screen, that goes
 // with the application if the program ends before the timer fires.
 class SplashScreen : public gui::DialogWindow {
@@ -22,6 +23,5 @@ public:
     // Escape does not close it either: only its timer does.
     void reject() override { }
 
-    gui::FixedText *SplashText;
-    gui::FixedBitmap *SplashBmp;
+    Ui::SplashScreen ui;
 };

@@ -27,7 +27,8 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     , m_ownsPen(ownsPen)
 {
     if (m_options & ShowsDrawingPointer)
-        m_canvas->Owner()->Pointer(gui::PointerDrawing);
+        if (gui::Window *window = m_canvas->Owner())
+            window->Pointer(gui::PointerDrawing);
     m_dc = gui::GetDC(m_canvas->Handle());
     m_previousPen = gui::SelectObject(m_dc, m_pen);
     // Only recorded: the wipe happens in the first event processing, before the first segment.
@@ -47,7 +48,8 @@ DrawingFrame::~DrawingFrame()
     if (m_options & RaisesFlagAtEnd)
         m_canvas->lWeiter(true);
     if (m_options & ShowsDrawingPointer)
-        m_canvas->Owner()->Pointer(gui::PointerIdle);
+        if (gui::Window *window = m_canvas->Owner())
+            window->Pointer(gui::PointerIdle);
 }
 
 bool DrawingFrame::step()

@@ -15,14 +15,9 @@
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 
-ccOszillograph::ccOszillograph(gui::Window *owner, int id)
-    : gui::CustomControl(owner, id)
-    , m_nBreite(static_cast<std::uint32_t>(Size().width() / 10 * 10))
-    , m_nHoehe(static_cast<std::uint32_t>(Size().height() / 10 * 10))
-    , m_nRasterX(m_nBreite / 10)
-    , m_nRasterY(m_nHoehe / 10)
+ccOszillograph::ccOszillograph(QWidget *parent)
+    : gui::CustomControl(parent)
 {
-    Size(QSize(static_cast<int>(m_nBreite), static_cast<int>(m_nHoehe)));
     m_halting = new DrawingHalt(this);
 
     setMouseTracking(true);
@@ -95,6 +90,11 @@ void ccOszillograph::copyMeasurement()
         QGuiApplication::clipboard()->setText(m_measurement);
 }
 
+QSize ccOszillograph::fittedSize(QSize size) const
+{
+    return { size.width() / 10 * 10, size.height() / 10 * 10 };
+}
+
 void ccOszillograph::wipeForNewDrawing()
 {
     gui::InvalidateRect(Handle(), nullptr, true);
@@ -125,12 +125,12 @@ void ccOszillograph::DrawGrid(gui::HDC dc)
     gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::GridPenWidth, CanvasColours::Grid);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (std::uint32_t i = 1; i <= 9; ++i) {
-        gui::MoveToEx(dc, 0, i * m_nRasterY);
-        gui::LineTo(dc, m_nBreite, i * m_nRasterY);
+        gui::MoveToEx(dc, 0, i * nRasterY());
+        gui::LineTo(dc, nBreite(), i * nRasterY());
     }
     for (std::uint32_t i = 1; i <= 9; ++i) {
-        gui::MoveToEx(dc, i * m_nRasterX, 0);
-        gui::LineTo(dc, i * m_nRasterX, m_nHoehe);
+        gui::MoveToEx(dc, i * nRasterX(), 0);
+        gui::LineTo(dc, i * nRasterX(), nHoehe());
     }
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
@@ -140,10 +140,10 @@ void ccOszillograph::DrawCenterLine(gui::HDC dc)
 {
     gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::CrossPenWidth, CanvasColours::Cross);
     gui::HPEN previous = gui::SelectObject(dc, pen);
-    gui::MoveToEx(dc, 0, m_nHoehe / 2);
-    gui::LineTo(dc, m_nBreite, m_nHoehe / 2);
-    gui::MoveToEx(dc, m_nBreite / 2, 0);
-    gui::LineTo(dc, m_nBreite / 2, m_nHoehe);
+    gui::MoveToEx(dc, 0, nHoehe() / 2);
+    gui::LineTo(dc, nBreite(), nHoehe() / 2);
+    gui::MoveToEx(dc, nBreite() / 2, 0);
+    gui::LineTo(dc, nBreite() / 2, nHoehe());
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
 }

@@ -11,7 +11,7 @@ class DrawingHalt;
 class QAction;
 
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
-// and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it is made.
+// and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it takes one.
 // lWeiter is the continue flag by which a window asks a running drawing to stop.
 //
 // A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
@@ -20,7 +20,7 @@ class QAction;
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
-    ccOszillograph(gui::Window *owner, int id);
+    explicit ccOszillograph(QWidget *parent = nullptr);
 
     DrawingHalt *halting() const { return m_halting; }
 
@@ -55,10 +55,13 @@ public:
     void DrawGrid(gui::HDC dc);
     void DrawCenterLine(gui::HDC dc);
 
-    std::uint32_t nBreite() const { return m_nBreite; }
-    std::uint32_t nHoehe() const { return m_nHoehe; }
-    std::uint32_t nRasterX() const { return m_nRasterX; }
-    std::uint32_t nRasterY() const { return m_nRasterY; }
+    std::uint32_t nBreite() const { return static_cast<std::uint32_t>(width() / 10 * 10); }
+    std::uint32_t nHoehe() const { return static_cast<std::uint32_t>(height() / 10 * 10); }
+    std::uint32_t nRasterX() const { return nBreite() / 10; }
+    std::uint32_t nRasterY() const { return nHoehe() / 10; }
+
+protected:
+    QSize fittedSize(QSize size) const override;
 
 signals:
     void exampleChosen(int index);
@@ -71,11 +74,6 @@ protected:
 private:
     void showMeasurement(const QString &text);
     void copyMeasurement();
-
-    std::uint32_t m_nBreite;
-    std::uint32_t m_nHoehe;
-    std::uint32_t m_nRasterX;
-    std::uint32_t m_nRasterY;
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
     DrawingHalt *m_halting;

@@ -38,7 +38,7 @@ void App::own(QWidget *window)
 
 void App::setUpLook()
 {
-    // The dialog fonts that the templates name are mapped to a metric-compatible sans.
+    // The dialog fonts that the forms name are mapped to a metric-compatible sans.
     for (const char *face : { "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif" })
         QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,15 +1,17 @@
 #include "CheckBox.h"
 
-#include "DialogTemplate.h"
 #include "Window.h"
 
 namespace gui {
 
-CheckBox::CheckBox(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+CheckBox::CheckBox(QWidget *parent)
+    : QCheckBox(parent)
+    , Control(this)
 {
-    setText(item().caption);
-    connect(this, &QCheckBox::clicked, this, [this] { Owner()->buttonClicked(this); });
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (Window *window = Owner())
+            window->buttonClicked(this);
+    });
 }
 
 } // namespace gui

@@ -10,7 +10,7 @@ namespace gui {
 class CheckBox : public QCheckBox, public Control {
     Q_OBJECT
 public:
-    CheckBox(Window *owner, int id, const QString &name);
+    explicit CheckBox(QWidget *parent = nullptr);
 
     bool Checked() const { return isChecked(); }
     void Checked(bool checked) { setChecked(checked); }

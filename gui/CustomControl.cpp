@@ -1,7 +1,6 @@
 #include "CustomControl.h"
 
 #include "CustomControlAccessible.h"
-#include "DialogTemplate.h"
 #include "Events.h"
 #include "Sleep.h"
 #include "SurfacePainter.h"
@@ -93,8 +92,9 @@ void showErrorInMessageBox(QWidget *parent, const QString &title, const QString 
 
 } // namespace
 
-CustomControl::CustomControl(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+CustomControl::CustomControl(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
 {
     presentWhenIdle();
     CustomControlAccessible::install();
@@ -125,6 +125,7 @@ QImage &CustomControl::surface()
 void CustomControl::Size(QSize size)
 {
     SurfacePainter::release(this);
+    size = fittedSize(size);
     resize(size);
     // Device pixels, so that curves stay sharp on a screen that scales; the painter maps the
     // control's own coordinates onto them.
@@ -133,6 +134,15 @@ void CustomControl::Size(QSize size)
     m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::black);
     invalidate(nullptr, true);
+}
+
+// A size given some other way than through Size (a window manager, a layout) is taken as if
+// through Size.
+void CustomControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_surface.deviceIndependentSize().toSize() != size() || fittedSize(size()) != size())
+        Size(size());
 }
 
 void CustomControl::Expose(ExposeEvent *)
@@ -309,11 +319,12 @@ void CustomControl::showContextMenuFromKeyboard()
 
 void CustomControl::showContextMenu(const QPoint &globalPos)
 {
-    if (Owner()->isClosing() || m_contextMenu)
+    Window *owner = Owner();
+    if (!owner || owner->isClosing() || m_contextMenu)
         return;
     // The menu and the dialogs behind it may run inside a drawing's event processing; the window
     // stays alive until they are done.
-    HandlerScope scope(Owner());
+    HandlerScope scope(owner);
     QMenu menu(this);
     menu.setAccessibleName(QStringLiteral("Bild"));
     QAction *save = menu.addAction(QStringLiteral("Bild speichern …"));
@@ -334,7 +345,8 @@ void CustomControl::addContextMenuEntries(QMenu *)
 
 QString CustomControl::suggestedFileName() const
 {
-    QString name = Owner()->Caption().trimmed();
+    const Window *owner = Owner();
+    QString name = owner ? owner->Caption().trimmed() : QString();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty())
         name = QStringLiteral("Kurvix");

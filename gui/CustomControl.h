@@ -37,11 +37,18 @@ class DeviceContext;
 // the focus; Tab passes over it); assistive technology finds it as the control's child.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
+    // Whether its window draws a thin frame around it.
+    Q_PROPERTY(bool border READ border WRITE setBorder)
 public:
-    CustomControl(Window *owner, int id, const QString &name = {});
+    explicit CustomControl(QWidget *parent = nullptr);
     ~CustomControl() override;
 
+    bool border() const { return m_border; }
+    void setBorder(bool on) { m_border = on; }
+
     QSize Size() const { return size(); }
+    // Takes the size (as fittedSize makes it) with a new, black surface that is to be repainted
+    // whole. A control whose form gave it a size takes it this way when its window is made.
     void Size(QSize size);
     CustomControl *Handle() { return this; }
 
@@ -119,10 +126,13 @@ public:
     static void setPictureDialogs(PictureDialogs dialogs);
 
 protected:
+    // The size the control takes when asked for this one; the asked-for size unless a control
+    // keeps to sizes of its own.
+    virtual QSize fittedSize(QSize size) const { return size; }
     // Adds a control's own entries to its context menu, after the picture's.
     virtual void addContextMenuEntries(QMenu *menu);
-
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -138,6 +148,7 @@ private:
     void postRepaint();
 
     QImage m_surface;
+    bool m_border = false;
     QRegion m_invalid;
     bool m_erase = false;
     bool m_repaintPosted = false;

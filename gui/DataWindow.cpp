@@ -12,24 +12,31 @@
 
 namespace gui {
 
-DataWindow::DataWindow(Window *owner, const QString &templateName)
-    : Window(owner, templateName)
+DataWindow::DataWindow(Window *owner)
+    : Window(owner)
 {
     // Opaque: a control that repaints itself (a run display during a drawing) then repaints the
     // window's background behind it, not the sub-window's frame and title as well.
     setAutoFillBackground(true);
-    const QSize size = dialogTemplate().pixelSize();
-    setMinimumSize(size);
-    resize(size);
     if (auto *shell = dynamic_cast<ShellWindow *>(owner)) {
         m_subWindow = shell->mdiArea()->addSubWindow(this);
         // The window's life is ours to end (see Window::acceptClose), not the sub-window's.
         m_subWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_subWindow->adjustSize();
         m_subWindow->hide();
     } else {
         setWindowFlag(Qt::Window);
     }
+}
+
+void DataWindow::fitToForm()
+{
+    for (CustomControl *canvas : findChildren<CustomControl *>())
+        canvas->Size(canvas->size());
+    m_formSize = size();
+    setMinimumSize(m_formSize);
+    Caption(windowTitle());
+    if (m_subWindow)
+        m_subWindow->adjustSize();
 }
 
 DataWindow::~DataWindow() = default;
@@ -46,7 +53,7 @@ QWidget *DataWindow::client() const
 
 QSize DataWindow::sizeHint() const
 {
-    return dialogTemplate().pixelSize();
+    return m_formSize.isValid() ? m_formSize : QWidget::sizeHint();
 }
 
 // The MDI area maximises the window it activates while the active one is maximised, and restores that
@@ -114,8 +121,8 @@ void DataWindow::leaveMdiArea()
     m_subWindow->setParent(shell, m_subWindow->windowFlags());
 }
 
-// Controls whose template item asks for a border get a thin frame drawn around them, outside their
-// own area, so that a canvas's pixels start at its top-left corner.
+// Canvases whose form asks for a border get a thin frame drawn around them, outside their own area,
+// so that a canvas's pixels start at its top-left corner.
 // A repaint elsewhere in the window (the run display during a drawing) leaves the frames alone.
 void DataWindow::paintEvent(QPaintEvent *event)
 {
@@ -123,7 +130,7 @@ void DataWindow::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::Dark));
     for (const CustomControl *canvas : findChildren<CustomControl *>(Qt::FindDirectChildrenOnly)) {
         const QRect frame = canvas->geometry().adjusted(-1, -1, 0, 0);
-        if (canvas->item().hasStyle("border") && event->rect().intersects(frame.adjusted(0, 0, 1, 1)))
+        if (canvas->border() && event->rect().intersects(frame.adjusted(0, 0, 1, 1)))
             painter.drawRect(frame);
     }
 }

@@ -12,12 +12,13 @@ class QMdiSubWindow;
 
 namespace gui {
 
-// A tool window built from a dialog template. Owned by the shell it lives as an MDI sub-window in
-// the shell's client area; without an owner it is a top-level window.
+// A tool window. Owned by the shell it lives as an MDI sub-window in the shell's client area; without
+// an owner it is a top-level window. Its form (made with Qt Designer) fills it and then calls
+// fitToForm, which makes the form's size the window's.
 class DataWindow : public QWidget, public Window {
     Q_OBJECT
 public:
-    DataWindow(Window *owner, const QString &templateName);
+    explicit DataWindow(Window *owner);
     ~DataWindow() override;
 
     QWidget *frame() const override;
@@ -27,6 +28,9 @@ public:
     void EnableSystemMenu(bool enable) override;
 
 protected:
+    // The window keeps the size the form gave it as its smallest, and its canvases take the sizes
+    // the form gave them.
+    void fitToForm();
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -34,6 +38,7 @@ private:
     void leaveMdiArea();
 
     QMdiSubWindow *m_subWindow = nullptr;
+    QSize m_formSize;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
 };
 

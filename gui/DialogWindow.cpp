@@ -2,24 +2,19 @@
 
 #include "Clock.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace gui {
 
-DialogWindow::DialogWindow(Window *owner, const QString &templateName, Modality modality)
+DialogWindow::DialogWindow(Window *owner, Modality modality)
     : QDialog(owner ? owner->client()->window() : nullptr)
-    , Window(owner, templateName)
+    , Window(owner)
     , m_modality(modality)
 {
-    setFixedSize(dialogTemplate().pixelSize());
     setModal(modality == Modal);
-    if (dialogTemplate().style().contains(QLatin1String("popup")))
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    if (dialogTemplate().style().contains(QLatin1String("center"))) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-    }
+}
+
+void DialogWindow::fitToForm()
+{
+    setFixedSize(size());
 }
 
 DialogWindow::~DialogWindow() = default;

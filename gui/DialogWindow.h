@@ -6,13 +6,13 @@
 
 namespace gui {
 
-// A dialog built from a template: modal (Show returns when EndDialog ends it, and the dialog then
-// goes away) or modeless.
+// A dialog: modal (Show returns when EndDialog ends it, and the dialog then goes away) or modeless.
+// Its form (made with Qt Designer) fills it and then calls fitToForm.
 class DialogWindow : public QDialog, public Window {
     Q_OBJECT
 public:
     enum Modality { Modeless, Modal };
-    DialogWindow(Window *owner, const QString &templateName, Modality modality);
+    DialogWindow(Window *owner, Modality modality);
     ~DialogWindow() override;
 
     QWidget *frame() const override;
@@ -23,6 +23,10 @@ public:
     // Calls Timer once after the given number of seconds (or every so many seconds).
     void RegisterTimer(int seconds, bool oneShot);
     virtual void Timer() { }
+
+protected:
+    // The dialog keeps the size its form gave it.
+    void fitToForm();
 
 private:
     Modality m_modality;

@@ -2,11 +2,10 @@
 
 namespace gui {
 
-FixedBitmap::FixedBitmap(Window *owner, int id, const QString &name, const QString &bitmapName)
-    : Control(this, owner, id, name)
+FixedBitmap::FixedBitmap(QWidget *parent)
+    : QLabel(parent)
+    , Control(this)
 {
-    setPixmap(QPixmap(QStringLiteral(":/bitmaps/%1.png").arg(bitmapName)));
-    setAlignment(Qt::AlignCenter);
 }
 
 } // namespace gui

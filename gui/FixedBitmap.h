@@ -6,11 +6,11 @@
 
 namespace gui {
 
-// A picture compiled into the program (":/bitmaps/<NAME>.png").
+// A picture compiled into the program, which its form names (":/bitmaps/<NAME>.png").
 class FixedBitmap : public QLabel, public Control {
     Q_OBJECT
 public:
-    FixedBitmap(Window *owner, int id, const QString &name, const QString &bitmapName);
+    explicit FixedBitmap(QWidget *parent = nullptr);
 };
 
 } // namespace gui

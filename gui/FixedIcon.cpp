@@ -4,8 +4,9 @@
 
 namespace gui {
 
-FixedIcon::FixedIcon(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+FixedIcon::FixedIcon(QWidget *parent)
+    : QLabel(parent)
+    , Control(this)
 {
 }
 

@@ -12,7 +12,7 @@ class Icon;
 class FixedIcon : public QLabel, public Control {
     Q_OBJECT
 public:
-    FixedIcon(Window *owner, int id, const QString &name);
+    explicit FixedIcon(QWidget *parent = nullptr);
     void Icon(const gui::Icon &icon);
 };
 

@@ -1,12 +1,10 @@
 #include "FixedText.h"
 
-#include "Alignment.h"
-#include "DialogTemplate.h"
-
 namespace gui {
 
-FixedText::FixedText(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+FixedText::FixedText(QWidget *parent)
+    : QLabel(parent)
+    , Control(this)
 {
     setTextFormat(Qt::PlainText);
     // A label never takes the focus. A label that could would also be laid out as an interactive
@@ -14,11 +12,14 @@ FixedText::FixedText(Window *owner, int id, const QString &name)
     // drawing) cost as much as dozens of the drawing's steps.
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
-    setAlignment(alignmentFromStyle(item().style));
-    setText(item().caption);
-    // The size its template gives it, fixed: a new caption (the run display during a drawing) then
-    // only repaints the text instead of asking the window to lay itself out anew, which a sub-window
-    // answers by measuring its title bar again.
+}
+
+// The size its form gives it, fixed: a new caption (the run display during a drawing) then only
+// repaints the text instead of asking the window to lay itself out anew, which a sub-window answers
+// by measuring its title bar again.
+void FixedText::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
     setFixedSize(size());
 }
 

@@ -6,16 +6,19 @@
 
 namespace gui {
 
-// A static text; it wraps onto further lines where its item is high enough.
+// A static text; it wraps onto further lines where it is high enough.
 class FixedText : public QLabel, public Control {
     Q_OBJECT
 public:
-    FixedText(Window *owner, int id, const QString &name);
+    explicit FixedText(QWidget *parent = nullptr);
 
     QString Caption() const { return text(); }
     void Caption(const QString &caption) { setText(caption); }
     void Background(const QColor &color);
     void TextColor(const QColor &color);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 } // namespace gui

@@ -1,13 +1,11 @@
 #include "GroupBox.h"
 
-#include "DialogTemplate.h"
-
 namespace gui {
 
-GroupBox::GroupBox(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+GroupBox::GroupBox(QWidget *parent)
+    : QGroupBox(parent)
+    , Control(this)
 {
-    setTitle(item().caption);
     setFocusPolicy(Qt::NoFocus);
     lower(); // a frame lies under the controls it holds
 }

@@ -10,7 +10,7 @@ namespace gui {
 class GroupBox : public QGroupBox, public Control {
     Q_OBJECT
 public:
-    GroupBox(Window *owner, int id, const QString &name);
+    explicit GroupBox(QWidget *parent = nullptr);
 };
 
 } // namespace gui

@@ -1,16 +1,18 @@
 #include "PushButton.h"
 
-#include "DialogTemplate.h"
 #include "Window.h"
 
 namespace gui {
 
-PushButton::PushButton(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+    , Control(this)
 {
-    setText(item().caption);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Owner()->pushButtonClicked(this); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Window *window = Owner())
+            window->pushButtonClicked(this);
+    });
 }
 
 } // namespace gui

@@ -10,7 +10,7 @@ namespace gui {
 class PushButton : public QPushButton, public Control {
     Q_OBJECT
 public:
-    PushButton(Window *owner, int id, const QString &name);
+    explicit PushButton(QWidget *parent = nullptr);
 };
 
 } // namespace gui

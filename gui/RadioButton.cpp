@@ -1,18 +1,20 @@
 #include "RadioButton.h"
 
-#include "DialogTemplate.h"
 #include "Window.h"
 
 namespace gui {
 
-RadioButton::RadioButton(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+RadioButton::RadioButton(QWidget *parent)
+    : QRadioButton(parent)
+    , Control(this)
 {
-    setText(item().caption);
-    // Grouping is the window's business (Window::radioButtonClicked), so that the program can also
-    // release every button of a group.
+    // Grouping is the window's business (Window::radioButtonClicked, by the button group the form puts
+    // the button in), so that the program can also release every button of a group.
     setAutoExclusive(false);
-    connect(this, &QRadioButton::clicked, this, [this] { Owner()->radioButtonClicked(this); });
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Window *window = Owner())
+            window->radioButtonClicked(this);
+    });
 }
 
 void RadioButton::nextCheckState()

@@ -7,12 +7,12 @@
 namespace gui {
 
 // A radio button presses itself on a click (a click on a pressed one keeps it pressed) and releases
-// the buttons of its template group; the program may press or release any button freely, also all
+// the other buttons of its button group; the program may press or release any button freely, also all
 // of them. A click raises ButtonClick.
 class RadioButton : public QRadioButton, public Control {
     Q_OBJECT
 public:
-    RadioButton(Window *owner, int id, const QString &name);
+    explicit RadioButton(QWidget *parent = nullptr);
 
     bool Pressed() const { return isChecked(); }
     void Pressed(bool pressed) { setChecked(pressed); }

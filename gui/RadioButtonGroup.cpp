@@ -4,8 +4,8 @@
 
 namespace gui {
 
-RadioButtonGroup::RadioButtonGroup(Window *owner, int id, const QString &name)
-    : GroupBox(owner, id, name)
+RadioButtonGroup::RadioButtonGroup(QWidget *parent)
+    : GroupBox(parent)
 {
 }
 

@@ -13,7 +13,7 @@ class RadioButton;
 class RadioButtonGroup : public GroupBox {
     Q_OBJECT
 public:
-    RadioButtonGroup(Window *owner, int id, const QString &name);
+    explicit RadioButtonGroup(QWidget *parent = nullptr);
 
     void FillUsing(const QList<QPair<RadioButton *, QString>> &buttons);
     QString Value() const;

@@ -1,17 +1,13 @@
 #include "SingleLineEdit.h"
 
-#include "Alignment.h"
-#include "DialogTemplate.h"
 #include "NumberFromText.h"
 
 namespace gui {
 
-SingleLineEdit::SingleLineEdit(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+SingleLineEdit::SingleLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , Control(this)
 {
-    setReadOnly(item().hasStyle("readonly"));
-    setAlignment(alignmentFromStyle(item().style) & Qt::AlignHorizontal_Mask);
-    setText(item().caption);
 }
 
 int SingleLineEdit::Value() const

@@ -10,7 +10,7 @@ namespace gui {
 class SingleLineEdit : public QLineEdit, public Control {
     Q_OBJECT
 public:
-    SingleLineEdit(Window *owner, int id, const QString &name);
+    explicit SingleLineEdit(QWidget *parent = nullptr);
 
     QString TextValue() const { return text(); }
     void TextValue(const QString &value) { setText(value); }

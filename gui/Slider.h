@@ -12,7 +12,7 @@ namespace gui {
 class Slider : public QSlider, public Control {
     Q_OBJECT
 public:
-    Slider(Qt::Orientation orientation, Window *owner, int id, const QString &name);
+    explicit Slider(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     void Range(int minimum, int maximum);
     int ThumbPosition() const { return value(); }
@@ -24,8 +24,8 @@ public:
 class VerticalSlider : public Slider {
     Q_OBJECT
 public:
-    VerticalSlider(Window *owner, int id, const QString &name)
-        : Slider(Qt::Vertical, owner, id, name)
+    explicit VerticalSlider(QWidget *parent = nullptr)
+        : Slider(Qt::Vertical, parent)
     {
     }
 };
@@ -33,8 +33,8 @@ public:
 class HorizontalSlider : public Slider {
     Q_OBJECT
 public:
-    HorizontalSlider(Window *owner, int id, const QString &name)
-        : Slider(Qt::Horizontal, owner, id, name)
+    explicit HorizontalSlider(QWidget *parent = nullptr)
+        : Slider(Qt::Horizontal, parent)
     {
     }
 };

@@ -1,10 +1,10 @@
 #include "VerticalSpinner.h"
 
-#include "DialogTemplate.h"
 #include "NumberFromText.h"
 #include "SingleLineEdit.h"
 #include "Window.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,8 +12,9 @@
 
 namespace gui {
 
-VerticalSpinner::VerticalSpinner(Window *owner, int id, const QString &name)
-    : Control(this, owner, id, name)
+VerticalSpinner::VerticalSpinner(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
 {
@@ -48,7 +49,9 @@ void VerticalSpinner::Client(SingleLineEdit *client)
         return;
     m_client->installEventFilter(this);
     alignToClient();
-    const QString label = m_client->accessibleName();
+    // Named like its client, which its form names after the client's label.
+    const QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_client);
+    const QString label = field ? field->text(QAccessible::Name) : QString();
     m_up->setAccessibleName(label + QStringLiteral(" erhöhen"));
     m_down->setAccessibleName(label + QStringLiteral(" verringern"));
     setAccessibleName(label);
@@ -80,7 +83,8 @@ void VerticalSpinner::step(int direction, int size)
     const long long from = std::clamp(static_cast<long long>(Position()), low, high);
     const long long next = from + static_cast<long long>(direction) * size;
     display(static_cast<int>(std::clamp(next, low, high)));
-    Owner()->spinnerMoved(this, m_position);
+    if (Window *window = Owner())
+        window->spinnerMoved(this, m_position);
 }
 
 // The spinner sits flush against the client's right edge, as tall as the client, and moves with it.
@@ -96,7 +100,7 @@ bool VerticalSpinner::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         alignToClient();
-    if (watched == m_client && event->type() == QEvent::KeyPress && item().hasStyle("arrowkeys")) {
+    if (watched == m_client && event->type() == QEvent::KeyPress && m_arrowKeys) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:
             step(+1, m_unitSize);

@@ -14,11 +14,16 @@ class SingleLineEdit;
 // the spinner's position: a number typed there is the position from then on, as typed, and a step
 // starts from it. Each step keeps to the range, writes the position into the client as a plain whole
 // number and raises VerticalSpin; setting the position from code writes the client but raises
-// nothing. With the client focused, the arrow keys step the spinner.
+// nothing. With the client focused, the arrow keys step the spinner where the form says so.
 class VerticalSpinner : public QWidget, public Control {
     Q_OBJECT
+    // Whether the arrow keys in the client step the spinner.
+    Q_PROPERTY(bool arrowKeys READ arrowKeys WRITE setArrowKeys)
 public:
-    VerticalSpinner(Window *owner, int id, const QString &name);
+    explicit VerticalSpinner(QWidget *parent = nullptr);
+
+    bool arrowKeys() const { return m_arrowKeys; }
+    void setArrowKeys(bool on) { m_arrowKeys = on; }
 
     void Range(int minimum, int maximum);
     int Minimum() const { return m_minimum; }
@@ -51,6 +56,7 @@ private:
     int m_position = 0;
     int m_unitSize = 1;
     int m_blockSize = 1;
+    bool m_arrowKeys = false;
 };
 
 } // namespace gui

@@ -12,6 +12,7 @@
 #include "Slider.h"
 #include "VerticalSpinner.h"
 
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QMetaType>
@@ -21,14 +22,22 @@
 
 namespace gui {
 
-Window::Window(Window *owner, const QString &templateName)
+Window::Window(Window *owner)
     : m_owner(owner)
 {
-    if (!templateName.isEmpty())
-        m_template = DialogTemplate::load(templateName);
 }
 
 Window::~Window() = default;
+
+Window *Window::of(const QWidget *widget)
+{
+    for (QWidget *parent = widget ? widget->parentWidget() : nullptr; parent;
+         parent = parent->parentWidget()) {
+        if (auto *window = dynamic_cast<Window *>(parent))
+            return window;
+    }
+    return nullptr;
+}
 
 Window *Window::createByName(const QString &className, Window *owner)
 {
@@ -52,7 +61,6 @@ void Window::completeCreation()
     finishCreation();
 }
 
-// The tab order is the order of the template's items.
 void Window::finishCreation()
 {
     // Canvases go to the top of the stacking order. They overlap no other control, so nothing
@@ -60,22 +68,6 @@ void Window::finishCreation()
     // above it that each repaint would have to be tested against.
     for (QWidget *canvas : client()->findChildren<CustomControl *>())
         canvas->raise();
-    const auto children = client()->findChildren<QWidget *>();
-    QWidget *previous = nullptr;
-    for (const DialogItem &item : m_template.items()) {
-        if (!item.hasStyle("tabstop"))
-            continue;
-        const auto found = std::find_if(children.begin(), children.end(), [&](QWidget *w) {
-            const auto *control = dynamic_cast<Control *>(w);
-            return control && control->Owner() == this && control->id() == item.id;
-        });
-        // Qt leaves the order alone for a widget that never takes the focus (a label).
-        if (found == children.end() || (*found)->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, *found);
-        previous = *found;
-    }
 }
 
 QString Window::Caption() const
@@ -257,11 +249,10 @@ void Window::radioButtonClicked(RadioButton *button)
 {
     if (m_closing)
         return;
-    const int group = button->item().group;
-    if (group != 0) {
-        for (RadioButton *other : client()->findChildren<RadioButton *>()) {
-            if (other != button && other->Owner() == this && other->item().group == group)
-                other->Pressed(false);
+    if (const QButtonGroup *group = button->group()) {
+        for (QAbstractButton *other : group->buttons()) {
+            if (other != button)
+                other->setChecked(false);
         }
     }
     buttonClicked(button);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DialogTemplate.h"
-
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -23,13 +21,13 @@ enum ShowState { ShowNormal = 1, ShowMaximized = 3 };
 enum PointerId { PointerDrawing = 5, PointerIdle = 6 };
 
 // What shell, data windows and dialogs have in common: owner, caption, icons, place and size in the
-// lower-left convention, the dialog template their controls bind to, the handlers their controls
-// call, and the rules by which a window closes while one of its handlers is still running.
+// lower-left convention, the handlers their controls call, and the rules by which a window closes
+// while one of its handlers is still running.
 //
 // Windows are created with create<W>(...) so that PostInit runs once the whole object exists.
 class Window {
 public:
-    explicit Window(Window *owner, const QString &templateName = {});
+    explicit Window(Window *owner);
     virtual ~Window();
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
@@ -50,7 +48,8 @@ public:
     virtual QWidget *client() const = 0;
 
     Window *Owner() const { return m_owner; }
-    const DialogTemplate &dialogTemplate() const { return m_template; }
+    // The window a widget lies in: the nearest of its parents that is a window, or null.
+    static Window *of(const QWidget *widget);
 
     QString Caption() const;
     void Caption(const QString &caption);
@@ -113,7 +112,6 @@ private:
     QRect ownerArea() const;
 
     Window *m_owner;
-    DialogTemplate m_template;
     int m_handlerDepth = 0;
     bool m_closing = false;
     bool m_forcedClose = false;

@@ -15,12 +15,15 @@
 
 namespace {
 
+// The canvas has the size of the splash screen's picture: 275 x 254 dialog units.
 class SplashCanvasWindow : public gui::DataWindow {
 public:
     SplashCanvasWindow()
-        : gui::DataWindow(nullptr, QStringLiteral("SplashCanvas"))
-        , canvas(new ccCycloide(this, 101))
+        : gui::DataWindow(nullptr)
+        , canvas(new ccCycloide(this))
     {
+        canvas->Size(QSize(413, 413));
+        resize(420, 423);
     }
     ccCycloide *canvas;
 };

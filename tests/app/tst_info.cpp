@@ -82,8 +82,8 @@ void InfoTest::figuresAreReadBeforeTheFormIsBuilt()
     QPointer<Info> info = gui::Window::create<Info>(nullptr);
     MachineFigures::setReader({});
     QVERIFY(!formBuilt);
-    QCOMPARE(info->FreeMemory->text(), QStringLiteral("1.572.864 KB frei"));
-    QCOMPARE(info->FreeResources->text(), QStringLiteral(" 85 % frei"));
+    QCOMPARE(info->ui.FreeMemory->text(), QStringLiteral("1.572.864 KB frei"));
+    QCOMPARE(info->ui.FreeResources->text(), QStringLiteral(" 85 % frei"));
     delete info.data();
 }
 
@@ -103,16 +103,16 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
         seen = qobject_cast<Info *>(QApplication::activeModalWidget());
         QVERIFY(seen);
         modal = seen->isModal() && seen->parentWidget() == shell.data();
-        texts = QStringList { seen->windowTitle(), seen->txtProgramm->text(), seen->txtVersion->text(),
-            seen->theFixedText2->text(), seen->theFixedText4->text(), seen->theFixedText5->text(),
-            seen->PBSchliessenButton->text() };
-        QVERIFY(seen->FreeMemory->text().endsWith(QLatin1String(" KB frei")));
-        QVERIFY(seen->FreeResources->text().endsWith(QLatin1String(" % frei")));
-        QVERIFY(!seen->ico1->pixmap().isNull());
+        texts = QStringList { seen->windowTitle(), seen->ui.txtProgramm->text(), seen->ui.txtVersion->text(),
+            seen->ui.theFixedText2->text(), seen->ui.theFixedText4->text(), seen->ui.theFixedText5->text(),
+            seen->ui.PBSchliessen->text() };
+        QVERIFY(seen->ui.FreeMemory->text().endsWith(QLatin1String(" KB frei")));
+        QVERIFY(seen->ui.FreeResources->text().endsWith(QLatin1String(" % frei")));
+        QVERIFY(!seen->ui.ico1->pixmap().isNull());
         const QWidget *area = shell->client();
         expectedCentre = area->mapToGlobal(area->rect().center());
         centre = seen->geometry().center();
-        QTest::mouseClick(seen->PBSchliessenButton, Qt::LeftButton);
+        QTest::mouseClick(seen->ui.PBSchliessen, Qt::LeftButton);
     });
     for (QAction *action : shell->findChildren<QAction *>()) {
         if (action->data().toInt() == 981)

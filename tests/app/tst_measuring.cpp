@@ -123,13 +123,14 @@ void MeasuringTest::cosPhiInPanelUnits_data()
 
     const double peak = 230 * std::sqrt(2.0);
     QTest::newRow("start") << 0 << 0 << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("voltage peak, current in phase") << 90 << 0 << 5.0 << peak << 10.0 << peak * 10;
+    QTest::newRow("voltage peak, current in phase") << 90 << 0 << 5.0 << peak << 15.0 << peak * 15;
     QTest::newRow("voltage peak, coil") << 90 << -90 << 5.0 << peak << 0.0 << 0.0;
     QTest::newRow("one period") << 360 << 0 << 20.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("effective values at 45°") << 45 << 0 << 2.5 << 230.0 << 10 / std::sqrt(2.0) << 1626.35;
+    QTest::newRow("effective values at 45°") << 45 << 0 << 2.5 << 230.0 << 15 / std::sqrt(2.0) << 2439.52;
 }
 
-// At 100 % amplitude: the voltage's peak is that of 230 V, the current's 10 A; the period 20 ms.
+// At 100 % amplitude: the voltage's peak is that of 230 V, the current's 15 A (the AC panel's scale);
+// the period 20 ms.
 void MeasuringTest::cosPhiInPanelUnits()
 {
     QFETCH(int, column);
@@ -168,7 +169,7 @@ void MeasuringTest::statusBarShowsThePlace_data()
         = [](ccOszillograph *c) { static_cast<ccCosPhi *>(c)->DrawCurve(0, 100, true, true, 0); };
     QTest::newRow("cos-phi, in phase at 45°")
         << "CosPhi" << inPhase << QPoint(45, 300)
-        << "φ = 45°   t = 2,50 ms   u = 230,0 V   i = 7,07 A   p = 1.626 W";
+        << "φ = 45°   t = 2,50 ms   u = 230,0 V   i = 10,61 A   p = 2.440 W";
     QTest::newRow("cos-phi, voltage only") << "CosPhi" << Drawing([](ccOszillograph *c) {
         static_cast<ccCosPhi *>(c)->DrawCurve(-90, 100, false, false, 0);
     }) << QPoint(180, 10) << "φ = 180°   t = 10,00 ms   u = 0,0 V";

@@ -24,13 +24,13 @@ void SplashTest::showsTopmostFramelessAndCentred()
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY((splash->geometry().center() - screenCentre).manhattanLength() <= 2);
     QCOMPARE(splash->size(), QSize(546, 478));
-    QCOMPARE(splash->SplashText->text(),
+    QCOMPARE(splash->ui.SplashText->text(),
         QStringLiteral("Kurvix  ·  Version %1  ·  Quarnholt").arg(QLatin1String(KurvixVersion)));
-    QCOMPARE(splash->SplashText->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    QCOMPARE(splash->SplashText->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QVERIFY(splash->SplashText->font().bold());
-    QCOMPARE(splash->SplashBmp->pixmap().size(), QSize(413, 412));
-    QCOMPARE(splash->SplashText->font().pointSize(), 12);
+    QCOMPARE(splash->ui.SplashText->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(splash->ui.SplashText->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QVERIFY(splash->ui.SplashText->font().bold());
+    QCOMPARE(splash->ui.SplashBmp->pixmap().size(), QSize(413, 412));
+    QCOMPARE(splash->ui.SplashText->font().pointSize(), 12);
     delete splash.data();
 }
 

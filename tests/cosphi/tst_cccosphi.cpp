@@ -20,10 +20,14 @@ class CanvasHost : public gui::DataWindow {
     Q_OBJECT
 public:
     CanvasHost()
-        : gui::DataWindow(nullptr, QStringLiteral("tstCosPhiCanvas"))
-        , tall(new ccCosPhi(this, 100))
-        , usual(new ccCosPhi(this, 101))
+        : gui::DataWindow(nullptr)
+        , tall(new ccCosPhi(this))
+        , usual(new ccCosPhi(this))
     {
+        resize(705, 910);
+        tall->setGeometry(0, 0, 700, 500);
+        usual->setGeometry(0, 504, 600, 400);
+        fitToForm();
     }
     ccCosPhi *tall;
     ccCosPhi *usual;

@@ -2,14 +2,21 @@
 #include "SleepRecorder.h"
 
 #include <app/AppShell.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/dtaCosPhi.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <canvas/CanvasColours.h>
+#include <cmath>
+#include <numeric>
 
 using namespace CurvePixels;
 
@@ -80,6 +87,15 @@ private slots:
     void closingDuringANestedRunEndsBoth_data();
     void closingDuringANestedRunEndsBoth();
 
+    void panelStandsRightOfTheCanvas();
+    void panelFollowsTheSettings_data();
+    void panelFollowsTheSettings();
+    void wavePeaksAgreeWithThePanel_data();
+    void wavePeaksAgreeWithThePanel();
+    void panelFollowsTheDrawnColumn();
+    void meanPowerLine_data();
+    void meanPowerLine();
+
 private:
     // The push buttons by name: in the window the names belong to the methods the buttons run.
     gui::PushButton *button(const char *name) const
@@ -118,25 +134,25 @@ void CosPhiWindowTest::opensMaximisedWithItsStartValues()
     QVERIFY(frame->isMaximized());
     QCOMPARE(window->Caption(), QStringLiteral("Demo Blindleistung / Phasenwinkel"));
 
-    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
-    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
-    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
-    QCOMPARE(window->hslPhase->BlockSize(), 1);
-    QCOMPARE(window->hslWiderstand->BlockSize(), 1);
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
-    QVERIFY(window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
-    QVERIFY(window->chkSpannung->Checked());
-    QVERIFY(!window->chkSpannung->isEnabled());
-    QVERIFY(!window->chkStrom->Checked());
-    QVERIFY(!window->chkLeistung->Checked());
-    QVERIFY(window->ccCosPhi->lWeiter());
-    QCOMPARE(window->ccCosPhi->Size(), QSize(600, 400));
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), 0);
+    QCOMPARE(window->ui.hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->ui.hslSpeed->ThumbPosition(), -20);
+    QCOMPARE(window->ui.hslPhase->BlockSize(), 1);
+    QCOMPARE(window->ui.hslWiderstand->BlockSize(), 1);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QVERIFY(window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
+    QVERIFY(window->ui.chkSpannung->Checked());
+    QVERIFY(!window->ui.chkSpannung->isEnabled());
+    QVERIFY(!window->ui.chkStrom->Checked());
+    QVERIFY(!window->ui.chkLeistung->Checked());
+    QVERIFY(window->ui.ccCosPhi->lWeiter());
+    QCOMPARE(window->ui.ccCosPhi->Size(), QSize(600, 400));
 
     // "Spannung" cannot be unticked.
-    QTest::mouseClick(window->chkSpannung, Qt::LeftButton);
-    QVERIFY(window->chkSpannung->Checked());
+    QTest::mouseClick(window->ui.chkSpannung, Qt::LeftButton);
+    QVERIFY(window->ui.chkSpannung->Checked());
 }
 
 // Phase 0, pauses of 20 ms, and the voltage without current or power.
@@ -145,7 +161,7 @@ void CosPhiWindowTest::startAtOnceDrawsTheVoltageAlone()
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCOMPARE(sleeps.pauses(), QList<int>(66, 20));
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(count(image, Voltage, 0, 599) > 0);
     QCOMPARE(count(image, Current, 0, 599), 0);
     QCOMPARE(count(image, Power, 0, 599), 0);
@@ -284,7 +300,7 @@ void CosPhiWindowTest::legendStrips()
 // Letters, signs and points typed are dropped; the program's own texts are not typed.
 void CosPhiWindowTest::phaseDisplayTakesOnlyDigitsFromTheKeyboard()
 {
-    gui::SingleLineEdit *edit = window->SLEPhase;
+    gui::SingleLineEdit *edit = window->ui.SLEPhase;
     edit->setFocus();
     edit->end(false);
     QTest::keyClicks(edit, QStringLiteral("5a-.,7 x"));
@@ -296,10 +312,10 @@ void CosPhiWindowTest::phaseDisplayTakesOnlyDigitsFromTheKeyboard()
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("90"));
     QCOMPARE(edit->TextValue(), QStringLiteral("90"));
-    window->chkStrom->Checked(true);
+    window->ui.chkStrom->Checked(true);
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
-    const QString fault = firstSegmentFault(window->ccCosPhi->surface(), Current, 200, 200);
+    const QString fault = firstSegmentFault(window->ui.ccCosPhi->surface(), Current, 200, 200);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -308,11 +324,11 @@ void CosPhiWindowTest::fieldsByName()
     QCOMPARE(window->FieldGet(QStringLiteral("SLEPhase")), QVariant(QStringLiteral("0.00")));
     QCOMPARE(window->FieldGet(QStringLiteral("chkSpannung")), QVariant(true));
     QCOMPARE(window->FieldPut(QStringLiteral("chkLeistung"), true), QVariant(true));
-    QVERIFY(window->chkLeistung->Checked());
+    QVERIFY(window->ui.chkLeistung->Checked());
     QCOMPARE(window->FieldGet(QStringLiteral("chkLeistung")), QVariant(true));
     QCOMPARE(
         window->FieldPut(QStringLiteral("SLEPhase"), QStringLiteral("x")), QVariant(QStringLiteral("x")));
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("x"));
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("x"));
     QCOMPARE(window->FieldGet(QStringLiteral("hslPhase")), QVariant(0));
     QVERIFY(!window->FieldPut(QStringLiteral("PBReset"), 1).isValid());
 }
@@ -340,18 +356,18 @@ void CosPhiWindowTest::slidingShowsThePhaseAndReleasesTheCircuits()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    QTest::mouseClick(window->rbKondensator, Qt::LeftButton);
-    QVERIFY(window->rbKondensator->Pressed());
-    window->hslPhase->ThumbPosition(phaseBefore); // from code: no slide
-    QVERIFY(window->rbKondensator->Pressed());
+    QTest::mouseClick(window->ui.rbKondensator, Qt::LeftButton);
+    QVERIFY(window->ui.rbKondensator->Pressed());
+    window->ui.hslPhase->ThumbPosition(phaseBefore); // from code: no slide
+    QVERIFY(window->ui.rbKondensator->Pressed());
 
     auto *moved = window->findChild<gui::HorizontalSlider *>(slider);
     slide(moved, position);
     QCOMPARE(moved->ThumbPosition(), position);
-    QCOMPARE(window->SLEPhase->TextValue(), text);
-    QVERIFY(!window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    QVERIFY(!window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
 }
 
 void CosPhiWindowTest::circuitsPresetThePhase_data()
@@ -370,48 +386,48 @@ void CosPhiWindowTest::circuitsPresetThePhase()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    slide(window->hslPhase, 35);
+    slide(window->ui.hslPhase, 35);
     auto *pressed = window->findChild<gui::RadioButton *>(button);
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(window->hslPhase->ThumbPosition(), position);
-    QCOMPARE(window->SLEPhase->TextValue(), text);
-    for (gui::RadioButton *rb : { window->rbOhm, window->rbSpule, window->rbKondensator })
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), position);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    for (gui::RadioButton *rb : { window->ui.rbOhm, window->ui.rbSpule, window->ui.rbKondensator })
         QCOMPARE(rb->Pressed(), rb == pressed);
 
     // Moving any slider afterwards leaves the preset.
-    slide(window->hslSpeed, -30);
+    slide(window->ui.hslSpeed, -30);
     QVERIFY(!pressed->Pressed());
-    QCOMPARE(window->SLEPhase->TextValue(), text);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
 }
 
 void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()
 {
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
-    QTest::mouseClick(window->chkLeistung, Qt::LeftButton);
-    QTest::mouseClick(window->rbSpule, Qt::LeftButton);
-    slide(window->hslWiderstand, 90);
-    slide(window->hslSpeed, 0);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    slide(window->ui.hslWiderstand, 90);
+    slide(window->ui.hslSpeed, 0);
     {
         SleepRecorder sleeps;
         QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     }
-    slide(window->hslPhase, 35);
-    const QImage drawn = window->ccCosPhi->surface().copy();
+    slide(window->ui.hslPhase, 35);
+    const QImage drawn = window->ui.ccCosPhi->surface().copy();
     QVERIFY(count(drawn, Power, 0, 599) > 0);
 
     QTest::mouseClick(button("PBReset"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(window->hslPhase->ThumbPosition(), 0);
-    QCOMPARE(window->SLEPhase->TextValue(), QStringLiteral("0.00"));
-    QCOMPARE(window->hslWiderstand->ThumbPosition(), 75);
-    QCOMPARE(window->hslSpeed->ThumbPosition(), -20);
-    QVERIFY(window->rbOhm->Pressed());
-    QVERIFY(!window->rbSpule->Pressed());
-    QVERIFY(!window->rbKondensator->Pressed());
-    QVERIFY(window->chkStrom->Checked());
-    QVERIFY(window->chkLeistung->Checked());
-    QVERIFY(window->chkSpannung->Checked());
-    QCOMPARE(window->ccCosPhi->surface(), drawn);
+    QCOMPARE(window->ui.hslPhase->ThumbPosition(), 0);
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("0.00"));
+    QCOMPARE(window->ui.hslWiderstand->ThumbPosition(), 75);
+    QCOMPARE(window->ui.hslSpeed->ThumbPosition(), -20);
+    QVERIFY(window->ui.rbOhm->Pressed());
+    QVERIFY(!window->ui.rbSpule->Pressed());
+    QVERIFY(!window->ui.rbKondensator->Pressed());
+    QVERIFY(window->ui.chkStrom->Checked());
+    QVERIFY(window->ui.chkLeistung->Checked());
+    QVERIFY(window->ui.chkSpannung->Checked());
+    QCOMPARE(window->ui.ccCosPhi->surface(), drawn);
 }
 
 void CosPhiWindowTest::startUsesTheSettings_data()
@@ -438,15 +454,15 @@ void CosPhiWindowTest::startUsesTheSettings()
     QFETCH(int, i0);
     QFETCH(int, firstCurrentRow);
 
-    window->hslPhase->ThumbPosition(phasePosition);
-    window->hslWiderstand->ThumbPosition(resistance);
-    window->hslSpeed->ThumbPosition(speed);
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    window->ui.hslPhase->ThumbPosition(phasePosition);
+    window->ui.hslWiderstand->ThumbPosition(resistance);
+    window->ui.hslSpeed->ThumbPosition(speed);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
 
     QCOMPARE(sleeps.pauses(), QList<int>(66, pause));
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     const Extent current = extent(image, Current);
     QVERIFY2(qAbs(current.top - (200 - i0 - 1)) <= 1, qPrintable(QString::number(current.top)));
     QVERIFY2(qAbs(current.bottom - (200 + i0 + 1)) <= 1, qPrintable(QString::number(current.bottom)));
@@ -458,14 +474,14 @@ void CosPhiWindowTest::startUsesTheSettings()
 void CosPhiWindowTest::abbruchOutsideARunOnlyLowersTheFlag()
 {
     QTest::mouseClick(button("PBAbbruch"), Qt::LeftButton);
-    QVERIFY(!window->ccCosPhi->lWeiter());
-    QVERIFY(!anyCurve(window->ccCosPhi->surface(), 0, 599));
+    QVERIFY(!window->ui.ccCosPhi->lWeiter());
+    QVERIFY(!anyCurve(window->ui.ccCosPhi->surface(), 0, 599));
 
     SleepRecorder sleeps;
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCOMPARE(sleeps.pauses().size(), 66);
-    QVERIFY(window->ccCosPhi->lWeiter());
-    QVERIFY(anyCurve(window->ccCosPhi->surface(), 590, 599));
+    QVERIFY(window->ui.ccCosPhi->lWeiter());
+    QVERIFY(anyCurve(window->ui.ccCosPhi->surface(), 590, 599));
 }
 
 // Nothing is disabled during a run: "Abbruch" is clicked in the middle of it and ends it after the
@@ -483,8 +499,8 @@ void CosPhiWindowTest::abbruchDuringARunEndsIt()
     QCOMPARE(sleeps.pauses().size(), 11);
     QCOMPARE(pointers, QList<Qt::CursorShape>(11, Qt::BusyCursor));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!window->ccCosPhi->lWeiter());
-    const QImage &image = window->ccCosPhi->surface();
+    QVERIFY(!window->ui.ccCosPhi->lWeiter());
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(anyCurve(image, 99, 101));
     QVERIFY(!anyCurve(image, 103, 599));
 }
@@ -496,12 +512,12 @@ void CosPhiWindowTest::loeschenWipesWhileTheRunGoesOn()
         if (sleeps.pauses().size() == 31) // after column 300
             clickLater(button("PBLoeschen"));
     });
-    QTest::mouseClick(window->chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
     QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QCOMPARE(sleeps.pauses().size(), 66);
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(!anyCurve(image, 0, 299));
     QCOMPARE(image.pixelColor(150, 100), CanvasColours::Background); // background again
     QCOMPARE(image.pixelColor(150, 200), CanvasColours::Cross); // and the cross
@@ -528,7 +544,7 @@ void CosPhiWindowTest::startDuringARunNestsASecondRun()
     SleepRecorder sleeps([&](int) {
         const qsizetype n = sleeps.pauses().size();
         if (n == 6) { // after the outer run's column 50
-            clickLater(window->chkStrom);
+            clickLater(window->ui.chkStrom);
             clickLater(button("PBZeichnen"));
         }
         if (n == 7)
@@ -542,13 +558,13 @@ void CosPhiWindowTest::startDuringARunNestsASecondRun()
     QCOMPARE(depthInside, 2); // the second run's pauses came from inside the first's handler
     QCOMPARE(window->handlerDepth(), 0);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    const QImage &image = window->ccCosPhi->surface();
+    const QImage &image = window->ui.ccCosPhi->surface();
     QVERIFY(count(image, Current, 0, 20) > 0); // the inner run's current, from its first column
     if (abortAfterInnerPauses == 0) {
-        QVERIFY(window->ccCosPhi->lWeiter());
+        QVERIFY(window->ui.ccCosPhi->lWeiter());
         QVERIFY(count(image, Current, 590, 599) > 0);
     } else {
-        QVERIFY(!window->ccCosPhi->lWeiter());
+        QVERIFY(!window->ui.ccCosPhi->lWeiter());
         QVERIFY(!anyCurve(image, 60, 599)); // neither run went past its column 21 or 51
     }
 }
@@ -569,7 +585,7 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
     QFETCH(QString, how);
 
     QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->frame());
-    QPointer<ccCosPhi> canvas = window->ccCosPhi;
+    QPointer<ccCosPhi> canvas = window->ui.ccCosPhi;
     bool aliveWhileRunning = true;
     SleepRecorder sleeps([&](int) {
         aliveWhileRunning = aliveWhileRunning && !window.isNull() && !canvas.isNull();
@@ -603,6 +619,252 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
     QVERIFY(window.isNull());
     QVERIFY(frame.isNull());
     QVERIFY(canvas.isNull());
+}
+
+// In the maximised window the panel has its room right of the canvas and of every control; a window
+// restored to the size of its form has none and hides it, maximised again it shows it again.
+void CosPhiWindowTest::panelStandsRightOfTheCanvas()
+{
+    const CosPhiPanel *panel = window->panel();
+    QVERIFY(panel->isVisible());
+    const QRect canvas = window->ui.ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
+    QVERIFY(panel->geometry().left() > canvas.right());
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != panel && control->isVisible())
+            QVERIFY2(!panel->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
+    }
+    QVERIFY(window->rect().contains(panel->geometry()));
+    QVERIFY(panel->width() >= 220);
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        QVERIFY2(panel->rect().contains(label->geometry()), qPrintable(label->text()));
+
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(window->width() < 1000);
+    QVERIFY(!panel->isVisible());
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().left() > canvas.right());
+}
+
+void CosPhiWindowTest::panelFollowsTheSettings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("position"); // for a slider
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<int>("nAmplitude");
+    QTest::addColumn<QString>("phi");
+    QTest::addColumn<QString>("cosPhi");
+
+    QTest::newRow("Ideale Spule") << "rbSpule" << 0 << -90 << 45 << "+90° induktiv"
+                                  << "0,000";
+    QTest::newRow("Idealer Kondensator") << "rbKondensator" << 0 << 90 << 45 << "-90° kapazitiv"
+                                         << "0,000";
+    QTest::newRow("Ohm'scher Widerstand") << "rbOhm" << 0 << 0 << 45 << "0° ohmsch"
+                                          << "1,000";
+    QTest::newRow("phase -45 degrees") << "hslPhase" << -50 << -45 << 45 << "+45° induktiv"
+                                       << "0,707";
+    QTest::newRow("phase +45 degrees") << "hslPhase" << 50 << 45 << 45 << "-45° kapazitiv"
+                                       << "0,707";
+    QTest::newRow("phase 31.5 degrees, rounded") << "hslPhase" << 35 << 32 << 45 << "-32° kapazitiv"
+                                                 << "0,848";
+    QTest::newRow("niedrig") << "hslWiderstand" << 50 << 0 << 70 << "0° ohmsch"
+                             << "1,000";
+    QTest::newRow("Reset") << "PBReset" << 0 << 0 << 45 << "0° ohmsch"
+                           << "1,000";
+}
+
+// Presets, sliders and "Reset" show in the panel at once, as the next run would take them.
+void CosPhiWindowTest::panelFollowsTheSettings()
+{
+    QFETCH(QString, control);
+    QFETCH(int, position);
+    QFETCH(int, nPhase);
+    QFETCH(int, nAmplitude);
+    QFETCH(QString, phi);
+    QFETCH(QString, cosPhi);
+
+    const CosPhiPanel *panel = window->panel();
+    // Away from every expected setting first.
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    slide(window->ui.hslWiderstand, 90);
+    if (control == QLatin1String("rbSpule"))
+        QTest::mouseClick(window->ui.rbOhm, Qt::LeftButton);
+    QVERIFY(panel->shown().nAmplitude() == 30);
+
+    if (auto *slider = window->findChild<gui::HorizontalSlider *>(control)) {
+        if (control != QLatin1String("hslWiderstand"))
+            slide(window->ui.hslWiderstand, 75);
+        if (control != QLatin1String("hslPhase"))
+            slide(window->ui.hslPhase, 0);
+        slide(slider, position);
+    } else if (auto *radio = window->findChild<gui::RadioButton *>(control)) {
+        slide(window->ui.hslWiderstand, 75);
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(button(qPrintable(control)), Qt::LeftButton);
+    }
+
+    QCOMPARE(panel->shown().nPhase(), nPhase);
+    QCOMPARE(panel->shown().nAmplitude(), nAmplitude);
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("phi"))->text(), phi);
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("cosPhi"))->text(), cosPhi);
+}
+
+void CosPhiWindowTest::wavePeaksAgreeWithThePanel_data()
+{
+    QTest::addColumn<int>("phasePosition");
+    QTest::addColumn<int>("resistance");
+    QTest::newRow("ohmic") << 0 << 75;
+    QTest::newRow("ideal coil") << -100 << 75;
+    QTest::newRow("ideal capacitor") << 100 << 75;
+    QTest::newRow("-45 degrees, largest current") << -50 << 50;
+    QTest::newRow("+45 degrees, smallest current") << 50 << 100;
+}
+
+// Read off the canvas with the panel's scale, the waves' peaks are the panel's values: the voltage's
+// and the current's peaks, and the power swinging between P + S and P - S.
+void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
+{
+    QFETCH(int, phasePosition);
+    QFETCH(int, resistance);
+
+    slide(window->ui.hslPhase, phasePosition);
+    slide(window->ui.hslWiderstand, resistance);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    {
+        SleepRecorder sleeps;
+        QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    }
+
+    const CosPhiPanel *panel = window->panel();
+    const CosPhiQuantities &q = panel->shown();
+    const double square = window->ui.ccCosPhi->nRasterY();
+    const CosPhiQuantities::GridScale scale = panel->gridScale();
+    const QImage &image = window->ui.ccCosPhi->surface();
+    const int b = image.height() / 2;
+    // The 3-pixel pens reach one row beyond a curve's row on either side. A row is whole, and where a
+    // curve stays on one row for some columns (a flat peak) only the segments that reach it show, so
+    // a reading may be off by one and a half pixels.
+    const double pixels = 1.5;
+    const auto halfSwing = [&](QRgb colour) {
+        const Extent e = extent(image, colour);
+        return (e.bottom - e.top - 2) / 2.0;
+    };
+    const auto check = [](const char *what, double read, double shown, double pixel) {
+        QVERIFY2(std::abs(read - shown) <= pixel,
+            qPrintable(QStringLiteral("%1: read %2 off the canvas, the panel has %3")
+                           .arg(QLatin1String(what))
+                           .arg(read)
+                           .arg(shown)));
+    };
+    check("voltage peak", halfSwing(Voltage) / square * scale.volts, q.peakVoltage(),
+        pixels * scale.volts / square);
+    check("current peak", halfSwing(Current) / square * scale.amperes, q.peakCurrent(),
+        pixels * scale.amperes / square);
+    const Extent power = extent(image, Power);
+    check("largest power", (b - power.top - 1) / square * scale.watts, q.activePower() + q.apparentPower(),
+        pixels * scale.watts / square);
+    check("smallest power", (b - power.bottom + 1) / square * scale.watts,
+        q.activePower() - q.apparentPower(), pixels * scale.watts / square);
+}
+
+// At every column of a run the panel shows the run at that column, the one the canvas has just
+// drawn, also after a preset clicked during it; after the run it shows the settings again.
+void CosPhiWindowTest::panelFollowsTheDrawnColumn()
+{
+    CosPhiPanel *panel = window->panel();
+    const QImage &image = window->ui.ccCosPhi->surface();
+    QList<int> drawn;
+    QList<int> shownColumns;
+    QList<int> shownPhases;
+    QList<int> outOfStep; // columns whose signal came before their pixels or after the next ones
+    const QMetaObject::Connection watching
+        = connect(window->ui.ccCosPhi, &ccCosPhi::columnDrawn, panel, [&](int x, int, int) {
+              drawn.append(x);
+              shownColumns.append(panel->shownColumn());
+              shownPhases.append(panel->shown().nPhase());
+              // The 3-pixel pen of column x reaches x + 1, not x + 2.
+              if (x + 2 < image.width()
+                  && (count(image, Voltage, x, x) == 0 || count(image, Voltage, x + 2, x + 2) > 0))
+                  outOfStep.append(x);
+          });
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    SleepRecorder sleeps([&](int) {
+        if (sleeps.pauses().size() == 11) // after column 100
+            clickLater(window->ui.rbKondensator);
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    disconnect(watching);
+
+    QList<int> columns(CosPhiWaves::LastColumn + 1);
+    std::iota(columns.begin(), columns.end(), 0);
+    QCOMPARE(drawn, columns);
+    QCOMPARE(outOfStep, QList<int>());
+    QCOMPARE(shownColumns, drawn);
+    QCOMPARE(shownPhases, QList<int>(drawn.size(), -90));
+    QVERIFY(window->ui.rbKondensator->Pressed());
+    QCOMPARE(panel->shownColumn(), 0);
+    QCOMPARE(panel->shown().nPhase(), 90);
+}
+
+void CosPhiWindowTest::meanPowerLine_data()
+{
+    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<bool>("power");
+    QTest::addColumn<bool>("meanPower");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<int>("row"); // -1: no line
+
+    // P = 0: the line lies on the baseline, across the swings of the power.
+    QTest::newRow("coil") << "rbSpule" << true << true << false << 200;
+    // P = 1097.8 W, 64.8 pixels above the baseline; the line shows without the power curve, too.
+    QTest::newRow("ohmic, power not drawn") << "rbOhm" << false << true << false << 135;
+    QTest::newRow("off") << "rbOhm" << false << false << false << -1;
+    QTest::newRow("aborted run") << "rbOhm" << false << true << true << -1;
+}
+
+// "Mittelwert P" draws a dashed line at the mean power after a whole run; off, nothing is added.
+void CosPhiWindowTest::meanPowerLine()
+{
+    QFETCH(QString, circuit);
+    QFETCH(bool, power);
+    QFETCH(bool, meanPower);
+    QFETCH(bool, aborted);
+    QFETCH(int, row);
+
+    QTest::mouseClick(window->findChild<gui::RadioButton *>(circuit), Qt::LeftButton);
+    if (power)
+        QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    auto *box = window->panel()->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"));
+    if (meanPower)
+        QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->isChecked(), meanPower);
+    SleepRecorder sleeps([&](int) {
+        if (aborted && sleeps.pauses().size() == 11)
+            clickLater(button("PBAbbruch"));
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    const QImage &image = window->ui.ccCosPhi->surface();
+    if (row < 0) {
+        QCOMPARE(count(image, Power, 0, image.width() - 1), 0);
+        return;
+    }
+    // One dash every 14 columns, 8 long.
+    for (int x = 4; x < image.width(); x += 14) {
+        const QList<int> rows = CurvePixels::rows(image, Power, x);
+        QVERIFY2(std::any_of(rows.begin(), rows.end(), [&](int y) { return std::abs(y - row) <= 1; }),
+            qPrintable(QStringLiteral("no dash in column %1").arg(x)));
+    }
+    if (!power) {
+        const Extent line = extent(image, Power);
+        QVERIFY(line.top >= row - 1 && line.bottom <= row + 1);
+        QVERIFY(CurvePixels::rows(image, Power, 11).isEmpty()); // between two dashes
+    }
 }
 
 QTEST_MAIN(CosPhiWindowTest)

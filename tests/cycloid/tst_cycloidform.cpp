@@ -5,6 +5,7 @@
 #include <tools/cycloid/dtaCycloide_vo.h>
 
 #include <gui/CheckBox.h>
+#include <gui/CustomControl.h>
 #include <gui/DialogUnits.h>
 #include <gui/FixedText.h>
 #include <gui/PushButton.h>
@@ -13,12 +14,14 @@
 #include <gui/SingleLineEdit.h>
 #include <gui/VerticalSpinner.h>
 
+#include <QAccessible>
+#include <QButtonGroup>
 #include <QPointer>
 #include <QTest>
 
 using namespace cycloidtest;
 
-// The form layer of the cycloid window alone, before the logic layer sets any value: its template,
+// The form layer of the cycloid window alone, before the logic layer sets any value: its form,
 // its controls with their places, captions, fonts and ranges, the radio group and the field access.
 class CycloidFormTest : public QObject {
     Q_OBJECT
@@ -61,50 +64,47 @@ void CycloidFormTest::cleanup()
 void CycloidFormTest::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("id");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("units");
     QTest::addColumn<QString>("caption");
 
-    const auto row
-        = [](const char *name, int id, const char *className, QRect units, const QString &caption = {}) {
-              QTest::newRow(name) << QString::fromLatin1(name) << id << QString::fromLatin1(className)
-                                  << units << caption;
-          };
-    row("SLEFest", 100, "gui::SingleLineEdit", { 69, 9, 29, 13 });
-    row("SLERoll", 101, "gui::SingleLineEdit", { 69, 29, 29, 12 });
-    row("PBZeichnen", 102, "gui::PushButton", { 80, 233, 53, 13 }, "Zeichnen");
-    row("CUS1", 103, "ccCycloide", { 156, 11, 406, 246 });
-    row("txtFest", 104, "gui::FixedText", { 10, 12, 46, 10 }, "Festkreis");
-    row("FixedText2", 105, "gui::FixedText", { 10, 32, 46, 9 }, "Rollkreis");
-    row("vspFest", 106, "gui::VerticalSpinner", { 109, 7, 10, 18 });
-    row("vspRoll", 107, "gui::VerticalSpinner", { 109, 27, 10, 18 });
-    row("PBAbbruch", 108, "gui::PushButton", { 10, 256, 54, 12 }, "Abbruch");
-    row("PBSchliessen", 109, "gui::PushButton", { 80, 256, 54, 12 }, "Schliessen");
-    row("SLEPause", 110, "gui::SingleLineEdit", { 69, 71, 29, 12 });
-    row("FixedText7", 111, "gui::FixedText", { 10, 73, 54, 10 }, "Pause (msec)");
-    row("SLEAbstand", 112, "gui::SingleLineEdit", { 69, 51, 29, 13 });
-    row("FixedText3", 113, "gui::FixedText", { 10, 54, 46, 10 }, "Abstand");
-    row("vspAbstand", 114, "gui::VerticalSpinner", { 109, 46, 10, 21 });
-    row("PBClear", 115, "gui::PushButton", { 10, 233, 54, 13 }, QStringLiteral("Löschen"));
-    row("SLEDurchlauf", 116, "gui::SingleLineEdit", { 69, 91, 29, 13 });
-    row("TXT4", 117, "gui::FixedText", { 10, 93, 48, 9 }, QStringLiteral("Durchläufe"));
-    row("TXT5", 118, "gui::FixedText", { 10, 113, 46, 17 }, "Aktueller Durchlauf");
-    row("txtDurchlauf", 119, "gui::FixedText", { 69, 113, 24, 15 });
-    row("chkRollkreis", 120, "gui::CheckBox", { 10, 140, 81, 12 }, "Mit Rollkreis");
-    row("chkFestkreis", 121, "gui::CheckBox", { 10, 155, 81, 11 }, "Mit Festkreis");
-    row("vspPause", 122, "gui::VerticalSpinner", { 109, 68, 10, 18 });
-    row("vspDurchlauf", 123, "gui::VerticalSpinner", { 109, 88, 10, 19 });
-    row("rbOutside", 124, "gui::RadioButton", { 10, 194, 118, 12 }, "Kreis aussen (Epicycloide)");
-    row("rbInside", 125, "gui::RadioButton", { 10, 206, 118, 12 }, "Kreis innen (Hypocycloide)");
-    row("RBG1", 126, "gui::RadioButtonGroup", { 8, 177, 122, 42 });
-    row("rbPlane", 127, "gui::RadioButton", { 10, 182, 118, 11 }, "Auf der Ebene (Cycloide)");
+    const auto row = [](const char *name, const char *className, QRect units, const QString &caption = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className) << units
+                            << caption;
+    };
+    row("SLEFest", "gui::SingleLineEdit", { 69, 9, 29, 13 });
+    row("SLERoll", "gui::SingleLineEdit", { 69, 29, 29, 12 });
+    row("PBZeichnen", "gui::PushButton", { 80, 233, 53, 13 }, "Zeichnen");
+    row("CUS1", "ccCycloide", { 156, 11, 406, 246 });
+    row("txtFest", "gui::FixedText", { 10, 12, 46, 10 }, "Festkreis");
+    row("FixedText2", "gui::FixedText", { 10, 32, 46, 9 }, "Rollkreis");
+    row("vspFest", "gui::VerticalSpinner", { 109, 7, 10, 18 });
+    row("vspRoll", "gui::VerticalSpinner", { 109, 27, 10, 18 });
+    row("PBAbbruch", "gui::PushButton", { 10, 256, 54, 12 }, "Abbruch");
+    row("PBSchliessen", "gui::PushButton", { 80, 256, 54, 12 }, "Schliessen");
+    row("SLEPause", "gui::SingleLineEdit", { 69, 71, 29, 12 });
+    row("FixedText7", "gui::FixedText", { 10, 73, 54, 10 }, "Pause (msec)");
+    row("SLEAbstand", "gui::SingleLineEdit", { 69, 51, 29, 13 });
+    row("FixedText3", "gui::FixedText", { 10, 54, 46, 10 }, "Abstand");
+    row("vspAbstand", "gui::VerticalSpinner", { 109, 46, 10, 21 });
+    row("PBClear", "gui::PushButton", { 10, 233, 54, 13 }, QStringLiteral("Löschen"));
+    row("SLEDurchlauf", "gui::SingleLineEdit", { 69, 91, 29, 13 });
+    row("TXT4", "gui::FixedText", { 10, 93, 48, 9 }, QStringLiteral("Durchläufe"));
+    row("TXT5", "gui::FixedText", { 10, 113, 46, 17 }, "Aktueller Durchlauf");
+    row("txtDurchlauf", "gui::FixedText", { 69, 113, 24, 15 });
+    row("chkRollkreis", "gui::CheckBox", { 10, 140, 81, 12 }, "Mit Rollkreis");
+    row("chkFestkreis", "gui::CheckBox", { 10, 155, 81, 11 }, "Mit Festkreis");
+    row("vspPause", "gui::VerticalSpinner", { 109, 68, 10, 18 });
+    row("vspDurchlauf", "gui::VerticalSpinner", { 109, 88, 10, 19 });
+    row("rbOutside", "gui::RadioButton", { 10, 194, 118, 12 }, "Kreis aussen (Epicycloide)");
+    row("rbInside", "gui::RadioButton", { 10, 206, 118, 12 }, "Kreis innen (Hypocycloide)");
+    row("RBG1", "gui::RadioButtonGroup", { 8, 177, 122, 42 });
+    row("rbPlane", "gui::RadioButton", { 10, 182, 118, 11 }, "Auf der Ebene (Cycloide)");
 }
 
 void CycloidFormTest::controls()
 {
     QFETCH(QString, name);
-    QFETCH(int, id);
     QFETCH(QString, className);
     QFETCH(QRect, units);
     QFETCH(QString, caption);
@@ -114,8 +114,8 @@ void CycloidFormTest::controls()
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     const auto *bound = dynamic_cast<gui::Control *>(widget);
     QVERIFY(bound);
-    QCOMPARE(bound->id(), id);
-    QCOMPARE(bound->item().units, units);
+    QCOMPARE(bound->NameSym(), name);
+    QCOMPARE(bound->Owner(), form.data());
     QVERIFY(widget->isVisible());
     if (name != "CUS1") // the canvas shrinks itself to whole tens of pixels
         QCOMPARE(widget->geometry(), gui::dialogUnitsToPixels(units));
@@ -134,20 +134,15 @@ void CycloidFormTest::controls()
 
 void CycloidFormTest::window()
 {
-    const gui::DialogTemplate &layout = form->dialogTemplate();
-    QCOMPARE(layout.units(), QSize(580, 272));
-    QCOMPARE(layout.fontFace(), QStringLiteral("MS Shell Dlg"));
-    QCOMPARE(layout.fontPoints(), 8);
-    QCOMPARE(layout.items().size(), 28);
-    QCOMPARE(form->CanvasArea(), QSize(870, 442));
+    QCOMPARE(form->CanvasArea(), gui::dialogUnitsToPixels(QSize(580, 272)));
     QCOMPARE(form->Caption(), QStringLiteral("Cycloiden"));
     QCOMPARE(form->objectName(), QStringLiteral("dtaCycloide_vo"));
     QVERIFY(!form->windowIcon().isNull());
 
-    // The canvas: 609 x 400 pixels from the template, 600 x 400 after rounding, with a thin border.
+    // The canvas: 609 x 400 pixels from the form, 600 x 400 after rounding, with a thin border.
     auto *canvas = control<ccCycloide>(form, "CUS1");
     QCOMPARE(canvas->geometry(), QRect(234, 18, 600, 400));
-    QVERIFY(canvas->item().hasStyle("border"));
+    QVERIFY(canvas->border());
 
     // The run display centres its text both ways; the label above it breaks onto two lines.
     auto *display = control<gui::FixedText>(form, "txtDurchlauf");
@@ -169,8 +164,8 @@ void CycloidFormTest::controlFont()
         if (!bound)
             continue;
         const QFont font = widget->font();
-        const bool exempt = bound->item().kind == "custom" || bound->item().kind == "spinner"
-            || bound->item().kind == "group";
+        const bool exempt = qobject_cast<gui::CustomControl *>(widget)
+            || qobject_cast<gui::VerticalSpinner *>(widget) || qobject_cast<gui::GroupBox *>(widget);
         if (exempt) {
             QVERIFY2(!font.bold(), qPrintable(widget->objectName()));
             continue;
@@ -205,7 +200,7 @@ void CycloidFormTest::spinnerRanges()
     QVERIFY(spinner);
     QCOMPARE(spinner->Minimum(), minimum);
     QCOMPARE(spinner->Maximum(), maximum);
-    QVERIFY(spinner->item().hasStyle("arrowkeys"));
+    QVERIFY(spinner->arrowKeys());
 }
 
 void CycloidFormTest::radioGroup()
@@ -219,7 +214,8 @@ void CycloidFormTest::radioGroup()
     for (gui::RadioButton *button : { plane, outside, inside }) {
         QCOMPARE(form->childAt(button->geometry().center()), button);
         QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
-        QCOMPARE(button->item().group, 1);
+        QCOMPARE(button->group(), plane->group());
+        QVERIFY(button->group() && !button->group()->exclusive());
     }
 
     QCOMPARE(group->Value(), QString());
@@ -261,7 +257,8 @@ void CycloidFormTest::tabOrderAndAccessibleNames()
         { "rbInside", "Kreis innen (Hypocycloide)" },
     };
     for (const auto &[name, accessible] : names)
-        QCOMPARE(control<QWidget>(form, name)->accessibleName(), accessible);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(form, name))->text(QAccessible::Name),
+            accessible);
 }
 
 void CycloidFormTest::fieldAccess_data()

@@ -535,6 +535,34 @@ def cosphi(d):
     d.close_tool(frame, caption)
 
 
+def cosphi_panel(d):
+    """The panel right of the canvas shows the values of the setting at once: cos φ = 0 for the ideal
+    coil. A preset clicked while a run draws reaches the panel too, at the latest when the run ends
+    (during the run the panel shows the run's own values)."""
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    canvas = d.box(d.canvas(frame))
+    d.click(d.one(frame, 'check box', 'Ideale Spule'))
+    # The program speaks German; the neutral locale of the test gives German numbers.
+    cos_phi = d.one(frame, 'label', 'cos φ = 0,000')
+    d.one(frame, 'label', 'φ = +90° induktiv', seconds=5)
+    d.one(frame, 'label', 'P = 0,0 W', seconds=5)
+    x, y, w, h = d.box(cos_phi)
+    if x <= canvas[0] + canvas[2] or x + w > SCREEN[0] or w <= 0 or h <= 0:
+        raise Failure(f'cos φ is not shown right of the canvas {canvas}: {d.box(cos_phi)} ({save_screen("panel")})')
+
+    # Slowest speed: the run takes 66 pauses of 40 ms, time enough to click a preset during it.
+    slider = d.one(frame, 'slider', 'Zeichnungs Geschwindigkeit')
+    slider.queryValue().currentValue = -40
+    wait_until(lambda: slider.queryValue().currentValue == -40, 5, 'the speed slider')
+    d.click(d.one(frame, 'check box', 'Ideale Spule'))  # the slide released the preset
+    start = d.one(frame, 'push button', 'Start')
+    d.click(start)
+    d.click(d.one(frame, 'check box', "Ohm'scher Widerstand"))
+    d.one(frame, 'label', 'cos φ = 1,000', seconds=15)
+    d.close_tool(frame, caption)
+
+
 def menu_during_splash(d):
     """Right after start, while the splash screen is still up, a click on the shell's menu opens a
     tool window. Returns the window, to be closed once the shell is large enough to show its buttons."""
@@ -591,7 +619,7 @@ def run(program):
             wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
             d.close_tool(opened_during_splash, 'Cycloiden')
 
-            for tool in (cycloid, long_pause, halt_and_step, parabola, lissajous, cosphi):
+            for tool in (cycloid, long_pause, halt_and_step, parabola, lissajous, cosphi, cosphi_panel):
                 tool(d)
                 print(f'ok: {tool.__name__}', flush=True)
             normal_beside_maximised(d, shell)

@@ -58,7 +58,7 @@ void CanvasTest::cleanup()
 
 void CanvasTest::sizeIsRoundedDownToTens()
 {
-    // The template gives the canvas 406 x 248 dialog units, 609 x 403 pixels.
+    // The form gives the canvas 406 x 248 dialog units, 609 x 403 pixels.
     QCOMPARE(window->canvas->Size(), QSize(600, 400));
     QCOMPARE(window->canvas->surface().size(), QSize(600, 400));
     QCOMPARE(window->canvas->nBreite(), 600u);

@@ -59,7 +59,7 @@ private slots:
     void sliderMovedByHandRaisesAnEventButCodeDoesNot();
     void spinnerWritesItsClient();
     void spinnerSitsAtTheRightEdgeOfItsClient();
-    void tabOrderAndAccessibleNamesFollowTheTemplate();
+    void tabOrderAndAccessibleNamesFollowTheForm();
     void canvasFrameIsDrawnWhereverTheWindowRepaints_data();
     void canvasFrameIsDrawnWhereverTheWindowRepaints();
 
@@ -179,7 +179,7 @@ void WindowsTest::spinnerWritesItsClient()
             "VerticalSpin vspRadius 50" }));
 }
 
-// The spinner sits flush against its field's right edge, as tall as the field, wherever the template
+// The spinner sits flush against its field's right edge, as tall as the field, wherever the form
 // put it, and follows the field when it moves.
 void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
 {
@@ -188,15 +188,15 @@ void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
     QCOMPARE(misplacedSpinners(window), QStringList());
 }
 
-void WindowsTest::tabOrderAndAccessibleNamesFollowTheTemplate()
+void WindowsTest::tabOrderAndAccessibleNamesFollowTheForm()
 {
     QCOMPARE(nextTabStop(window->edit), window->zeichnen);
     QCOMPARE(nextTabStop(window->zeichnen), window->abbruch);
     QCOMPARE(nextTabStop(window->abbruch), window->check);
     QCOMPARE(nextTabStop(window->check), window->ohne);
-    QCOMPARE(window->edit->accessibleName(), QStringLiteral("Radius"));
-    QCOMPARE(window->slider->accessibleName(), QStringLiteral("Radius"));
-    QCOMPARE(window->zeichnen->accessibleName(), QStringLiteral("Zeichnen"));
+    QCOMPARE(accessibleNameOf(window->edit), QStringLiteral("Radius"));
+    QCOMPARE(accessibleNameOf(window->slider), QStringLiteral("Radius"));
+    QCOMPARE(accessibleNameOf(window->zeichnen), QStringLiteral("Zeichnen"));
 }
 
 // The thin frame around a bordered canvas, in whatever part of the window is repainted: the whole

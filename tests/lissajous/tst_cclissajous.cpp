@@ -40,7 +40,7 @@ struct Animation {
 Animation animate(dtaLissajous *window, const Arguments &a, int stopAt = 0, const QList<int> &shotsAt = {})
 {
     Animation result;
-    ccLissajous *canvas = window->CUS1;
+    ccLissajous *canvas = window->ui.CUS1;
     int figure = 0;
     SleepRecorder sleeper([&](int) {
         ++figure;
@@ -88,8 +88,8 @@ void ccLissajousTest::init()
     window = gui::Window::create<dtaLissajous>();
     QCoreApplication::processEvents();
     // The points below are for a 400 x 400 canvas: centre (200, 200), figure centre (200, 194).
-    QCOMPARE(window->CUS1->Size(), QSize(400, 400));
-    pristine = window->CUS1->surface().copy();
+    QCOMPARE(window->ui.CUS1->Size(), QSize(400, 400));
+    pristine = window->ui.CUS1->surface().copy();
     QVERIFY(!hasCurve(pristine));
 }
 
@@ -170,7 +170,7 @@ void ccLissajousTest::figures()
         qPrintable(describe(drawn.topLeft()) + " - " + describe(drawn.bottomRight())));
 
     // After an abort the canvas shows background, grid and cross only.
-    QCOMPARE(window->CUS1->surface(), pristine);
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
 }
 
 void ccLissajousTest::figureCounts_data()
@@ -209,8 +209,8 @@ void ccLissajousTest::figureCounts()
     QCOMPARE(run.pauses, QList<int>(figures, std::max(pause, 0)));
     QCOMPARE(LissajousPhase(kreise, step).figureCount(), std::optional<std::int64_t>(figures));
     // The last figure was wiped in the animation's own last event processing.
-    QCOMPARE(window->CUS1->surface(), pristine);
-    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
+    QVERIFY(window->ui.CUS1->lWeiter());
 }
 
 void ccLissajousTest::stoppedAnimations_data()
@@ -241,8 +241,8 @@ void ccLissajousTest::stoppedAnimations()
     QVERIFY(hasCurve(run.shots.value(stopAt)));
     if (step == 0) // the phase stands still: the same figure again and again
         QCOMPARE(run.shots.value(stopAt), run.shots.value(1));
-    QCOMPARE(window->CUS1->surface(), pristine);
-    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
+    QVERIFY(window->ui.CUS1->lWeiter());
 }
 
 void ccLissajousTest::extremeArguments_data()
@@ -271,7 +271,7 @@ void ccLissajousTest::extremeArguments()
     const Arguments a { ampX, ampY, 0, 5, fx, fy, pause };
     const Animation run = animate(window, a);
     QCOMPARE(run.pauses, QList<int> { std::max(pause, 0) });
-    QCOMPARE(window->CUS1->surface(), pristine);
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
 }
 
 void ccLissajousTest::pointerShowsTheDrawing()
@@ -295,7 +295,7 @@ void ccLissajousTest::pointerShowsTheDrawing()
 // the animation then goes on and ends as one that was never halted.
 void ccLissajousTest::haltShowsTheFigureInHand()
 {
-    ccLissajous *canvas = window->CUS1;
+    ccLissajous *canvas = window->ui.CUS1;
     DrawingHalt *halt = canvas->halting();
     const Arguments a;
     const Animation plain = animate(window, a, 0, { 3, 4, 5 });

@@ -48,7 +48,7 @@ QList<int> zeichnen(dtaLissajous *window, const std::function<void(int)> &during
         if (during)
             during(figure);
     });
-    QTest::mouseClick(window->pbZeichnen, Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     return sleeper.pauses();
 }
 
@@ -62,9 +62,9 @@ QString buttonState(dtaLissajous *window)
         = std::any_of(actions.begin(), actions.end(), [](QAction *a) { return a->isEnabled(); });
     const QString menu = window->systemMenuEnabled() == anyEntry ? QString::number(anyEntry) : "mixed";
     return QStringLiteral("Zeichnen %1, Abbruch %2, Schliessen %3, system menu %4, pointer %5")
-        .arg(window->pbZeichnen->isEnabled())
-        .arg(window->pbAbbruch->isEnabled())
-        .arg(window->pbSchliessen->isEnabled())
+        .arg(window->ui.PBZeichnen->isEnabled())
+        .arg(window->ui.PBAbbruch->isEnabled())
+        .arg(window->ui.PBSchliessen->isEnabled())
         .arg(menu)
         .arg(window->cursor().shape() == Qt::BusyCursor ? "drawing" : "idle");
 }
@@ -116,7 +116,7 @@ void dtaLissajousTest::init()
     window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(shell));
     QCoreApplication::processEvents();
-    pristine = window->CUS1->surface().copy();
+    pristine = window->ui.CUS1->surface().copy();
 }
 
 void dtaLissajousTest::cleanup()
@@ -128,41 +128,42 @@ void dtaLissajousTest::cleanup()
 void dtaLissajousTest::layoutAndLook()
 {
     QCOMPARE(window->size(), QSize(656, 418)); // 437 x 257 dialog units
-    QCOMPARE(window->CUS1->geometry(), QRect(236, 7, 400, 400));
-    QCOMPARE(window->findChild<ccLissajous *>(QStringLiteral("CUS1")), window->CUS1);
+    QCOMPARE(window->ui.CUS1->geometry(), QRect(236, 7, 400, 400));
+    QCOMPARE(window->findChild<ccLissajous *>(QStringLiteral("CUS1")), window->ui.CUS1);
     QCOMPARE(window->Caption(), QStringLiteral("Demo Lissajous Figuren"));
     QCOMPARE(window->frame()->windowIcon().pixmap(32).toImage(), LISSAJOUS().icon().pixmap(32).toImage());
 
-    const QStringList captions = { window->FixedText1->Caption(), window->FixedText2->Caption(),
-        window->FixedText3->Caption(), window->FixedText4->Caption(), window->FixedText5->Caption(),
-        window->FixedText6->Caption(), window->FixedText7->Caption(), window->pbZeichnen->text(),
-        window->pbAbbruch->text(), window->pbSchliessen->text() };
+    const QStringList captions = { window->ui.FixedText1->Caption(), window->ui.FixedText2->Caption(),
+        window->ui.FixedText3->Caption(), window->ui.FixedText4->Caption(), window->ui.FixedText5->Caption(),
+        window->ui.FixedText6->Caption(), window->ui.FixedText7->Caption(), window->ui.PBZeichnen->text(),
+        window->ui.PBAbbruch->text(), window->ui.PBSchliessen->text() };
     QCOMPARE(captions,
         (QStringList { "Amplitude X (%)", "Amplitude Y (%)", "Phasenwinkel Schrittweite", "Kreisdurchläufe",
             "Frequenz X", "Frequenz Y", "Pause (msec)", "Zeichnen", "Abbruch", "Schliessen" }));
 
     // The bold control font goes to fields, texts and buttons; spinners, slider and canvas keep theirs.
-    const QList<QWidget *> withFont = { window->SLEX, window->SLEY, window->SLEPhase, window->SLEKreise,
-        window->SLEFreqX, window->SLEFreqY, window->SLEPause, window->FixedText1, window->FixedText3,
-        window->FixedText7, window->pbZeichnen, window->pbAbbruch, window->pbSchliessen };
+    const QList<QWidget *> withFont
+        = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase, window->ui.SLEKreise, window->ui.SLEFreqX,
+              window->ui.SLEFreqY, window->ui.SLEPause, window->ui.FixedText1, window->ui.FixedText3,
+              window->ui.FixedText7, window->ui.PBZeichnen, window->ui.PBAbbruch, window->ui.PBSchliessen };
     for (QWidget *w : withFont) {
         QVERIFY2(w->font().bold(), qPrintable(w->objectName()));
         QCOMPARE(w->font().family(), QStringLiteral("Microsoft Sans Serif"));
         QCOMPARE(w->font().pointSize(), 8);
     }
-    const QList<QWidget *> withoutFont
-        = { window->vspX, window->vspKreise, window->vspFreqY, window->hslPause, window->CUS1 };
+    const QList<QWidget *> withoutFont = { window->ui.vspX, window->ui.vspKreise, window->ui.vspFreqY,
+        window->ui.hslPause, window->ui.CUS1 };
     for (QWidget *w : withoutFont)
         QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
 
     // The pause is set with the slider only.
-    QVERIFY(window->SLEPause->isReadOnly());
-    QCOMPARE(window->SLEPause->palette().color(QPalette::Base), QColor(255, 255, 255));
-    QVERIFY(!window->SLEX->isReadOnly());
-    QCOMPARE(window->hslPause->orientation(), Qt::Horizontal);
-    QCOMPARE(window->hslPause->tickPosition(), QSlider::NoTicks);
-    QCOMPARE(window->hslPause->minimum(), 1);
-    QCOMPARE(window->hslPause->maximum(), 10);
+    QVERIFY(window->ui.SLEPause->isReadOnly());
+    QCOMPARE(window->ui.SLEPause->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QVERIFY(!window->ui.SLEX->isReadOnly());
+    QCOMPARE(window->ui.hslPause->orientation(), Qt::Horizontal);
+    QCOMPARE(window->ui.hslPause->tickPosition(), QSlider::NoTicks);
+    QCOMPARE(window->ui.hslPause->minimum(), 1);
+    QCOMPARE(window->ui.hslPause->maximum(), 10);
 }
 
 void dtaLissajousTest::spinners_data()
@@ -230,37 +231,37 @@ void dtaLissajousTest::spinners()
 
 void dtaLissajousTest::tabOrderAndNames()
 {
-    const QList<QWidget *> order
-        = { window->SLEX, window->SLEY, window->SLEPhase, window->pbZeichnen, window->SLEKreise,
-              window->pbAbbruch, window->pbSchliessen, window->SLEFreqX, window->SLEFreqY, window->SLEPause };
+    const QList<QWidget *> order = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase,
+        window->ui.PBZeichnen, window->ui.SLEKreise, window->ui.PBAbbruch, window->ui.PBSchliessen,
+        window->ui.SLEFreqX, window->ui.SLEFreqY, window->ui.SLEPause };
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i]), order[i + 1]);
-    QCOMPARE(window->vspX->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->hslPause->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(window->ui.vspX->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window->ui.hslPause->focusPolicy() & Qt::TabFocus, 0);
 
-    QCOMPARE(window->SLEX->accessibleName(), QStringLiteral("Amplitude X (%)"));
-    QCOMPARE(window->SLEPhase->accessibleName(), QStringLiteral("Phasenwinkel Schrittweite"));
-    QCOMPARE(window->vspKreise->accessibleName(), QStringLiteral("Kreisdurchläufe"));
-    QCOMPARE(window->SLEPause->accessibleName(), QStringLiteral("Pause (msec)"));
-    QCOMPARE(window->hslPause->accessibleName(), QStringLiteral("Pause (msec)"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEX), QStringLiteral("Amplitude X (%)"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEPhase), QStringLiteral("Phasenwinkel Schrittweite"));
+    QCOMPARE(accessibleNameOf(window->ui.vspKreise), QStringLiteral("Kreisdurchläufe"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEPause), QStringLiteral("Pause (msec)"));
+    QCOMPARE(accessibleNameOf(window->ui.hslPause), QStringLiteral("Pause (msec)"));
 }
 
 void dtaLissajousTest::startValues()
 {
     // The pause field shows 100 beside the slider's 6: it follows the slider only once that moves.
-    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
-    QCOMPARE(window->hslPause->ThumbPosition(), 6);
-    QCOMPARE(window->vspPhase->UnitSize(), 1);
-    QCOMPARE(window->vspPhase->BlockSize(), 1);
+    QCOMPARE(window->ui.SLEPause->TextValue(), QStringLiteral("100"));
+    QCOMPARE(window->ui.hslPause->ThumbPosition(), 6);
+    QCOMPARE(window->ui.vspPhase->UnitSize(), 1);
+    QCOMPARE(window->ui.vspPhase->BlockSize(), 1);
     QCOMPARE(misplacedSpinners(window), QStringList());
-    QVERIFY(window->CUS1->lWeiter());
+    QVERIFY(window->ui.CUS1->lWeiter());
     QVERIFY(!hasCurve(pristine));
     QCOMPARE(pristine.pixelColor(10, 10), CanvasColours::Background);
     QCOMPARE(pristine.pixelColor(200, 10), CanvasColours::Cross);
     QCOMPARE(buttonState(window), Idle);
 
     // An animation before the first movement of the slider pauses 100 ms.
-    window->SLEKreise->TextValue(QStringLiteral("0"));
+    window->ui.SLEKreise->TextValue(QStringLiteral("0"));
     QCOMPARE(zeichnen(window), QList<int> { 100 });
 }
 
@@ -275,27 +276,27 @@ void dtaLissajousTest::pauseSlider()
 {
     QFETCH(int, position);
     // From another position, so that the move below is one.
-    window->hslPause->ThumbPosition(position == 1 ? 2 : 1);
-    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
+    window->ui.hslPause->ThumbPosition(position == 1 ? 2 : 1);
+    QCOMPARE(window->ui.SLEPause->TextValue(), QStringLiteral("100"));
 
-    window->hslPause->setValue(position); // as a drag reports it
-    QCOMPARE(window->SLEPause->TextValue(), QString::number(position * 50));
+    window->ui.hslPause->setValue(position); // as a drag reports it
+    QCOMPARE(window->ui.SLEPause->TextValue(), QString::number(position * 50));
 
-    window->SLEKreise->TextValue(QStringLiteral("1"));
-    window->SLEPhase->TextValue(QStringLiteral("180"));
+    window->ui.SLEKreise->TextValue(QStringLiteral("1"));
+    window->ui.SLEPhase->TextValue(QStringLiteral("180"));
     QCOMPARE(zeichnen(window), QList<int>(3, position * 50));
 }
 
 void dtaLissajousTest::pauseSliderFollowsTheKeys()
 {
-    window->hslPause->setFocus();
-    QTest::keyClick(window->hslPause, Qt::Key_End);
-    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("500"));
-    QTest::keyClick(window->hslPause, Qt::Key_Home);
-    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("50"));
-    QTest::keyClick(window->hslPause, Qt::Key_Right);
-    QCOMPARE(window->SLEPause->TextValue(), QStringLiteral("100"));
-    QCOMPARE(window->hslPause->ThumbPosition(), 2);
+    window->ui.hslPause->setFocus();
+    QTest::keyClick(window->ui.hslPause, Qt::Key_End);
+    QCOMPARE(window->ui.SLEPause->TextValue(), QStringLiteral("500"));
+    QTest::keyClick(window->ui.hslPause, Qt::Key_Home);
+    QCOMPARE(window->ui.SLEPause->TextValue(), QStringLiteral("50"));
+    QTest::keyClick(window->ui.hslPause, Qt::Key_Right);
+    QCOMPARE(window->ui.SLEPause->TextValue(), QStringLiteral("100"));
+    QCOMPARE(window->ui.hslPause->ThumbPosition(), 2);
 }
 
 // 145 figures, phase 0 to 720 in steps of 5: line, ellipse, opposite line, ... While it runs the
@@ -309,9 +310,9 @@ void dtaLissajousTest::animationWithStartValues()
     const QList<int> pauses = zeichnen(window, [&](int figure) {
         states.append(buttonState(window));
         if (figure == 1)
-            phase0 = window->CUS1->surface().copy();
+            phase0 = window->ui.CUS1->surface().copy();
         if (figure == 37)
-            phase180 = window->CUS1->surface().copy();
+            phase180 = window->ui.CUS1->surface().copy();
         if (figure == 10) {
             closeRefused = !window->frame()->close() && window->frame()->isVisible();
         }
@@ -325,8 +326,8 @@ void dtaLissajousTest::animationWithStartValues()
     QVERIFY(curveNear(phase180, { 270, 124 }) && !curveNear(phase180, { 270, 264 }));
 
     QCOMPARE(buttonState(window), Idle);
-    QCOMPARE(window->CUS1->surface(), pristine);
-    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
+    QVERIFY(window->ui.CUS1->lWeiter());
 }
 
 void dtaLissajousTest::abortDuringAnimation()
@@ -334,39 +335,39 @@ void dtaLissajousTest::abortDuringAnimation()
     QStringList states;
     const QList<int> pauses = zeichnen(window, [&](int figure) {
         if (figure == 5)
-            clickLater(window->pbAbbruch);
+            clickLater(window->ui.PBAbbruch);
         // The figure on the screen is still wiped before the animation ends.
         if (figure <= 5)
-            states.append(hasCurve(window->CUS1->surface()) ? "figure" : "none");
+            states.append(hasCurve(window->ui.CUS1->surface()) ? "figure" : "none");
     });
     QCOMPARE(pauses.size(), 5);
     QCOMPARE(states, QStringList(5, "figure"));
-    QCOMPARE(window->CUS1->surface(), pristine);
-    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
+    QVERIFY(window->ui.CUS1->lWeiter());
     QCOMPARE(buttonState(window), Idle);
 
     // The next animation runs in full.
-    window->SLEKreise->TextValue(QStringLiteral("1"));
-    window->SLEPhase->TextValue(QStringLiteral("90"));
+    window->ui.SLEKreise->TextValue(QStringLiteral("1"));
+    window->ui.SLEPhase->TextValue(QStringLiteral("90"));
     QCOMPARE(zeichnen(window).size(), 5);
 }
 
 void dtaLissajousTest::abortWhileIdle()
 {
-    QTest::mouseClick(window->pbAbbruch, Qt::LeftButton);
-    QVERIFY(!window->CUS1->lWeiter());
+    QTest::mouseClick(window->ui.PBAbbruch, Qt::LeftButton);
+    QVERIFY(!window->ui.CUS1->lWeiter());
     QCOMPARE(buttonState(window), Idle);
 
     // The next animation raises the flag before it starts and shows all its figures.
-    window->SLEKreise->TextValue(QStringLiteral("1"));
-    window->SLEPhase->TextValue(QStringLiteral("90"));
+    window->ui.SLEKreise->TextValue(QStringLiteral("1"));
+    window->ui.SLEPhase->TextValue(QStringLiteral("90"));
     int figuresShown = 0;
     const QList<int> pauses
-        = zeichnen(window, [&](int) { figuresShown += hasCurve(window->CUS1->surface()); });
+        = zeichnen(window, [&](int) { figuresShown += hasCurve(window->ui.CUS1->surface()); });
     QCOMPARE(pauses, QList<int>(5, 100));
     QCOMPARE(figuresShown, 5);
-    QCOMPARE(window->CUS1->surface(), pristine);
-    QVERIFY(window->CUS1->lWeiter());
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
+    QVERIFY(window->ui.CUS1->lWeiter());
     QCOMPARE(buttonState(window), Idle);
 }
 
@@ -424,14 +425,14 @@ void dtaLissajousTest::numbersReachTheCanvas()
     QFETCH(QList<int>, expected);
 
     for (int i = 0; i < spinsY; ++i)
-        window->vspFreqY->step(+1, 1);
+        window->ui.vspFreqY->step(+1, 1);
     window->findChild<gui::SingleLineEdit *>(field)->TextValue(text);
 
     QImage drawn;
     const QList<int> pauses = zeichnen(window, [&](int figure) {
         if (figure == 1) {
-            drawn = window->CUS1->surface().copy();
-            clickLater(window->pbAbbruch);
+            drawn = window->ui.CUS1->surface().copy();
+            clickLater(window->ui.PBAbbruch);
         }
     });
 
@@ -441,10 +442,10 @@ void dtaLissajousTest::numbersReachTheCanvas()
     QList<int> wantedPauses;
     {
         SleepRecorder sleeper([&](int) {
-            wanted = reference->CUS1->surface().copy();
-            reference->CUS1->lWeiter(false);
+            wanted = reference->ui.CUS1->surface().copy();
+            reference->ui.CUS1->lWeiter(false);
         });
-        reference->CUS1->DrawCurve(expected[0], expected[1], 2, 5, expected[2], expected[3], expected[4]);
+        reference->ui.CUS1->DrawCurve(expected[0], expected[1], 2, 5, expected[2], expected[3], expected[4]);
         wantedPauses = sleeper.pauses();
     }
     delete reference.data();
@@ -484,21 +485,21 @@ void dtaLissajousTest::figureCountsFromTheFields()
     QFETCH(int, abortAt);
     QFETCH(int, figures);
 
-    window->SLEKreise->TextValue(kreise);
-    window->SLEPhase->TextValue(phase);
+    window->ui.SLEKreise->TextValue(kreise);
+    window->ui.SLEPhase->TextValue(phase);
     const QList<int> pauses = zeichnen(window, [&](int figure) {
         if (figure == abortAt)
-            clickLater(window->pbAbbruch);
+            clickLater(window->ui.PBAbbruch);
     });
     QCOMPARE(pauses.size(), figures);
-    QCOMPARE(window->CUS1->surface(), pristine);
+    QCOMPARE(window->ui.CUS1->surface(), pristine);
     QCOMPARE(buttonState(window), Idle);
 }
 
 void dtaLissajousTest::schliessenClosesTheWindow()
 {
     QPointer<QWidget> frame = window->frame();
-    QTest::mouseClick(window->pbSchliessen, Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBSchliessen, Qt::LeftButton);
     QVERIFY(!frame->isVisible());
     runDeferredDeletes();
     QVERIFY(window.isNull());

@@ -66,8 +66,8 @@ void LissajousShellTest::menuCommandOpensACentredWindow()
     QCOMPARE(lissajousWindows(shell).size(), 2);
     dtaLissajous *second = lissajousWindows(shell).last();
     QVERIFY(second != first);
-    first->SLEX->TextValue(QStringLiteral("33"));
-    QCOMPARE(second->SLEX->TextValue(), QStringLiteral("70"));
+    first->ui.SLEX->TextValue(QStringLiteral("33"));
+    QCOMPARE(second->ui.SLEX->TextValue(), QStringLiteral("70"));
 }
 
 // "Beenden" while an animation runs: it stops after the figure in hand, and the window goes with the
@@ -81,7 +81,7 @@ void LissajousShellTest::appendeEndsARunningAnimation()
         if (++figure == 3)
             QTimer::singleShot(0, shell, [this] { shell->Appende(); });
     });
-    QTest::mouseClick(window->pbZeichnen, Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QCOMPARE(sleeper.pauses().size(), 3);
     QVERIFY(!shell->isVisible());

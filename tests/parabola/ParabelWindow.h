@@ -19,7 +19,7 @@ inline bool openParabelWindow(QPointer<AppShell> &shell, QPointer<dtaParabel> &w
     window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
     if (!window)
         return false;
-    canvas = window->oDCCUS1();
+    canvas = window->ui.CUS1;
     if (!QTest::qWaitForWindowExposed(shell))
         return false;
     gui::App::ApplicationExec(1);

@@ -51,7 +51,7 @@ private:
 void ccParabelTest::init()
 {
     window = gui::Window::create<dtaParabel>();
-    canvas = window->oDCCUS1();
+    canvas = window->ui.CUS1;
     gui::App::ApplicationExec(1);
 }
 
@@ -144,7 +144,7 @@ void ccParabelTest::secondCurveKeepsOrWipesTheFirst_data()
 void ccParabelTest::secondCurveKeepsOrWipesTheFirst()
 {
     QFETCH(bool, automatisch);
-    window->oDCchkAutomat()->Checked(automatisch);
+    window->ui.chkAutomat->Checked(automatisch);
 
     canvas->DrawParabel(1, 0, 0, 2);
     QVERIFY(passes(canvas, Mid + 60, Mid - 60));
@@ -165,7 +165,7 @@ void ccParabelTest::wipeHappensInTheFirstEventProcessing()
 {
     canvas->DrawParabel(0, 1, 0, 2); // a diagonal through the centre
     QVERIFY(isCyan(canvas, 50, 50));
-    window->oDCchkAutomat()->Checked(true);
+    window->ui.chkAutomat->Checked(true);
 
     QList<bool> oldCurveSeen;
     QTimer::singleShot(0, canvas, [&] {
@@ -196,7 +196,7 @@ void countProcessings(QObject *context, int *count)
 // the box asks for happens in the first one.
 void ccParabelTest::eventsAreProcessedBeforeEveryColumn()
 {
-    window->oDCchkAutomat()->Checked(true);
+    window->ui.chkAutomat->Checked(true);
     QObject context;
     int processings = 0;
     countProcessings(&context, &processings);

@@ -89,8 +89,8 @@ void dtaParabelTest::shellOpensCentredWindows()
     // Each window has controls of its own.
     auto *second = dynamic_cast<dtaParabel *>(windows.last());
     QVERIFY(second != window);
-    second->oDCSLEA()->TextValue(QStringLiteral("7"));
-    QCOMPARE(window->oDCSLEA()->TextValue(), QStringLiteral("0"));
+    second->ui.SLEA->TextValue(QStringLiteral("7"));
+    QCOMPARE(window->ui.SLEA->TextValue(), QStringLiteral("0"));
 }
 
 void dtaParabelTest::formFollowsTheLayout()
@@ -106,20 +106,20 @@ void dtaParabelTest::formFollowsTheLayout()
     QCOMPARE(canvas->pos(), area.topLeft());
     QCOMPARE(canvas->Size(), QSize(400, 400));
 
-    QCOMPARE(window->oDCFixedText1()->Caption(), QStringLiteral("y=ax^z +bx +c"));
-    QCOMPARE(window->oDCtxt1()->Caption(), QStringLiteral("a"));
-    QCOMPARE(window->oDCtxt2()->Caption(), QStringLiteral("b"));
-    QCOMPARE(window->oDCtxt3()->Caption(), QStringLiteral("c"));
-    QCOMPARE(window->oDCPBZeichnen()->text(), QStringLiteral("Zeichnen"));
-    QCOMPARE(window->oDCPBSchliessen()->text(), QStringLiteral("Schliessen"));
-    QCOMPARE(window->oDCPBClear()->text(), QStringLiteral("Löschen"));
-    QCOMPARE(window->oDCchkAutomat()->text(), QStringLiteral("Automatisch Zeichnen"));
-    QCOMPARE(window->oDCrbEx2()->text(), QStringLiteral("Exponent Z=2"));
-    QCOMPARE(window->oDCrbEx3()->text(), QStringLiteral("Exponent Z=3"));
-    QVERIFY(window->oDCRBG1()->title().isEmpty());
+    QCOMPARE(window->ui.FixedText1->Caption(), QStringLiteral("y=ax^z +bx +c"));
+    QCOMPARE(window->ui.txt1->Caption(), QStringLiteral("a"));
+    QCOMPARE(window->ui.txt2->Caption(), QStringLiteral("b"));
+    QCOMPARE(window->ui.txt3->Caption(), QStringLiteral("c"));
+    QCOMPARE(window->ui.PBZeichnen->text(), QStringLiteral("Zeichnen"));
+    QCOMPARE(window->ui.PBSchliessen->text(), QStringLiteral("Schliessen"));
+    QCOMPARE(window->ui.PBClear->text(), QStringLiteral("Löschen"));
+    QCOMPARE(window->ui.chkAutomat->text(), QStringLiteral("Automatisch Zeichnen"));
+    QCOMPARE(window->ui.rbEx2->text(), QStringLiteral("Exponent Z=2"));
+    QCOMPARE(window->ui.rbEx3->text(), QStringLiteral("Exponent Z=3"));
+    QVERIFY(window->ui.RBG1->title().isEmpty());
 
     const std::pair<gui::Slider *, int> sliders[]
-        = { { window->oDCvslA(), 10 }, { window->oDCvslB(), 5 }, { window->oDCvslC(), 5 } };
+        = { { window->ui.vslA, 10 }, { window->ui.vslB, 5 }, { window->ui.vslC, 5 } };
     for (const auto &[slider, end] : sliders) {
         QCOMPARE(slider->orientation(), Qt::Vertical);
         QCOMPARE(slider->minimum(), -end);
@@ -127,9 +127,9 @@ void dtaParabelTest::formFollowsTheLayout()
         QCOMPARE(slider->tickInterval(), 1);
         QVERIFY(slider->tickPosition() != QSlider::NoTicks);
     }
-    QVERIFY(window->oDCFixedText1()->alignment() & Qt::AlignLeft);
-    QVERIFY(window->oDCtxt2()->alignment() & Qt::AlignHCenter);
-    QVERIFY(window->oDCSLEB()->alignment() & Qt::AlignHCenter);
+    QVERIFY(window->ui.FixedText1->alignment() & Qt::AlignLeft);
+    QVERIFY(window->ui.txt2->alignment() & Qt::AlignHCenter);
+    QVERIFY(window->ui.SLEB->alignment() & Qt::AlignHCenter);
 }
 
 void dtaParabelTest::fonts_data()
@@ -158,27 +158,27 @@ void dtaParabelTest::fonts()
 
 void dtaParabelTest::tabOrderAndAccessibleNames()
 {
-    const QList<QWidget *> chain { window->oDCPBZeichnen(), window->oDCPBSchliessen(), window->oDCPBClear(),
-        window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC(), window->oDCchkAutomat() };
+    const QList<QWidget *> chain { window->ui.PBZeichnen, window->ui.PBSchliessen, window->ui.PBClear,
+        window->ui.SLEA, window->ui.SLEB, window->ui.SLEC, window->ui.chkAutomat };
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QCOMPARE(nextTabStop(chain[i]), chain[i + 1]);
-    QCOMPARE(window->oDCrbEx2()->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(window->ui.rbEx2->focusPolicy(), Qt::ClickFocus);
 
-    QCOMPARE(window->oDCSLEA()->accessibleName(), QStringLiteral("a"));
-    QCOMPARE(window->oDCvslB()->accessibleName(), QStringLiteral("b"));
-    QCOMPARE(window->oDCSLEC()->accessibleName(), QStringLiteral("c"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEA), QStringLiteral("a"));
+    QCOMPARE(accessibleNameOf(window->ui.vslB), QStringLiteral("b"));
+    QCOMPARE(accessibleNameOf(window->ui.SLEC), QStringLiteral("c"));
 }
 
 void dtaParabelTest::newWindowShowsStartValues()
 {
-    for (gui::SingleLineEdit *field : { window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC() })
+    for (gui::SingleLineEdit *field : { window->ui.SLEA, window->ui.SLEB, window->ui.SLEC })
         QCOMPARE(field->TextValue(), QStringLiteral("0"));
-    for (gui::Slider *slider : { window->oDCvslA(), window->oDCvslB(), window->oDCvslC() })
+    for (gui::Slider *slider : { window->ui.vslA, window->ui.vslB, window->ui.vslC })
         QCOMPARE(slider->ThumbPosition(), 0);
-    QVERIFY(window->oDCrbEx2()->Pressed());
-    QVERIFY(!window->oDCrbEx3()->Pressed());
-    QCOMPARE(window->oDCRBG1()->Value(), QStringLiteral("rbEx2"));
-    QVERIFY(!window->oDCchkAutomat()->Checked());
+    QVERIFY(window->ui.rbEx2->Pressed());
+    QVERIFY(!window->ui.rbEx3->Pressed());
+    QCOMPARE(window->ui.RBG1->Value(), QStringLiteral("rbEx2"));
+    QVERIFY(!window->ui.chkAutomat->Checked());
     QVERIFY(cyanBounds(canvas).isEmpty());
     QCOMPARE(canvas->surface().pixelColor(Mid, 10), Yellow);
     QCOMPARE(canvas->surface().pixelColor(10, 10), Grey);
@@ -186,7 +186,7 @@ void dtaParabelTest::newWindowShowsStartValues()
 
 void dtaParabelTest::zeichnenWithStartValuesDrawsTheCentreLine()
 {
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2));
 }
 
@@ -229,32 +229,32 @@ void dtaParabelTest::sliderEndsWriteNegatedValues()
     QCOMPARE(window->findChild<gui::SingleLineEdit *>(field)->TextValue(), text);
     // The other fields keep their values.
     int zeros = 0;
-    for (gui::SingleLineEdit *f : { window->oDCSLEA(), window->oDCSLEB(), window->oDCSLEC() })
+    for (gui::SingleLineEdit *f : { window->ui.SLEA, window->ui.SLEB, window->ui.SLEC })
         zeros += f->TextValue() == QLatin1String("0");
     QCOMPARE(zeros, 2);
 }
 
 void dtaParabelTest::linkGoesFromSliderToFieldOnly()
 {
-    window->oDCSLEB()->TextValue(QStringLiteral("4"));
-    QCOMPARE(window->oDCvslB()->ThumbPosition(), 0);
-    QTest::keyClick(window->oDCvslB(), Qt::Key_Up);
-    QCOMPARE(window->oDCSLEB()->TextValue(), QStringLiteral("1"));
+    window->ui.SLEB->TextValue(QStringLiteral("4"));
+    QCOMPARE(window->ui.vslB->ThumbPosition(), 0);
+    QTest::keyClick(window->ui.vslB, Qt::Key_Up);
+    QCOMPARE(window->ui.SLEB->TextValue(), QStringLiteral("1"));
 }
 
 void dtaParabelTest::sliderDrawsOnlyWithAutomatischZeichnen()
 {
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton); // the centre line
-    QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton); // the centre line
+    QTest::keyClick(window->ui.vslC, Qt::Key_Up);
     gui::App::ApplicationExec(1);
-    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("1"));
+    QCOMPARE(window->ui.SLEC->TextValue(), QStringLiteral("1"));
     QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2)); // nothing new
 
-    QTest::mouseClick(window->oDCchkAutomat(), Qt::LeftButton);
-    QVERIFY(window->oDCchkAutomat()->Checked());
-    QTest::keyClick(window->oDCvslC(), Qt::Key_Up); // c = 2: the line 80 above the centre
+    QTest::mouseClick(window->ui.chkAutomat, Qt::LeftButton);
+    QVERIFY(window->ui.chkAutomat->Checked());
+    QTest::keyClick(window->ui.vslC, Qt::Key_Up); // c = 2: the line 80 above the centre
     QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 81, 400, 2));
-    QTest::keyClick(window->oDCvslA(), Qt::Key_Up); // a = 1 on the wiped canvas
+    QTest::keyClick(window->ui.vslA, Qt::Key_Up); // a = 1 on the wiped canvas
     QVERIFY(passes(canvas, Mid + 60, Mid - 140));
     QVERIFY(passes(canvas, Mid, Mid - 80));
     QVERIFY(!isCyan(canvas, 10, Mid - 80));
@@ -262,13 +262,13 @@ void dtaParabelTest::sliderDrawsOnlyWithAutomatischZeichnen()
 
 void dtaParabelTest::exponentClickDrawsAtOnceOverEarlierCurves()
 {
-    window->oDCSLEA()->TextValue(QStringLiteral("1"));
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    window->ui.SLEA->TextValue(QStringLiteral("1"));
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QVERIFY(passes(canvas, Mid - 60, Mid - 60));
 
-    QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
-    QVERIFY(window->oDCrbEx3()->Pressed());
-    QVERIFY(!window->oDCrbEx2()->Pressed());
+    QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
+    QVERIFY(window->ui.rbEx3->Pressed());
+    QVERIFY(!window->ui.rbEx2->Pressed());
     gui::App::ApplicationExec(1);
     // Both curves are on the canvas: the cubic was drawn over the parabola.
     QVERIFY(isCyan(canvas, Mid + 100, Mid - 125));
@@ -277,37 +277,37 @@ void dtaParabelTest::exponentClickDrawsAtOnceOverEarlierCurves()
     QVERIFY(isCyan(canvas, Mid + 60, Mid - 60));
 
     // A click on the pressed button draws again.
-    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBClear, Qt::LeftButton);
     gui::App::ApplicationExec(1);
     QVERIFY(cyanBounds(canvas).isEmpty());
-    QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
-    QVERIFY(window->oDCrbEx3()->Pressed());
+    QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
+    QVERIFY(window->ui.rbEx3->Pressed());
     QVERIFY(passes(canvas, Mid + 100, Mid - 125));
 }
 
 void dtaParabelTest::noExponentPressedDrawsTheCentreLine()
 {
-    window->oDCSLEA()->TextValue(QStringLiteral("3"));
-    window->oDCSLEB()->TextValue(QStringLiteral("2"));
-    window->oDCSLEC()->TextValue(QStringLiteral("-1"));
-    window->oDCrbEx2()->Pressed(false);
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    window->ui.SLEA->TextValue(QStringLiteral("3"));
+    window->ui.SLEB->TextValue(QStringLiteral("2"));
+    window->ui.SLEC->TextValue(QStringLiteral("-1"));
+    window->ui.rbEx2->Pressed(false);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QCOMPARE(cyanBounds(canvas), QRect(0, Mid - 1, 400, 2));
 }
 
 void dtaParabelTest::loeschenWipesCurvesAndKeepsFields()
 {
-    window->oDCSLEB()->TextValue(QStringLiteral("1"));
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    window->ui.SLEB->TextValue(QStringLiteral("1"));
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QVERIFY(!cyanBounds(canvas).isEmpty());
 
-    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBClear, Qt::LeftButton);
     gui::App::ApplicationExec(1);
     QVERIFY(cyanBounds(canvas).isEmpty());
     QCOMPARE(canvas->surface().pixelColor(Mid, 50), Yellow);
     QCOMPARE(canvas->surface().pixelColor(40, 50), CanvasColours::Grid);
     QCOMPARE(canvas->surface().pixelColor(50, 50), Grey);
-    QCOMPARE(window->oDCSLEB()->TextValue(), QStringLiteral("1"));
+    QCOMPARE(window->ui.SLEB->TextValue(), QStringLiteral("1"));
 }
 
 // Whatever the fields hold, "Zeichnen" draws the curve of the whole numbers the texts stand for,
@@ -356,30 +356,30 @@ void dtaParabelTest::fieldTextsBecomeWholeNumbers()
 
     canvas->DrawParabel(nA, nB, nC, 2);
     const QImage expected = canvas->surface().copy();
-    QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBClear, Qt::LeftButton);
     gui::App::ApplicationExec(1);
     QVERIFY(cyanBounds(canvas).isEmpty());
 
-    window->oDCSLEA()->TextValue(a);
-    window->oDCSLEB()->TextValue(b);
-    window->oDCSLEC()->TextValue(c);
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    window->ui.SLEA->TextValue(a);
+    window->ui.SLEB->TextValue(b);
+    window->ui.SLEC->TextValue(c);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QCOMPARE(canvas->surface(), expected);
-    QCOMPARE(window->oDCSLEB()->TextValue(), b); // the texts stay as typed
+    QCOMPARE(window->ui.SLEB->TextValue(), b); // the texts stay as typed
 }
 
 void dtaParabelTest::fieldProperties()
 {
     QCOMPARE(window->FieldPut(QStringLiteral("SLEA"), QStringLiteral("4")), QVariant(QStringLiteral("4")));
-    QCOMPARE(window->oDCSLEA()->TextValue(), QStringLiteral("4"));
+    QCOMPARE(window->ui.SLEA->TextValue(), QStringLiteral("4"));
     QCOMPARE(window->FieldGet(QStringLiteral("SLEC")), QVariant(QStringLiteral("0")));
     QCOMPARE(window->FieldPut(QStringLiteral("chkAutomat"), true), QVariant(true));
-    QVERIFY(window->oDCchkAutomat()->Checked());
+    QVERIFY(window->ui.chkAutomat->Checked());
     QCOMPARE(window->FieldGet(QStringLiteral("RBG1")), QVariant(QStringLiteral("rbEx2")));
     window->FieldPut(QStringLiteral("RBG1"), QStringLiteral("rbEx3"));
-    QVERIFY(window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
+    QVERIFY(window->ui.rbEx3->Pressed() && !window->ui.rbEx2->Pressed());
     window->FieldPut(QStringLiteral("RBG1"), QString());
-    QVERIFY(!window->oDCrbEx3()->Pressed() && !window->oDCrbEx2()->Pressed());
+    QVERIFY(!window->ui.rbEx3->Pressed() && !window->ui.rbEx2->Pressed());
     QCOMPARE(window->FieldGet(QStringLiteral("RBG1")), QVariant(QString()));
 }
 

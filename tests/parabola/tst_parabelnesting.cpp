@@ -77,7 +77,7 @@ private:
 void ParabelNestingTest::init()
 {
     QVERIFY(openParabelWindow(shell, window, canvas));
-    window->oDCSLEC()->TextValue(QStringLiteral("-1"));
+    window->ui.SLEC->TextValue(QStringLiteral("-1"));
 }
 
 void ParabelNestingTest::cleanup()
@@ -93,7 +93,7 @@ void ParabelNestingTest::closeBy(Close how)
         window->frame()->close();
         break;
     case Close::Schliessen:
-        QTest::mouseClick(window->oDCPBSchliessen(), Qt::LeftButton);
+        QTest::mouseClick(window->ui.PBSchliessen, Qt::LeftButton);
         break;
     case Close::Shell:
         shell->close();
@@ -105,12 +105,12 @@ void ParabelNestingTest::nestBy(Nest how)
 {
     switch (how) {
     case Nest::Slider: // with "Automatisch Zeichnen", which also wipes the canvas
-        window->oDCchkAutomat()->Checked(true);
-        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        window->ui.chkAutomat->Checked(true);
+        QTest::keyClick(window->ui.vslC, Qt::Key_Up);
         break;
     case Nest::Exponent:
-        window->oDCSLEC()->TextValue(QStringLiteral("1"));
-        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        window->ui.SLEC->TextValue(QStringLiteral("1"));
+        QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
         break;
     }
 }
@@ -119,16 +119,16 @@ void ParabelNestingTest::take(Step::Action action)
 {
     switch (action) {
     case Step::Up:
-        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        QTest::keyClick(window->ui.vslC, Qt::Key_Up);
         break;
     case Step::Down:
-        QTest::keyClick(window->oDCvslC(), Qt::Key_Down);
+        QTest::keyClick(window->ui.vslC, Qt::Key_Down);
         break;
     case Step::Cubic:
-        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
         break;
     case Step::Tick:
-        QTest::mouseClick(window->oDCchkAutomat(), Qt::LeftButton);
+        QTest::mouseClick(window->ui.chkAutomat, Qt::LeftButton);
         break;
     }
 }
@@ -137,7 +137,7 @@ void ParabelNestingTest::take(Step::Action action)
 // drawing its own curve over the newer one. Nothing is disabled meanwhile.
 void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
 {
-    window->oDCchkAutomat()->Checked(true);
+    window->ui.chkAutomat->Checked(true);
     bool innerDoneBeforeOuterGoesOn = false;
     bool everythingEnabled = true;
     whenCyan(canvas, { 150, Outer }, [&] {
@@ -145,14 +145,14 @@ void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
         everythingEnabled = std::all_of(controls.begin(), controls.end(), [](QWidget *w) {
             return w->isEnabled();
         }) && window->systemMenuEnabled();
-        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        QTest::keyClick(window->ui.vslC, Qt::Key_Up);
         innerDoneBeforeOuterGoesOn = isCyan(canvas, 399, C1) && !isCyan(canvas, 300, Outer);
     });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(everythingEnabled);
     QVERIFY(innerDoneBeforeOuterGoesOn);
-    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("1"));
+    QCOMPARE(window->ui.SLEC->TextValue(), QStringLiteral("1"));
     for (int column : { 0, 100, 150, 200, 399 })
         QVERIFY2(isCyan(canvas, column, C1), qPrintable(QString::number(column)));
     // The outer curve was wiped up to where it stood, and not finished.
@@ -165,17 +165,17 @@ void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
 // drawing then goes on with its own exponent.
 void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
 {
-    window->oDCSLEC()->TextValue(QStringLiteral("0"));
-    window->oDCSLEA()->TextValue(QStringLiteral("1"));
+    window->ui.SLEC->TextValue(QStringLiteral("0"));
+    window->ui.SLEA->TextValue(QStringLiteral("1"));
     bool innerDoneBeforeOuterGoesOn = false;
     whenCyan(canvas, { 150, 158 }, [&] { // the parabola at x = -50
-        QTest::mouseClick(window->oDCrbEx3(), Qt::LeftButton);
+        QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
         innerDoneBeforeOuterGoesOn = isCyan(canvas, 300, 75) && !isCyan(canvas, 260, 140);
     });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(innerDoneBeforeOuterGoesOn);
-    QVERIFY(window->oDCrbEx3()->Pressed());
+    QVERIFY(window->ui.rbEx3->Pressed());
     QVERIFY(isCyan(canvas, 100, 325) && isCyan(canvas, 300, 75)); // the cubic
     QVERIFY(isCyan(canvas, 140, 140) && isCyan(canvas, 260, 140)); // the parabola, both sides
 }
@@ -184,14 +184,14 @@ void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
 // its whole curve, then each outer one ends without drawing on.
 void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
 {
-    window->oDCchkAutomat()->Checked(true);
+    window->ui.chkAutomat->Checked(true);
     whenCyan(canvas, { 100, Outer }, [&] {
-        whenCyan(canvas, { 250, C1 }, [&] { QTest::keyClick(window->oDCvslC(), Qt::Key_Up); });
-        QTest::keyClick(window->oDCvslC(), Qt::Key_Up);
+        whenCyan(canvas, { 250, C1 }, [&] { QTest::keyClick(window->ui.vslC, Qt::Key_Up); });
+        QTest::keyClick(window->ui.vslC, Qt::Key_Up);
     });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
-    QCOMPARE(window->oDCSLEC()->TextValue(), QStringLiteral("2"));
+    QCOMPARE(window->ui.SLEC->TextValue(), QStringLiteral("2"));
     for (int column : { 0, 200, 399 })
         QVERIFY(isCyan(canvas, column, C2));
     for (int column : { 200, 260, 399 })
@@ -230,8 +230,8 @@ void ParabelNestingTest::burstEndsWithTheLastCurveAlone()
     QFETCH(bool, automaticFromTheStart);
     QFETCH(QList<Step>, steps);
 
-    window->oDCSLEA()->TextValue(a);
-    window->oDCchkAutomat()->Checked(automaticFromTheStart);
+    window->ui.SLEA->TextValue(a);
+    window->ui.chkAutomat->Checked(automaticFromTheStart);
     qsizetype taken = 0;
     std::function<void(qsizetype)> arm = [&](qsizetype i) {
         if (i == steps.size())
@@ -243,20 +243,20 @@ void ParabelNestingTest::burstEndsWithTheLastCurveAlone()
         });
     };
     arm(0);
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
     QCOMPARE(taken, steps.size());
     const QImage burst = canvas->surface().copy();
     QVERIFY(canvas->lWeiter());
 
-    window->oDCchkAutomat()->Checked(true);
+    window->ui.chkAutomat->Checked(true);
     window->PBZeichnen();
     QCOMPARE(burst, canvas->surface());
 }
 
 void ParabelNestingTest::loeschenDuringADrawingWipesWhatIsDrawnSoFar()
 {
-    whenCyan(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->oDCPBClear(), Qt::LeftButton); });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    whenCyan(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->ui.PBClear, Qt::LeftButton); });
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(!isCyan(canvas, 0, Outer) && !isCyan(canvas, 140, Outer));
     QVERIFY(isCyan(canvas, 160, Outer) && isCyan(canvas, 399, Outer));
@@ -281,7 +281,7 @@ void ParabelNestingTest::closingDuringADrawingEndsIt()
         closeBy(how);
         hiddenAtOnce = !frame->isVisible();
     });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(hiddenAtOnce);
     QVERIFY(!window.isNull());
@@ -316,7 +316,7 @@ void ParabelNestingTest::closingDuringANestedDrawingEndsBoth()
         nestBy(nest);
         aliveAfterInnerReturned = !window.isNull() && !frame->isVisible();
     });
-    QTest::mouseClick(window->oDCPBZeichnen(), Qt::LeftButton);
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(aliveAfterInnerReturned);
     QVERIFY(isCyan(canvas, 240, C1));

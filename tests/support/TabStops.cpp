@@ -1,5 +1,6 @@
 #include "TabStops.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 QWidget *nextTabStop(QWidget *widget)
@@ -10,4 +11,10 @@ QWidget *nextTabStop(QWidget *widget)
             return next;
     }
     return nullptr;
+}
+
+QString accessibleNameOf(QWidget *widget)
+{
+    const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }

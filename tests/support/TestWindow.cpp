@@ -4,23 +4,24 @@
 #include <gui/FixedText.h>
 
 TestWindow::TestWindow(gui::Window *owner)
-    : gui::DataWindow(owner, QStringLiteral("TestWindow"))
-    , edit(new gui::SingleLineEdit(this, 100, QStringLiteral("SLERadius")))
-    , label(new gui::FixedText(this, 101, QStringLiteral("txtRadius")))
-    , zeichnen(new gui::PushButton(this, 102, QStringLiteral("PBZeichnen")))
-    , abbruch(new gui::PushButton(this, 103, QStringLiteral("PBAbbruch")))
-    , eins(new gui::RadioButton(this, 104, QStringLiteral("rbEins")))
-    , zwei(new gui::RadioButton(this, 105, QStringLiteral("rbZwei")))
-    , slider(new gui::VerticalSlider(this, 106, QStringLiteral("vslRadius")))
-    , spinner(new gui::VerticalSpinner(this, 107, QStringLiteral("vspRadius")))
-    , check(new gui::CheckBox(this, 108, QStringLiteral("chkKreis")))
-    , canvas(new ccOszillograph(this, 109))
-    , ohne(new gui::PushButton(this, 110, QStringLiteral("PBOhne")))
+    : gui::DataWindow(owner)
 {
+    ui.setupUi(this);
+    fitToForm();
+    edit = ui.SLERadius;
+    label = ui.txtRadius;
+    zeichnen = ui.PBZeichnen;
+    abbruch = ui.PBAbbruch;
+    eins = ui.rbEins;
+    zwei = ui.rbZwei;
+    slider = ui.vslRadius;
+    spinner = ui.vspRadius;
+    check = ui.chkKreis;
+    canvas = ui.canvas;
+    ohne = ui.PBOhne;
     slider->Range(-10, 10);
     spinner->Range(5, 50);
     spinner->Client(edit);
-    Caption(QStringLiteral("Testfenster"));
 }
 
 void TestWindow::PBZeichnen()

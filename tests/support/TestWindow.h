@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_TestWindow.h"
+
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/DataWindow.h>
@@ -26,6 +28,8 @@ public:
     void VerticalSlide(gui::SliderEvent *event) override;
     void VerticalSpin(gui::SpinnerEvent *event) override;
 
+    Ui::TestWindow ui;
+    // The controls by what they are for in the tests.
     gui::SingleLineEdit *edit;
     gui::FixedText *label;
     gui::PushButton *zeichnen;

@@ -18,10 +18,14 @@ void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double 
     gui::LineTo(dc, x, previousRow);
 }
 
+constexpr int MeanPowerPenWidth = 2;
+constexpr int DashLength = 8;
+constexpr int DashPeriod = 14;
+
 } // namespace
 
-ccCosPhi::ccCosPhi(gui::Window *owner, int id)
-    : ccOszillograph(owner, id)
+ccCosPhi::ccCosPhi(QWidget *parent)
+    : ccOszillograph(parent)
     , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Voltage))
     , hPenStrom(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Current))
     , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Power))
@@ -47,6 +51,7 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     double yU = CosPhiWaves::baseline(Size().height());
     double yI = yU;
     double yP = yU;
+    bool completed = true;
     for (int x = 0; x <= CosPhiWaves::LastColumn; ++x) {
         // Voltage, current, power: the power lies on top.
         const CosPhiWaves::Values rows = waves.rowsAt(x, Size().height());
@@ -55,14 +60,38 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
             drawSegment(dc, hPenStrom, x, yI, rows.i);
         if (lLeistung)
             drawSegment(dc, hPenLeistung, x, yP, rows.p);
+        emit columnDrawn(x, nPhase, nAmplitude);
 
         // The user's clicks take effect here: "Abbruch" ends the run after this column, "Start"
         // runs a whole second drawing before this one goes on, closing the window ends it too.
-        if (!frame.step())
+        if (!frame.step()) {
+            completed = false;
             break;
+        }
         if (CosPhiWaves::pausesAfter(x))
             frame.pause(pause);
     }
+    if (completed && m_drawsMeanPower && m_drawsMeanPower())
+        drawMeanPower(dc, CosPhiWaves::baseline(Size().height()) - waves.meanPower());
+    emit runEnded();
+}
+
+void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
+{
+    m_drawsMeanPower = std::move(drawsMeanPower);
+}
+
+// The device context has no dashed pens: the dashes are short solid lines.
+void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
+{
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CanvasColours::Power);
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    for (int x = 0; x < Size().width(); x += DashPeriod) {
+        gui::MoveToEx(dc, x, row);
+        gui::LineTo(dc, x + DashLength, row);
+    }
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
 }
 
 QString ccCosPhi::measurement(QPoint pixel) const

@@ -1,34 +1,49 @@
 #include "dtaCosPhi.h"
 
 #include "CosPhiExample.h"
+#include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
 #include <gui/Gdi.h>
 
+#include <QResizeEvent>
+#include <algorithm>
+
 namespace {
 constexpr int StartResistance = 75;
 constexpr int StartSpeed = -20;
+// The panel keeps this far from the canvas's frame and from the window's edges, and shows only
+// where it has at least the width given.
+constexpr int PanelGap = 12;
+constexpr int PanelMinimumWidth = 220;
 } // namespace
 
 dtaCosPhi::dtaCosPhi(gui::Window *owner)
     : dtaCosPhi_vo(owner)
+    , m_panel(new CosPhiPanel(this))
 {
+    m_panel->setGridSquare(static_cast<int>(ui.ccCosPhi->nRasterX()), static_cast<int>(ui.ccCosPhi->nRasterY()));
+    connect(ui.ccCosPhi, &::ccCosPhi::columnDrawn, m_panel, &CosPhiPanel::followColumn);
+    connect(ui.ccCosPhi, &::ccCosPhi::runEnded, m_panel, &CosPhiPanel::endRun);
+    ui.ccCosPhi->setDrawsMeanPower([this] { return m_panel->meanPowerShown(); });
+    placePanel();
 }
 
 // The phase slider starts in the middle of its range; only the values that differ from a fresh
 // control are set.
 void dtaCosPhi::PostInit()
 {
-    SLEPhase->TextValue(CosPhiSettings::phaseText(0));
-    hslPhase->BlockSize(1);
-    rbOhm->Pressed(true);
-    chkSpannung->Checked(true);
-    hslWiderstand->BlockSize(1);
-    hslWiderstand->ThumbPosition(StartResistance);
-    hslSpeed->ThumbPosition(StartSpeed);
-    ccCosPhi->setExamples(CosPhiExample::titles());
-    connect(ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
+    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(0));
+    ui.hslPhase->BlockSize(1);
+    ui.rbOhm->Pressed(true);
+    ui.chkSpannung->Checked(true);
+    ui.hslWiderstand->BlockSize(1);
+    ui.hslWiderstand->ThumbPosition(StartResistance);
+    ui.hslSpeed->ThumbPosition(StartSpeed);
+    ui.ccCosPhi->setExamples(CosPhiExample::titles());
+    connect(ui.ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
+    showSettingsInPanel();
 }
 
 // Any slider moved by hand leaves the presets: the display follows the phase slider and no circuit
@@ -36,10 +51,11 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(hslPhase->ThumbPosition());
-    rbOhm->Pressed(false);
-    rbKondensator->Pressed(false);
-    rbSpule->Pressed(false);
+    showPhase(ui.hslPhase->ThumbPosition());
+    ui.rbOhm->Pressed(false);
+    ui.rbKondensator->Pressed(false);
+    ui.rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -57,43 +73,45 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
         position = 100;
     else
         return;
-    hslPhase->ThumbPosition(position);
+    ui.hslPhase->ThumbPosition(position);
     showPhase(position);
+    showSettingsInPanel();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
 // while it goes on.
 void dtaCosPhi::PBZeichnen()
 {
-    ccCosPhi->lWeiter(true);
-    const int nPhase = CosPhiSettings::phaseDegrees(hslPhase->ThumbPosition());
-    const int nAmplitude = CosPhiSettings::currentAmplitude(hslWiderstand->ThumbPosition());
-    ccCosPhi->DrawCurve(
-        nPhase, nAmplitude, chkStrom->Checked(), chkLeistung->Checked(), hslSpeed->ThumbPosition());
+    ui.ccCosPhi->lWeiter(true);
+    const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
+    const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
+    ui.ccCosPhi->DrawCurve(
+        nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(), ui.hslSpeed->ThumbPosition());
 }
 
 // Every run on this canvas ends after the column it is drawing, nested ones too.
 void dtaCosPhi::PBAbbruch()
 {
-    ccCosPhi->lWeiter(false);
+    ui.ccCosPhi->lWeiter(false);
 }
 
 // The canvas repaints background, grid and cross; a run in progress goes on on the clean canvas.
 void dtaCosPhi::PBLoeschen()
 {
-    gui::InvalidateRect(ccCosPhi->Handle(), nullptr, true);
+    gui::InvalidateRect(ui.ccCosPhi->Handle(), nullptr, true);
 }
 
 // The check boxes and what is drawn stay as they are.
 void dtaCosPhi::PBReset()
 {
-    hslPhase->ThumbPosition(0);
+    ui.hslPhase->ThumbPosition(0);
     showPhase(0);
-    hslWiderstand->ThumbPosition(StartResistance);
-    hslSpeed->ThumbPosition(StartSpeed);
-    rbOhm->Pressed(true);
-    rbKondensator->Pressed(false);
-    rbSpule->Pressed(false);
+    ui.hslWiderstand->ThumbPosition(StartResistance);
+    ui.hslSpeed->ThumbPosition(StartSpeed);
+    ui.rbOhm->Pressed(true);
+    ui.rbKondensator->Pressed(false);
+    ui.rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 void dtaCosPhi::PBSchliessen()
@@ -115,10 +133,41 @@ void dtaCosPhi::showExample(int index)
         FieldPut(QLatin1String(circuit), false);
     FieldPut(QStringLiteral("chkStrom"), true);
     FieldPut(QStringLiteral("chkLeistung"), true);
+    showSettingsInPanel();
     PBZeichnen();
 }
 
 void dtaCosPhi::showPhase(int position)
 {
-    SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+}
+
+// The panel shows what the next run would draw.
+void dtaCosPhi::showSettingsInPanel()
+{
+    m_panel->showSettings(CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition()),
+        CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition()));
+}
+
+void dtaCosPhi::resizeEvent(QResizeEvent *event)
+{
+    dtaCosPhi_vo::resizeEvent(event);
+    placePanel();
+}
+
+// Right of the canvas and of every control (the "Schliessen" button reaches past the canvas), from
+// the canvas's top to the window's bottom. The window opens maximised, which gives the panel its
+// room; a window made as small as its form has none, and hides it.
+void dtaCosPhi::placePanel()
+{
+    const QRect canvas = ui.ccCosPhi->geometry();
+    int controlsRight = canvas.right();
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != m_panel)
+            controlsRight = std::max(controlsRight, control->geometry().right());
+    }
+    const int left = controlsRight + 1 + PanelGap;
+    const QRect room(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
+    m_panel->setGeometry(room);
+    m_panel->setVisible(room.width() >= PanelMinimumWidth);
 }

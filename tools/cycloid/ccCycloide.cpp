@@ -23,8 +23,8 @@ void lineTo(gui::HDC dc, QPointF point)
 
 } // namespace
 
-ccCycloide::ccCycloide(gui::Window *owner, int id)
-    : ccOszillograph(owner, id)
+ccCycloide::ccCycloide(QWidget *parent)
+    : ccOszillograph(parent)
 {
 }
 

@@ -15,7 +15,7 @@ class DrawingFrame;
 class ccCycloide : public ccOszillograph {
     Q_OBJECT
 public:
-    ccCycloide(gui::Window *owner, int id);
+    explicit ccCycloide(QWidget *parent = nullptr);
 
     void DrawCycloide(int r, int R, int d, int n, int p, int kind);
     void DrawFestkreis(int r, int R, int d, int n, int p, int kind);

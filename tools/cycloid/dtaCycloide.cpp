@@ -16,30 +16,30 @@
 dtaCycloide::dtaCycloide(gui::Window *owner)
     : dtaCycloide_vo(owner)
 {
-    m_vspFest->Client(m_SLEFest);
-    m_vspRoll->Client(m_SLERoll);
-    m_vspAbstand->Client(m_SLEAbstand);
-    m_vspPause->Client(m_SLEPause);
-    m_vspDurchlauf->Client(m_SLEDurchlauf);
+    ui.vspFest->Client(ui.SLEFest);
+    ui.vspRoll->Client(ui.SLERoll);
+    ui.vspAbstand->Client(ui.SLEAbstand);
+    ui.vspPause->Client(ui.SLEPause);
+    ui.vspDurchlauf->Client(ui.SLEDurchlauf);
 
-    m_vspFest->Position(120);
-    m_vspRoll->Position(20);
-    m_vspAbstand->Position(20);
-    m_vspPause->Position(2);
-    m_vspDurchlauf->Position(10);
+    ui.vspFest->Position(120);
+    ui.vspRoll->Position(20);
+    ui.vspAbstand->Position(20);
+    ui.vspPause->Position(2);
+    ui.vspDurchlauf->Position(10);
 
-    m_rbPlane->Pressed(true);
+    ui.rbPlane->Pressed(true);
     // The fixed circle has no part in the plane cycloid; its spinner stays usable all the same.
-    m_SLEFest->Disable();
-    m_txtFest->Disable();
-    m_chkFestkreis->Checked(true);
-    m_chkRollkreis->Checked(true);
-    m_chkFestkreis->Disable();
+    ui.SLEFest->Disable();
+    ui.txtFest->Disable();
+    ui.chkFestkreis->Checked(true);
+    ui.chkRollkreis->Checked(true);
+    ui.chkFestkreis->Disable();
 
     connect(
-        m_CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
-    m_CUS1->setExamples(CycloidExample::titles());
-    connect(m_CUS1, &ccOszillograph::exampleChosen, this, &dtaCycloide::showExample);
+        ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
+    ui.CUS1->setExamples(CycloidExample::titles());
+    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaCycloide::showExample);
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
@@ -48,28 +48,28 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
 // drawn does not cut this drawing short; a close of the window stops it all the same.
 void dtaCycloide::PBZeichnen()
 {
-    m_CUS1->lWeiter(true);
-    m_PBZeichnen->Disable();
-    m_PBSchliessen->Disable();
-    m_PBClear->Disable();
+    ui.CUS1->lWeiter(true);
+    ui.PBZeichnen->Disable();
+    ui.PBSchliessen->Disable();
+    ui.PBClear->Disable();
     EnableSystemMenu(false);
 
-    const int r = m_SLERoll->Value();
-    const int R = m_SLEFest->Value();
-    const int d = m_SLEAbstand->Value();
-    const int n = m_SLEDurchlauf->Value();
-    const int p = m_SLEPause->Value();
+    const int r = ui.SLERoll->Value();
+    const int R = ui.SLEFest->Value();
+    const int d = ui.SLEAbstand->Value();
+    const int n = ui.SLEDurchlauf->Value();
+    const int p = ui.SLEPause->Value();
     const int kind = chosenKind();
 
-    if (m_chkRollkreis->Checked())
-        m_CUS1->DrawRollkreis(r, R, d, n, p, kind);
-    if (m_chkFestkreis->Checked())
-        m_CUS1->DrawFestkreis(r, R, d, n, p, kind);
-    m_CUS1->DrawCycloide(r, R, d, n, p, kind);
+    if (ui.chkRollkreis->Checked())
+        ui.CUS1->DrawRollkreis(r, R, d, n, p, kind);
+    if (ui.chkFestkreis->Checked())
+        ui.CUS1->DrawFestkreis(r, R, d, n, p, kind);
+    ui.CUS1->DrawCycloide(r, R, d, n, p, kind);
 
-    m_PBZeichnen->Enable();
-    m_PBSchliessen->Enable();
-    m_PBClear->Enable();
+    ui.PBZeichnen->Enable();
+    ui.PBSchliessen->Enable();
+    ui.PBClear->Enable();
     EnableSystemMenu(true);
 }
 
@@ -78,13 +78,13 @@ void dtaCycloide::PBZeichnen()
 // empties the display: the next drawing raises the flag before it starts.
 void dtaCycloide::PBAbbruch()
 {
-    m_CUS1->lWeiter(false);
+    ui.CUS1->lWeiter(false);
     txtDurchlauf(QString());
 }
 
 void dtaCycloide::PBClear()
 {
-    gui::InvalidateRect(m_CUS1->Handle(), nullptr, true);
+    gui::InvalidateRect(ui.CUS1->Handle(), nullptr, true);
 }
 
 void dtaCycloide::PBSchliessen()
@@ -117,16 +117,16 @@ void dtaCycloide::ButtonClick(gui::ControlEvent *event)
 {
     gui::Control *control = event ? event->Control() : nullptr;
     dtaCycloide_vo::ButtonClick(event);
-    if (control == m_rbPlane)
+    if (control == ui.rbPlane)
         enableFestkreisControls(false);
-    else if (control == m_rbOutside || control == m_rbInside)
+    else if (control == ui.rbOutside || control == ui.rbInside)
         enableFestkreisControls(true);
 }
 
 void dtaCycloide::enableFestkreisControls(bool enable)
 {
     for (gui::Control *control :
-        std::initializer_list<gui::Control *> { m_chkFestkreis, m_SLEFest, m_txtFest }) {
+        std::initializer_list<gui::Control *> { ui.chkFestkreis, ui.SLEFest, ui.txtFest }) {
         if (enable)
             control->Enable();
         else
@@ -138,22 +138,22 @@ void dtaCycloide::enableFestkreisControls(bool enable)
 // plane; with none pressed there is no curve.
 int dtaCycloide::chosenKind() const
 {
-    if (m_rbInside->Pressed())
+    if (ui.rbInside->Pressed())
         return CycloidInside;
-    if (m_rbOutside->Pressed())
+    if (ui.rbOutside->Pressed())
         return CycloidOutside;
-    if (m_rbPlane->Pressed())
+    if (ui.rbPlane->Pressed())
         return CycloidPlane;
     return CycloidNone;
 }
 
 gui::FixedText *dtaCycloide::txtDurchlauf() const
 {
-    return m_txtDurchlauf;
+    return ui.txtDurchlauf;
 }
 
 QString dtaCycloide::txtDurchlauf(const QString &text)
 {
-    m_txtDurchlauf->Caption(text);
-    return m_txtDurchlauf->Caption();
+    ui.txtDurchlauf->Caption(text);
+    return ui.txtDurchlauf->Caption();
 }

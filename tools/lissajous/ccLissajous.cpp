@@ -11,8 +11,8 @@ namespace {
 constexpr int LastAngle = 360;
 } // namespace
 
-ccLissajous::ccLissajous(gui::Window *owner, int id)
-    : ccOszillograph(owner, id)
+ccLissajous::ccLissajous(QWidget *parent)
+    : ccOszillograph(parent)
 {
 }
 

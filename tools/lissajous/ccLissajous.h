@@ -9,7 +9,7 @@
 class ccLissajous : public ccOszillograph {
     Q_OBJECT
 public:
-    ccLissajous(gui::Window *owner, int id);
+    explicit ccLissajous(QWidget *parent = nullptr);
 
     // Runs the whole animation and returns when the phase has turned through nKreise circles, when
     // "Abbruch" has lowered the continue flag, or when the window has been closed. Amplitudes are in

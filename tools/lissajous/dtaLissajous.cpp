@@ -21,59 +21,59 @@ constexpr int PauseStep = 50;
 dtaLissajous::dtaLissajous(gui::Window *owner)
     : dtaLissajous_vo(owner)
 {
-    vspX->Client(SLEX);
-    vspY->Client(SLEY);
-    vspPhase->Client(SLEPhase);
-    vspFreqX->Client(SLEFreqX);
-    vspFreqY->Client(SLEFreqY);
+    ui.vspX->Client(ui.SLEX);
+    ui.vspY->Client(ui.SLEY);
+    ui.vspPhase->Client(ui.SLEPhase);
+    ui.vspFreqX->Client(ui.SLEFreqX);
+    ui.vspFreqY->Client(ui.SLEFreqY);
 
-    vspFreqX->Position(1);
-    vspFreqY->Position(1);
-    vspX->Position(70);
-    vspY->Position(70);
-    vspPhase->Position(5);
-    vspKreise->Position(2);
+    ui.vspFreqX->Position(1);
+    ui.vspFreqY->Position(1);
+    ui.vspX->Position(70);
+    ui.vspY->Position(70);
+    ui.vspPhase->Position(5);
+    ui.vspKreise->Position(2);
 
-    hslPause->ThumbPosition(6);
+    ui.hslPause->ThumbPosition(6);
     // Not 6 × 50: the field follows the slider only from its first movement on.
-    SLEPause->Value(100);
+    ui.SLEPause->Value(100);
 
-    vspPhase->BlockSize(1);
-    vspPhase->UnitSize(1);
+    ui.vspPhase->BlockSize(1);
+    ui.vspPhase->UnitSize(1);
 
-    CUS1->setExamples(LissajousExample::titles());
-    connect(CUS1, &ccOszillograph::exampleChosen, this, &dtaLissajous::showExample);
+    ui.CUS1->setExamples(LissajousExample::titles());
+    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaLissajous::showExample);
 }
 
 // The continue flag goes up first, so that an "Abbruch" clicked while nothing was drawn does not end
 // this animation after its first figure; a close of the window stops it all the same.
 void dtaLissajous::PBZeichnen()
 {
-    CUS1->lWeiter(true);
-    pbZeichnen->Disable();
-    pbSchliessen->Disable();
+    ui.CUS1->lWeiter(true);
+    ui.PBZeichnen->Disable();
+    ui.PBSchliessen->Disable();
     EnableSystemMenu(false);
 
-    const QSize canvas = CUS1->Size();
-    const std::int32_t nAmpX = LissajousFigure::amplitude(SLEX->Value(), canvas.width());
-    const std::int32_t nAmpY = LissajousFigure::amplitude(SLEY->Value(), canvas.height());
-    const std::int32_t nKreise = SLEKreise->Value();
-    const std::int32_t nPhaseStep = SLEPhase->Value();
-    const std::int32_t nFreqX = SLEFreqX->Value();
+    const QSize canvas = ui.CUS1->Size();
+    const std::int32_t nAmpX = LissajousFigure::amplitude(ui.SLEX->Value(), canvas.width());
+    const std::int32_t nAmpY = LissajousFigure::amplitude(ui.SLEY->Value(), canvas.height());
+    const std::int32_t nKreise = ui.SLEKreise->Value();
+    const std::int32_t nPhaseStep = ui.SLEPhase->Value();
+    const std::int32_t nFreqX = ui.SLEFreqX->Value();
     // The Y frequency is read from the spinner, which holds what its field shows, typed or spun.
-    const std::int32_t nFreqY = gui::numberFromText(vspFreqY->TextValue());
-    const std::int32_t nPause = SLEPause->Value();
+    const std::int32_t nFreqY = gui::numberFromText(ui.vspFreqY->TextValue());
+    const std::int32_t nPause = ui.SLEPause->Value();
 
-    CUS1->DrawCurve(nAmpX, nAmpY, nKreise, nPhaseStep, nFreqX, nFreqY, nPause);
+    ui.CUS1->DrawCurve(nAmpX, nAmpY, nKreise, nPhaseStep, nFreqX, nFreqY, nPause);
 
-    pbZeichnen->Enable();
+    ui.PBZeichnen->Enable();
     EnableSystemMenu(true);
-    pbSchliessen->Enable();
+    ui.PBSchliessen->Enable();
 }
 
 void dtaLissajous::PBAbbruch()
 {
-    CUS1->lWeiter(false);
+    ui.CUS1->lWeiter(false);
 }
 
 void dtaLissajous::PBSchliessen()
@@ -100,6 +100,6 @@ void dtaLissajous::showExample(int index)
 void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaLissajous_vo::HorizontalSlide(event);
-    if (event->Control() == hslPause)
-        SLEPause->Value(hslPause->ThumbPosition() * PauseStep);
+    if (event->Control() == ui.hslPause)
+        ui.SLEPause->Value(ui.hslPause->ThumbPosition() * PauseStep);
 }

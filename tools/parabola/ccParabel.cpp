@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <utility>
 
-ccParabel::ccParabel(gui::Window *owner, int id)
-    : ccOszillograph(owner, id)
+ccParabel::ccParabel(QWidget *parent)
+    : ccOszillograph(parent)
 {
 }
 

@@ -14,7 +14,7 @@
 class ccParabel : public ccOszillograph {
     Q_OBJECT
 public:
-    ccParabel(gui::Window *owner, int id);
+    explicit ccParabel(QWidget *parent = nullptr);
 
     // Draws one curve and returns when the last column is drawn or the drawing was stopped. When the
     // window answers that the canvas is to be cleared ("Automatisch Zeichnen"), the earlier curves

@@ -15,33 +15,33 @@
 dtaParabel::dtaParabel(gui::Window *owner)
     : dtaParabel_vo(owner)
 {
-    oDCSLEA()->TextValue(QStringLiteral("0"));
-    oDCvslA()->ThumbPosition(0);
-    oDCSLEB()->TextValue(QStringLiteral("0"));
-    oDCSLEC()->TextValue(QStringLiteral("0"));
-    oDCrbEx2()->Pressed(true);
-    oDCCUS1()->setClearsBeforeDrawing([this] { return oDCchkAutomat()->Checked(); });
-    oDCCUS1()->setExamples(ParabelExample::titles());
-    connect(oDCCUS1(), &ccOszillograph::exampleChosen, this, &dtaParabel::showExample);
+    ui.SLEA->TextValue(QStringLiteral("0"));
+    ui.vslA->ThumbPosition(0);
+    ui.SLEB->TextValue(QStringLiteral("0"));
+    ui.SLEC->TextValue(QStringLiteral("0"));
+    ui.rbEx2->Pressed(true);
+    ui.CUS1->setClearsBeforeDrawing([this] { return ui.chkAutomat->Checked(); });
+    ui.CUS1->setExamples(ParabelExample::titles());
+    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaParabel::showExample);
 }
 
 // The values are read from the fields at this moment; the sliders only ever write into the fields.
 void dtaParabel::PBZeichnen()
 {
-    const int a = oDCSLEA()->Value();
-    const int b = oDCSLEB()->Value();
-    const int c = oDCSLEC()->Value();
+    const int a = ui.SLEA->Value();
+    const int b = ui.SLEB->Value();
+    const int c = ui.SLEC->Value();
     int exponent = 0;
-    if (oDCrbEx2()->Pressed())
+    if (ui.rbEx2->Pressed())
         exponent = 2;
-    else if (oDCrbEx3()->Pressed())
+    else if (ui.rbEx3->Pressed())
         exponent = 3;
-    oDCCUS1()->DrawParabel(a, b, c, exponent);
+    ui.CUS1->DrawParabel(a, b, c, exponent);
 }
 
 void dtaParabel::PBClear()
 {
-    gui::InvalidateRect(oDCCUS1()->Handle(), nullptr, true);
+    gui::InvalidateRect(ui.CUS1->Handle(), nullptr, true);
 }
 
 void dtaParabel::PBSchliessen()
@@ -76,9 +76,9 @@ void dtaParabel::VerticalSlide(gui::SliderEvent *event)
 
     const gui::Control *moved = event->Control();
     const std::pair<gui::VerticalSlider *, gui::SingleLineEdit *> links[] = {
-        { oDCvslA(), oDCSLEA() },
-        { oDCvslB(), oDCSLEB() },
-        { oDCvslC(), oDCSLEC() },
+        { ui.vslA, ui.SLEA },
+        { ui.vslB, ui.SLEB },
+        { ui.vslC, ui.SLEC },
     };
     for (const auto &[slider, field] : links) {
         if (moved == slider) {
@@ -87,7 +87,7 @@ void dtaParabel::VerticalSlide(gui::SliderEvent *event)
         }
     }
 
-    if (oDCchkAutomat()->Checked())
+    if (ui.chkAutomat->Checked())
         PBZeichnen();
 }
 
@@ -96,6 +96,6 @@ void dtaParabel::ButtonClick(gui::ControlEvent *event)
 {
     const gui::Control *control = event ? event->Control() : nullptr;
     dtaParabel_vo::ButtonClick(event);
-    if (control && (control == oDCrbEx3() || control == oDCrbEx2()))
+    if (control && (control == ui.rbEx3 || control == ui.rbEx2))
         PBZeichnen();
 }
