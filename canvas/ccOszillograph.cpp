@@ -1,12 +1,93 @@
 #include "ccOszillograph.h"
 
 #include "CanvasColours.h"
+#include "CanvasPoint.h"
+#include "DrawingHalt.h"
 
 #include <gui/Events.h>
+#include <gui/Window.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 
 ccOszillograph::ccOszillograph(QWidget *parent)
     : gui::CustomControl(parent)
 {
+    m_halting = new DrawingHalt(this);
+
+    setMouseTracking(true);
+    // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
+    // over the canvas, so that Ctrl+C is the other controls' own everywhere else.
+    m_copyMeasurement = new QAction(tr("Messwert kopieren"), this);
+    m_copyMeasurement->setShortcut(QKeySequence::Copy);
+    m_copyMeasurement->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_copyMeasurement->setEnabled(false);
+    if (Owner())
+        Owner()->client()->addAction(m_copyMeasurement);
+    connect(m_copyMeasurement, &QAction::triggered, this, &ccOszillograph::copyMeasurement);
+}
+
+QString ccOszillograph::measurement(QPoint pixel) const
+{
+    const QPoint p = CanvasPoint::fromCentre(pixel, Size());
+    return tr("x = %1   y = %2").arg(locale().toString(p.x()), locale().toString(p.y()));
+}
+
+void ccOszillograph::setExamples(const QStringList &names)
+{
+    m_examples = names;
+}
+
+// After the picture's entries: halting, the single step and the examples.
+void ccOszillograph::addContextMenuEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    menu->addAction(m_halting->haltAction());
+    menu->addAction(m_halting->stepAction());
+    if (m_examples.isEmpty())
+        return;
+    QMenu *examples = menu->addMenu(tr("Beispiele"));
+    examples->setEnabled(!m_halting->drawingRuns());
+    for (int i = 0; i < m_examples.size(); ++i) {
+        QAction *example = examples->addAction(m_examples.at(i));
+        // The drawing runs once the menu is gone, so that its own context menu can open meanwhile.
+        connect(example, &QAction::triggered, this, [this, i] {
+            QMetaObject::invokeMethod(
+                this, [this, i] { emit exampleChosen(i); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
+{
+    showMeasurement(measurement(event->position().toPoint()));
+    gui::CustomControl::mouseMoveEvent(event);
+}
+
+void ccOszillograph::leaveEvent(QEvent *event)
+{
+    showMeasurement(QString());
+    gui::CustomControl::leaveEvent(event);
+}
+
+// The status tip goes up the widgets to the shell, whose status bar shows it.
+void ccOszillograph::showMeasurement(const QString &text)
+{
+    m_measurement = text;
+    m_copyMeasurement->setEnabled(!text.isEmpty());
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+void ccOszillograph::copyMeasurement()
+{
+    if (!m_measurement.isEmpty())
+        QGuiApplication::clipboard()->setText(m_measurement);
 }
 
 QSize ccOszillograph::fittedSize(QSize size) const

@@ -3,15 +3,37 @@
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+
+class DrawingHalt;
+class QAction;
 
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
 // and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it takes one.
 // lWeiter is the continue flag by which a window asks a running drawing to stop.
+//
+// A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
+// position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
+// copies that line. The context menu holds halting, single steps and the tool's examples.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     explicit ccOszillograph(QWidget *parent = nullptr);
+
+    DrawingHalt *halting() const { return m_halting; }
+
+    // The line shown for the mouse at this pixel of the canvas: here x and y from the centre cross,
+    // y upwards; a tool shows its own terms.
+    virtual QString measurement(QPoint pixel) const;
+    // The line shown for the mouse's place now; empty while the mouse is not over the canvas.
+    QString shownMeasurement() const { return m_measurement; }
+
+    // The names of the tool's examples, offered in the context menu under "Beispiele" while no
+    // drawing runs on the canvas; choosing one raises exampleChosen once the menu has closed.
+    void setExamples(const QStringList &names);
+    QStringList examples() const { return m_examples; }
 
     // A drawing goes on while this is true. Closing the window lowers it for good.
     bool lWeiter() const { return m_lWeiter && !stopRequested(); }
@@ -45,7 +67,21 @@ public:
 protected:
     QSize fittedSize(QSize size) const override;
 
+signals:
+    void exampleChosen(int index);
+
+protected:
+    void addContextMenuEntries(QMenu *menu) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
 private:
+    void showMeasurement(const QString &text);
+    void copyMeasurement();
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
+    DrawingHalt *m_halting;
+    QString m_measurement;
+    QAction *m_copyMeasurement;
+    QStringList m_examples;
 };

@@ -328,13 +328,19 @@ bool CustomControl::event(QEvent *event)
     if (event->type() != RepaintSurface)
         return QWidget::event(event);
     m_repaintPosted = false;
-    // A held repaint keeps its region; the release posts it again.
+    repaintNow();
+    return true;
+}
+
+// A held repaint keeps its region; the release posts it again. A repaint posted before this one
+// finds nothing left to do.
+void CustomControl::repaintNow()
+{
     if (m_repaintHolds == 0 && !m_invalid.isEmpty()) {
         ExposeEvent expose(m_invalid);
         Expose(&expose);
         validate();
     }
-    return true;
 }
 
 // Only recorded: the next present() puts the pixels on the screen, in one repaint for all the lines
@@ -477,6 +483,7 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
     QAction *light = menu.addAction(tr("Helles Bild"));
     light->setCheckable(true);
     light->setChecked(lightPictures());
+    addContextMenuEntries(&menu);
     m_contextMenu = &menu;
     QAction *chosen = menu.exec(globalPos);
     m_contextMenu = nullptr;
@@ -490,6 +497,10 @@ void CustomControl::showContextMenu(const QPoint &globalPos)
         printPictureWithDialog();
     else if (chosen == light)
         setLightPictures(light->isChecked());
+}
+
+void CustomControl::addContextMenuEntries(QMenu *)
+{
 }
 
 QString CustomControl::suggestedFileName(const QString &suffix) const

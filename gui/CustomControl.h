@@ -87,6 +87,9 @@ public:
     QImage &surface();
 
     void invalidate(const QRect *rect, bool erase);
+    // Repaints the invalid region onto the surface now, instead of in the next event processing
+    // (unless repaints are held).
+    void repaintNow();
     QRegion invalidRegion() const { return m_invalid; }
     bool eraseRequested() const { return m_erase; }
     void validate();
@@ -180,6 +183,8 @@ protected:
     // The size the control takes when asked for this one; the asked-for size unless a control
     // keeps to sizes of its own.
     virtual QSize fittedSize(QSize size) const { return size; }
+    // Adds a control's own entries to its context menu, after the picture's.
+    virtual void addContextMenuEntries(QMenu *menu);
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace gui {
 
@@ -20,6 +21,8 @@ ShellWindow::ShellWindow(Window *owner)
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    // The bar at the bottom shows what the controls below the mouse report (a canvas's measuring).
+    statusBar()->setSizeGripEnabled(false);
 }
 
 ShellWindow::~ShellWindow() = default;

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-TOTAL_SECONDS = 240
+TOTAL_SECONDS = 300
 SCREEN = (1280, 1024)
 SHELL_CAPTION = 'Kurvix mit Custom Controls'
 
@@ -420,6 +420,48 @@ def long_pause(d):
     d.close_tool(frame, 'Cycloiden')
 
 
+def halt_and_step(d):
+    """F8 halts a running cycloid: the title says so and the picture stays as it is for a second; F9
+    draws one more segment and halts again; F8 lets it go on to its end."""
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
+    for field, value in (('Durchläufe', 1), ('Pause (msec)', 20)):
+        d.type_into(frame, field, str(value))
+    node = d.canvas(frame)
+    canvas = d.box(node)
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    d.click(zeichnen)
+    wait_until(lambda: d.find(frame, 'label', '1') and not d.enabled(zeichnen), 15, 'the curve to begin')
+    # The keys work wherever the focus is in the window: here on the canvas, clicked while it draws.
+    x, y, w, h = canvas
+    xdotool('mousemove', '--sync', x + 10, y + 10, 'click', '1')
+    xdotool('key', 'F8')
+    halted = d.frame('Cycloiden – angehalten', seconds=10)
+    before = Shot(canvas)
+    time.sleep(1.0)
+    after = Shot(canvas)
+    if before.data != after.data:
+        raise Failure(f'the halted cycloid went on drawing ({save_screen("halted")})')
+    if before.count(CYAN) == 0:
+        raise Failure(f'nothing of the cycloid is on the screen while halted ({save_screen("halted")})')
+
+    xdotool('key', 'F9')
+    wait_until(lambda: Shot(canvas).count(CYAN) > after.count(CYAN), 5, 'one more segment after F9')
+    time.sleep(0.3)
+    stepped = Shot(canvas)
+    time.sleep(0.7)
+    if Shot(canvas).data != stepped.data or d.enabled(zeichnen):
+        raise Failure(f'the cycloid did not halt again after one step ({save_screen("stepped")})')
+    print(f'ok: F9 drew one segment ({stepped.count(CYAN) - after.count(CYAN)} more curve pixels)', flush=True)
+
+    xdotool('key', 'F8')
+    wait_until(lambda: d.find(frame, 'label', '2') and d.enabled(zeichnen), 30, 'the cycloid to end after F8')
+    if halted.name != 'Cycloiden':
+        raise Failure(f'the title still says "{halted.name}" after the drawing went on')
+    d.close_tool(frame, 'Cycloiden')
+
+
 def parabola(d):
     frame = d.open_tool('Parabel', 'Parabeln ')
     d.type_into(frame, 'a', '1')
@@ -654,7 +696,7 @@ def run(program):
             wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
             d.close_tool(opened_during_splash, 'Cycloiden')
 
-            for tool in (cycloid, long_pause, parabola, zoom_and_svg, lissajous, cosphi, cosphi_panel):
+            for tool in (cycloid, long_pause, halt_and_step, parabola, zoom_and_svg, lissajous, cosphi, cosphi_panel):
                 tool(d)
                 print(f'ok: {tool.__name__}', flush=True)
             normal_beside_maximised(d, shell)

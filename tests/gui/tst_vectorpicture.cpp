@@ -263,10 +263,10 @@ void VectorPictureTest::lightPictureIsForPaperOnly()
 void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
 {
     const QStringList texts = chooseFromContextMenu(window->canvas, QStringLiteral("Helles Bild"));
-    QCOMPARE(texts,
+    // The picture's entries come first; the canvas's own (halting) follow.
+    QCOMPARE(texts.mid(0, 5),
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
-            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
-            QStringLiteral("Helles Bild") }));
+            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"), QStringLiteral("Helles Bild") }));
     QVERIFY(gui::CustomControl::lightPictures());
     QVERIFY(chooseFromContextMenu(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 

@@ -1,5 +1,7 @@
 #include "CosPhiWaves.h"
 
+#include "CosPhiQuantities.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -41,6 +43,23 @@ double CosPhiWaves::meanPower() const
 double CosPhiWaves::baseline(int height)
 {
     return height / 2.0;
+}
+
+double CosPhiWaves::milliseconds(int x)
+{
+    constexpr double PeriodMilliseconds = 1000.0 / 50.0;
+    return degrees(x) / 360.0 * PeriodMilliseconds;
+}
+
+// The power on the canvas is u times i in pixels divided by 50; in the panel's units it is the
+// product of the voltage and the current, so the three agree.
+CosPhiWaves::Values CosPhiWaves::inPanelUnits(const Values &pixels)
+{
+    const double volts = CosPhiQuantities::EffectiveVoltage * std::numbers::sqrt2 / U0;
+    const double amperes = CosPhiQuantities::PeakCurrentAtFullAmplitude / U0;
+    const double u = pixels.u * volts;
+    const double i = pixels.i * amperes;
+    return { u, i, u * i };
 }
 
 bool CosPhiWaves::pausesAfter(int x)

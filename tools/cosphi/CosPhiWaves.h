@@ -30,6 +30,14 @@ public:
     double meanPower() const;
 
     static double baseline(int height);
+
+    // The waves as the AC panel states them: a column's angle of the voltage in degrees and its time
+    // in milliseconds at 50 Hz, and u, i, p in volts, amperes and watts. The whole scale lies in
+    // inPanelUnits, which takes it from the panel's arithmetic (CosPhiQuantities): the voltage's
+    // amplitude is the peak of 230 V, the current's amplitude at 100 % a peak of 15 A.
+    static double degrees(int x) { return x; }
+    static double milliseconds(int x);
+    static Values inPanelUnits(const Values &pixels);
     // A run pauses after every tenth column, starting with the first.
     static bool pausesAfter(int x);
     static int pause(int nSpeed);

@@ -5,6 +5,8 @@
 #include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 
+#include <QLocale>
+
 namespace {
 
 // One vertical segment at column x from the curve's previous row to its new one.
@@ -44,6 +46,7 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     gui::HDC dc = frame.dc();
     const int pause = CosPhiWaves::pause(nSpeed);
     const CosPhiWaves waves(nPhase, nAmplitude);
+    m_lastRun = Run { nPhase, nAmplitude, lStrom, lLeistung };
 
     double yU = CosPhiWaves::baseline(Size().height());
     double yI = yU;
@@ -89,4 +92,23 @@ void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
     }
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
+}
+
+QString ccCosPhi::measurement(QPoint pixel) const
+{
+    const int x = pixel.x();
+    const QLocale number = locale();
+    QString text = tr("φ = %1°   t = %2 ms")
+                       .arg(number.toString(CosPhiWaves::degrees(x), 'f', 0),
+                           number.toString(CosPhiWaves::milliseconds(x), 'f', 2));
+    if (x < 0 || x > CosPhiWaves::LastColumn)
+        return text;
+    const Run run = m_lastRun.value_or(Run { 0, 0, false, false });
+    const CosPhiWaves::Values v = CosPhiWaves::inPanelUnits(CosPhiWaves(run.nPhase, run.nAmplitude).at(x));
+    text += tr("   u = %1 V").arg(number.toString(v.u, 'f', 1));
+    if (run.lStrom)
+        text += tr("   i = %1 A").arg(number.toString(v.i, 'f', 2));
+    if (run.lLeistung)
+        text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
+    return text;
 }

@@ -3,6 +3,7 @@
 #include <canvas/ccOszillograph.h>
 
 #include <functional>
+#include <optional>
 
 // The canvas of the cos-phi window. DrawCurve plots about 1.8 periods of an AC voltage and, on
 // request, the current, shifted against it by a phase angle, and the instantaneous power, column by
@@ -24,6 +25,10 @@ public:
     // no line is drawn.
     void setDrawsMeanPower(std::function<bool()> drawsMeanPower);
 
+    // The column's angle and time and, on the columns of a run, the voltage there and the current
+    // and the power where the last run drew them, in the units of the AC panel.
+    QString measurement(QPoint pixel) const override;
+
 signals:
     // A run with these settings has drawn its curves at column x, before the program's events run.
     void columnDrawn(int x, int nPhase, int nAmplitude);
@@ -31,6 +36,14 @@ signals:
     void runEnded();
 
 private:
+    struct Run {
+        int nPhase;
+        int nAmplitude;
+        bool lStrom;
+        bool lLeistung;
+    };
+    std::optional<Run> m_lastRun;
+
     void drawMeanPower(gui::HDC dc, double row);
 
     std::function<bool()> m_drawsMeanPower;

@@ -1,5 +1,6 @@
 #include "dtaCosPhi.h"
 
+#include "CosPhiExample.h"
 #include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
@@ -40,6 +41,8 @@ void dtaCosPhi::PostInit()
     ui.hslWiderstand->BlockSize(1);
     ui.hslWiderstand->ThumbPosition(StartResistance);
     ui.hslSpeed->ThumbPosition(StartSpeed);
+    ui.ccCosPhi->setExamples(CosPhiExample::titles());
+    connect(ui.ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
     showSettingsInPanel();
 }
 
@@ -114,6 +117,24 @@ void dtaCosPhi::PBReset()
 void dtaCosPhi::PBSchliessen()
 {
     EndWindow();
+}
+
+// As a slider moved by hand, the example leaves the circuit presets.
+void dtaCosPhi::showExample(int index)
+{
+    const QList<CosPhiExample> &examples = CosPhiExample::all();
+    if (index < 0 || index >= examples.size() || isClosing())
+        return;
+    const int position = examples.at(index).phasePosition;
+    gui::HandlerScope scope(this);
+    FieldPut(QStringLiteral("hslPhase"), position);
+    showPhase(position);
+    for (const char *circuit : { "rbOhm", "rbSpule", "rbKondensator" })
+        FieldPut(QLatin1String(circuit), false);
+    FieldPut(QStringLiteral("chkStrom"), true);
+    FieldPut(QStringLiteral("chkLeistung"), true);
+    showSettingsInPanel();
+    PBZeichnen();
 }
 
 void dtaCosPhi::showPhase(int position)

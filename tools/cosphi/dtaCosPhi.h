@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE void PBReset();
     Q_INVOKABLE void PBSchliessen();
 
+    // Sets the phase of the cos-phi example with this number (CosPhiExample), shows the current and
+    // the power, and starts a run.
+    void showExample(int index);
     CosPhiPanel *panel() const { return m_panel; }
 
 protected:
