@@ -13,6 +13,11 @@ namespace {
     QT_TRANSLATE_NOOP("AppMenu", "Parabel"),
     QT_TRANSLATE_NOOP("AppMenu", "Lissajous"),
     QT_TRANSLATE_NOOP("AppMenu", "Cosinus Phi"),
+    QT_TRANSLATE_NOOP("AppMenu", "Ansicht"),
+    QT_TRANSLATE_NOOP("AppMenu", "Größer\tStrg++"),
+    QT_TRANSLATE_NOOP("AppMenu", "Kleiner\tStrg+-"),
+    QT_TRANSLATE_NOOP("AppMenu", "Normalgröße\tStrg+0"),
+    QT_TRANSLATE_NOOP("AppMenu", "Vollbild\tF11"),
     QT_TRANSLATE_NOOP("AppMenu", "Hilfe"),
     QT_TRANSLATE_NOOP("AppMenu", "Info"),
     QT_TRANSLATE_NOOP("AppMenu", "Anleitung\tF1"),
@@ -31,6 +36,11 @@ AppMenu::AppMenu()
     RegisterItem(977, QStringLiteral("Parabel"));
     RegisterItem(978, QStringLiteral("Lissajous"));
     RegisterItem(979, QStringLiteral("CosPhi"));
+    RegisterItem(982, QStringLiteral("_Ansicht"));
+    RegisterItem(983, QStringLiteral("Groesser"));
+    RegisterItem(984, QStringLiteral("Kleiner"));
+    RegisterItem(985, QStringLiteral("Normalgroesse"));
+    RegisterItem(986, QStringLiteral("Vollbild"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
     RegisterItem(987, QStringLiteral("Anleitung"));

@@ -5,7 +5,11 @@
 #include "Language.h"
 #include "funApp.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QMenuBar>
 #include <gui/App.h>
+#include <gui/Zoom.h>
 #include <resources/KURVIX.h>
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/cycloid/dtaCycloide.h>
@@ -28,6 +32,7 @@ AppShell::AppShell(gui::Window *owner)
     // The size first, so that the origin places the lower-left corner of the final window.
     Size(QSize(400, 300));
     Origin(QPoint(15, 690));
+    connect(&gui::Zoom::instance(), &gui::Zoom::changed, this, &AppShell::followZoom);
 }
 
 void AppShell::Appende()
@@ -97,6 +102,57 @@ void AppShell::retranslate()
 {
     if (!Caption().isEmpty())
         Caption(title());
+}
+
+void AppShell::Groesser()
+{
+    gui::Zoom::instance().larger();
+}
+
+void AppShell::Kleiner()
+{
+    gui::Zoom::instance().smaller();
+}
+
+void AppShell::Normalgroesse()
+{
+    gui::Zoom::instance().normal();
+}
+
+void AppShell::Vollbild()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+// The check mark of "Vollbild" shows the state, whichever way the shell got there (the menu, F11).
+void AppShell::changeEvent(QEvent *event)
+{
+    gui::ShellWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (auto *action = findChild<QAction *>(QStringLiteral("Vollbild")))
+        action->setChecked(isFullScreen());
+}
+
+// The menu bar's font grows with the windows, so that the menu can be read from afar too.
+void AppShell::followZoom()
+{
+    QMenuBar *bar = menuBar();
+    if (!m_menuFont) {
+        m_menuFont = bar->font();
+        m_menuFontOwn = bar->testAttribute(Qt::WA_SetFont);
+    }
+    const qreal factor = gui::Zoom::instance().factor();
+    if (factor == 1.0 && !m_menuFontOwn) {
+        bar->setFont(QFont());
+        return;
+    }
+    QFont font = *m_menuFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    bar->setFont(font);
 }
 
 void AppShell::openCentred(gui::Window *window)

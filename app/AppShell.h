@@ -2,12 +2,14 @@
 
 #include "HelpWindow.h"
 
+#include <QFont>
 #include <gui/ShellWindow.h>
+#include <optional>
 
 #include <QPointer>
 
-// The main window: the menu bar with the five commands and "Hilfe", the Alt+F4 key, and the client
-// area in which the tool windows open.
+// The main window: the menu bar with the five commands, "Ansicht" and "Hilfe", their keys, and the
+// client area in which the tool windows open. Its menu bar follows the program's zoom.
 class AppShell : public gui::ShellWindow {
     Q_OBJECT
 public:
@@ -26,7 +28,22 @@ public:
     static QString title();
     void retranslate() override;
 
+    // "Ansicht": every window one zoom step larger or smaller, or back at 100 %; the shell on the
+    // whole screen and back.
+    Q_INVOKABLE void Groesser();
+    Q_INVOKABLE void Kleiner();
+    Q_INVOKABLE void Normalgroesse();
+    Q_INVOKABLE void Vollbild();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void followZoom();
+
+    // The menu bar's font at 100 %, noted at the first zoom.
+    std::optional<QFont> m_menuFont;
+    bool m_menuFontOwn = false;
     void openCentred(gui::Window *window);
     QString activeToolPage() const;
 

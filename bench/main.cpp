@@ -1,5 +1,5 @@
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
-// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|memory|display|startup] [--case NAME]
+// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|zoom|memory|display|startup] [--case NAME]
 // With --on-display it measures the wall-time rows on the display it is given and writes them to
 // standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
@@ -11,6 +11,7 @@
 #include "SegmentCost.h"
 #include "StartUp.h"
 #include "ToolWindows.h"
+#include "ZoomRedraw.h"
 
 #include <app/App.h>
 
@@ -113,6 +114,8 @@ int main(int argc, char **argv)
             measurePacing(shell.get(), PacingRounds, table);
         if (runs(only, "abort", "abort latency"))
             measureAbortLatency(shell.get(), table);
+        if (runs(only, "zoom", "zoom switch with a drawn picture"))
+            measureZoomRedraw(shell.get(), rounds, table);
     }
     if (runs(only, "display", "wall time on an X server"))
         measureOnXServer(std::min(rounds, DisplayRounds), table, drawing);

@@ -23,4 +23,10 @@ inline constexpr QColor Current(255, 0, 0);
 inline constexpr QColor Power(0, 255, 0);
 inline constexpr int WavePenWidth = 3;
 
+// The light version of the picture for paper: white instead of the grey, a light grid, and the
+// curves' colours darker, so that they stand out on white.
+inline constexpr QColor PaperBackground(255, 255, 255);
+inline constexpr QColor PaperGrid(215, 215, 215);
+inline constexpr int PaperDarkening = 160; // QColor::darker's factor for every other colour
+
 } // namespace CanvasColours

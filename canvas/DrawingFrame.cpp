@@ -1,10 +1,14 @@
 #include "DrawingFrame.h"
 
+#include "DrawingHalt.h"
 #include "ccOszillograph.h"
 
 #include <gui/App.h>
 #include <gui/Sleep.h>
 #include <gui/Window.h>
+
+#include <QCoreApplication>
+#include <utility>
 
 DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour)
     : DrawingFrame(canvas, options, gui::CreatePen(gui::PS_SOLID, penWidth, colour), true)
@@ -31,10 +35,12 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     if (m_options & WipesCanvasFirst)
         m_canvas->wipeForNewDrawing();
     m_wipes = m_canvas->drawingWipes();
+    m_canvas->halting()->drawingStarted();
 }
 
 DrawingFrame::~DrawingFrame()
 {
+    m_canvas->halting()->drawingEnded();
     gui::SelectObject(m_dc, m_previousPen);
     if (m_ownsPen)
         gui::DeleteObject(m_pen);
@@ -49,7 +55,30 @@ DrawingFrame::~DrawingFrame()
 bool DrawingFrame::step()
 {
     gui::App::ApplicationExec(1);
+    if (goesOn() && !m_canvas->halting()->mayTakeStep())
+        waitWhileHalted();
     return goesOn();
+}
+
+// The program waits for its next event, as it does when idle, so that a halt costs no processor
+// time; whatever was drawn is on the screen before it waits.
+void DrawingFrame::waitWhileHalted()
+{
+    if (m_haltedPicture)
+        m_haltedPicture();
+    while (goesOn() && !m_canvas->halting()->mayTakeStep()) {
+        gui::CustomControl::presentAll();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (m_haltedPicture) {
+        gui::InvalidateRect(m_canvas->Handle(), nullptr, true);
+        m_canvas->repaintNow();
+    }
+}
+
+void DrawingFrame::setHaltedPicture(std::function<void()> draw)
+{
+    m_haltedPicture = std::move(draw);
 }
 
 bool DrawingFrame::step(int pauseMilliseconds)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFlags>
 #include <cstdint>
+#include <functional>
 
 class ccOszillograph;
 
@@ -16,7 +17,8 @@ class ccOszillograph;
 // flag again and shows the idle pointer.
 //
 // Between segments a drawing calls step(): this is where the program's events run, nested inside
-// the drawing, and where the drawing learns whether it goes on.
+// the drawing, where a halted drawing waits (DrawingHalt), and where the drawing learns whether it
+// goes on.
 class DrawingFrame {
 public:
     enum Option {
@@ -43,7 +45,8 @@ public:
 
     // Puts what was drawn on the screen, lets the program handle every waiting event and answers
     // whether the drawing goes on: not when lWeiter went down, the window is closing, or a newer
-    // drawing has wiped the canvas meanwhile.
+    // drawing has wiped the canvas meanwhile. While the canvas's drawing is halted, the step waits
+    // here, handling the events as they come, until the drawing goes on, takes a single step or ends.
     bool step();
     // The same after a pause of the given milliseconds (the pause itself shows the drawing first).
     bool step(int pauseMilliseconds);
@@ -53,8 +56,14 @@ public:
     // Whether the drawing may go on, without handling events.
     bool goesOn() const;
 
+    // For a drawing whose own step wipes what it drew (a figure that the next one replaces): draws
+    // the step's picture again while the drawing is halted; the canvas is wiped again before the
+    // drawing goes on, so that it goes on exactly as if it had never been halted.
+    void setHaltedPicture(std::function<void()> draw);
+
 private:
     DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pen, bool ownsPen);
+    void waitWhileHalted();
 
     ccOszillograph *m_canvas;
     Options m_options;
@@ -63,6 +72,7 @@ private:
     gui::HPEN m_previousPen;
     bool m_ownsPen;
     std::uint64_t m_wipes;
+    std::function<void()> m_haltedPicture;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DrawingFrame::Options)

@@ -1,12 +1,105 @@
 #include "ccOszillograph.h"
 
 #include "CanvasColours.h"
+#include "CanvasPoint.h"
+#include "DrawingHalt.h"
 
 #include <gui/Events.h>
+#include <gui/Window.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 
 ccOszillograph::ccOszillograph(QWidget *parent)
     : gui::CustomControl(parent)
 {
+    m_halting = new DrawingHalt(this);
+
+    setMouseTracking(true);
+    // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
+    // over the canvas, so that Ctrl+C is the other controls' own everywhere else.
+    m_copyMeasurement = new QAction(tr("Messwert kopieren"), this);
+    m_copyMeasurement->setShortcut(QKeySequence::Copy);
+    m_copyMeasurement->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_copyMeasurement->setEnabled(false);
+    if (Owner())
+        Owner()->client()->addAction(m_copyMeasurement);
+    connect(m_copyMeasurement, &QAction::triggered, this, &ccOszillograph::copyMeasurement);
+}
+
+QString ccOszillograph::measurement(QPoint pixel) const
+{
+    const QPoint p = CanvasPoint::fromCentre(pixel, Size());
+    return tr("x = %1   y = %2").arg(locale().toString(p.x()), locale().toString(p.y()));
+}
+
+void ccOszillograph::setExamples(std::function<QStringList()> names)
+{
+    m_examples = std::move(names);
+}
+
+// After the picture's entries: halting, the single step and the examples.
+void ccOszillograph::addContextMenuEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    menu->addAction(m_halting->haltAction());
+    menu->addAction(m_halting->stepAction());
+    const QStringList names = examples();
+    if (names.isEmpty())
+        return;
+    QMenu *examples = menu->addMenu(tr("Beispiele"));
+    examples->setEnabled(!m_halting->drawingRuns());
+    for (int i = 0; i < names.size(); ++i) {
+        QAction *example = examples->addAction(names.at(i));
+        // The drawing runs once the menu is gone, so that its own context menu can open meanwhile.
+        connect(example, &QAction::triggered, this, [this, i] {
+            QMetaObject::invokeMethod(
+                this, [this, i] { emit exampleChosen(i); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+// A new language brings its texts and its way of writing numbers (the program's default locale).
+void ccOszillograph::changeEvent(QEvent *event)
+{
+    gui::CustomControl::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_copyMeasurement->setText(tr("Messwert kopieren"));
+    m_halting->retranslate();
+    setLocale(QLocale());
+}
+
+void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
+{
+    showMeasurement(measurement(event->position().toPoint()));
+    gui::CustomControl::mouseMoveEvent(event);
+}
+
+void ccOszillograph::leaveEvent(QEvent *event)
+{
+    showMeasurement(QString());
+    gui::CustomControl::leaveEvent(event);
+}
+
+// The status tip goes up the widgets to the shell, whose status bar shows it.
+void ccOszillograph::showMeasurement(const QString &text)
+{
+    m_measurement = text;
+    m_copyMeasurement->setEnabled(!text.isEmpty());
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+void ccOszillograph::copyMeasurement()
+{
+    if (!m_measurement.isEmpty())
+        QGuiApplication::clipboard()->setText(m_measurement);
 }
 
 QSize ccOszillograph::fittedSize(QSize size) const
@@ -65,4 +158,13 @@ void ccOszillograph::DrawCenterLine(gui::HDC dc)
     gui::LineTo(dc, nBreite() / 2, nHoehe());
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
+}
+
+QColor ccOszillograph::paperColour(const QColor &screen) const
+{
+    if (screen == CanvasColours::Background)
+        return CanvasColours::PaperBackground;
+    if (screen == CanvasColours::Grid)
+        return CanvasColours::PaperGrid;
+    return QColor::fromRgb(screen.darker(CanvasColours::PaperDarkening).rgb());
 }

@@ -3,15 +3,39 @@
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+
+class DrawingHalt;
+class QAction;
 
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
 // and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it takes one.
 // lWeiter is the continue flag by which a window asks a running drawing to stop.
+//
+// A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
+// position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
+// copies that line. The context menu holds halting, single steps and the tool's examples.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     explicit ccOszillograph(QWidget *parent = nullptr);
+
+    DrawingHalt *halting() const { return m_halting; }
+
+    // The line shown for the mouse at this pixel of the canvas: here x and y from the centre cross,
+    // y upwards; a tool shows its own terms.
+    virtual QString measurement(QPoint pixel) const;
+    // The line shown for the mouse's place now; empty while the mouse is not over the canvas.
+    QString shownMeasurement() const { return m_measurement; }
+
+    // The names of the tool's examples, offered in the context menu under "Beispiele" while no
+    // drawing runs on the canvas; choosing one raises exampleChosen once the menu has closed.
+    // The names come from the function each time, so that they follow the program's language.
+    void setExamples(std::function<QStringList()> names);
+    QStringList examples() const { return m_examples ? m_examples() : QStringList(); }
 
     // A drawing goes on while this is true. Closing the window lowers it for good.
     bool lWeiter() const { return m_lWeiter && !stopRequested(); }
@@ -33,15 +57,34 @@ public:
     void DrawGrid(gui::HDC dc);
     void DrawCenterLine(gui::HDC dc);
 
-    std::uint32_t nBreite() const { return static_cast<std::uint32_t>(width() / 10 * 10); }
-    std::uint32_t nHoehe() const { return static_cast<std::uint32_t>(height() / 10 * 10); }
+    // The light version for paper: white background, light grey grid, darker curves.
+    QColor paperColour(const QColor &screen) const override;
+
+    // In the canvas's own pixels, whatever the zoom.
+    std::uint32_t nBreite() const { return static_cast<std::uint32_t>(Size().width() / 10 * 10); }
+    std::uint32_t nHoehe() const { return static_cast<std::uint32_t>(Size().height() / 10 * 10); }
     std::uint32_t nRasterX() const { return nBreite() / 10; }
     std::uint32_t nRasterY() const { return nHoehe() / 10; }
 
 protected:
     QSize fittedSize(QSize size) const override;
 
+signals:
+    void exampleChosen(int index);
+
+protected:
+    void addContextMenuEntries(QMenu *menu) override;
+    void changeEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
 private:
+    void showMeasurement(const QString &text);
+    void copyMeasurement();
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
+    DrawingHalt *m_halting;
+    QString m_measurement;
+    QAction *m_copyMeasurement;
+    std::function<QStringList()> m_examples;
 };

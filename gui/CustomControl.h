@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "DrawingRecord.h"
 
 #include <QImage>
 #include <QPointer>
@@ -11,6 +12,8 @@
 
 class QContextMenuEvent;
 class QMenu;
+class QPainter;
+class QPrinter;
 
 namespace gui {
 
@@ -30,9 +33,15 @@ class DeviceContext;
 // everything before it waits for the next event, which is also where every drawing ends.
 //
 // The surface has the resolution of the screen: on a screen with two device pixels to a pixel it has
-// twice the width and height, and drawing still uses the control's own pixel coordinates.
+// twice the width and height, and drawing still uses the control's own pixel coordinates. Zoomed, the
+// control is larger on the screen by the zoom factor and its surface has that many more pixels, while
+// every drawing goes on in the same coordinates; the picture on it is painted again from its record.
 //
-// Its context menu saves the picture as a PNG file or copies it to the clipboard. It opens with a
+// The control records what is painted on it since its last wipe (DrawingRecord), so that its picture
+// can be painted again at another size, saved as SVG or printed.
+//
+// Its context menu saves the picture as a PNG or SVG file, copies it to the clipboard or prints it,
+// and switches those pictures to a light version for paper ("Helles Bild"). It opens with a
 // right click, and with the Menu key or Shift+F10 while the control has the focus (a click gives it
 // the focus; Tab passes over it); assistive technology finds it as the control's child.
 class CustomControl : public QWidget, public Control {
@@ -46,7 +55,8 @@ public:
     bool border() const { return m_border; }
     void setBorder(bool on) { m_border = on; }
 
-    QSize Size() const { return size(); }
+    // The size in the control's own pixels, in which every drawing works, whatever the zoom.
+    QSize Size() const { return m_logicalSize; }
     // Takes the size (as fittedSize makes it) with a new, black surface that is to be repainted
     // whole. A control whose form gave it a size takes it this way when its window is made.
     void Size(QSize size);
@@ -57,11 +67,29 @@ public:
     // Called at the start of a repaint whose invalidation asked for erasing; true = background done.
     virtual bool PaintBackground(DeviceContext *dc);
 
+    // How much larger than its own size the control is on the screen (1 = 100 %). Zooming resizes the
+    // control and paints its picture again at the new resolution, from the record where it is
+    // complete, else by scaling the pixels; a drawing that runs meanwhile goes on.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal factor);
+
+    // What was painted since the last wipe. The drawing calls add to it; a repaint that erases the
+    // whole control clears it.
+    const DrawingRecord &drawingRecord() const { return m_record; }
+    void record(const QLine &line, const Pen &pen, const QRegion *clip);
+    void record(const QRect &rect, const QColor &colour, const QRegion *clip);
+    void clearRecord();
+    // Whether the picture can be given as vector graphics: not when its record overflowed.
+    bool vectorPictureAvailable() const { return m_record.complete(); }
+
     // The surface as it is now; the drawing calls' painter is closed first.
     const QImage &surface() const;
     QImage &surface();
 
     void invalidate(const QRect *rect, bool erase);
+    // Repaints the invalid region onto the surface now, instead of in the next event processing
+    // (unless repaints are held).
+    void repaintNow();
     QRegion invalidRegion() const { return m_invalid; }
     bool eraseRequested() const { return m_erase; }
     void validate();
@@ -107,6 +135,27 @@ public:
     // Asks for a file name, then saves; nothing happens when the user cancels.
     void savePictureAs();
     void copyPicture();
+    // Writes the picture as SVG: background, grid and every recorded line with its colour and width,
+    // in the control's own pixels. A picture without a complete record, or a file that cannot be
+    // written, gets a message and leaves no file; returns whether the picture was saved.
+    bool saveSvg(const QString &fileName);
+    void saveSvgAs();
+    // Prints the picture in vector form, scaled to the page; returns whether it was printed.
+    bool printPicture(QPrinter *printer);
+    // Asks for the printer in the print dialog, then prints.
+    void printPictureWithDialog();
+
+    // The pictures that are saved, copied and printed: as on the screen, or in their light version
+    // for paper (white background, light grid, darker curves). The screen keeps its look. One choice
+    // for the whole program.
+    static bool lightPictures();
+    static void setLightPictures(bool light);
+    // A colour of the screen's picture as the light version has it; the screen's own by default.
+    virtual QColor paperColour(const QColor &screen) const;
+    // The surface's pixels as saving and copying give them: light where lightPictures() asks.
+    QImage picture() const;
+    // Paints the recorded picture as vector graphics, in the control's own pixels.
+    void paintVectorPicture(QPainter *painter, bool light) const;
 
     // The context menu while it is open, or null.
     QMenu *contextMenu() const;
@@ -121,11 +170,21 @@ public:
         std::function<void(QWidget *parent, const QString &title, const QString &text)> showError;
     };
     static void setPictureDialogs(PictureDialogs dialogs);
+    // The same for saving as SVG and printing; their errors go to PictureDialogs::showError.
+    struct VectorPictureDialogs {
+        // The SVG file to save in, or an empty name when the user cancels.
+        std::function<QString(QWidget *parent, const QString &suggestion)> askSvgFileName;
+        // Sets up the printer as the user chooses; false when the user cancels.
+        std::function<bool(QWidget *parent, QPrinter *printer)> askPrinter;
+    };
+    static void setVectorPictureDialogs(VectorPictureDialogs dialogs);
 
 protected:
     // The size the control takes when asked for this one; the asked-for size unless a control
     // keeps to sizes of its own.
     virtual QSize fittedSize(QSize size) const { return size; }
+    // Adds a control's own entries to its context menu, after the picture's.
+    virtual void addContextMenuEntries(QMenu *menu);
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -138,11 +197,19 @@ private:
 
     // The surface's area in the control's own pixels.
     QRect surfaceRect() const;
-    QString suggestedFileName() const;
+    QString suggestedFileName(const QString &suffix = QStringLiteral("png")) const;
+    void showError(const QString &title, const QString &text);
+    bool vectorPictureOrMessage(const QString &title);
+    // Paints the picture onto a new surface from the record, or from the old surface's pixels.
+    void repaintSurface(const QImage &old);
+    QRect toWidget(const QRect &rect) const;
     void showContextMenu(const QPoint &globalPos);
     void postRepaint();
 
     QImage m_surface;
+    QSize m_logicalSize;
+    qreal m_zoom = 1.0;
+    DrawingRecord m_record;
     bool m_border = false;
     QRegion m_invalid;
     bool m_erase = false;

@@ -1,7 +1,9 @@
 #include "DataWindow.h"
 
 #include "CustomControl.h"
+#include "FormZoom.h"
 #include "ShellWindow.h"
+#include "Zoom.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -26,6 +28,7 @@ DataWindow::DataWindow(Window *owner)
     } else {
         setWindowFlag(Qt::Window);
     }
+    connect(&Zoom::instance(), &Zoom::changed, this, &DataWindow::followZoom);
 }
 
 void DataWindow::fitToForm()
@@ -41,6 +44,26 @@ void DataWindow::fitToForm()
 
 DataWindow::~DataWindow() = default;
 
+// Once all controls exist, a window opened while the program is zoomed takes the zoom.
+void DataWindow::finishCreation()
+{
+    Window::finishCreation();
+    followZoom();
+}
+
+// Nothing changes until the first zoom away from 100 %, so that a window at 100 % is exactly as built.
+void DataWindow::followZoom()
+{
+    const qreal factor = Zoom::instance().factor();
+    if (!m_zoom && factor == 1.0)
+        return;
+    if (!m_zoom)
+        m_zoom = std::make_unique<FormZoom>(this);
+    m_zoom->apply(factor);
+    if (m_subWindow && !m_subWindow->isMaximized())
+        m_subWindow->adjustSize();
+}
+
 QWidget *DataWindow::frame() const
 {
     return m_subWindow ? static_cast<QWidget *>(m_subWindow) : const_cast<DataWindow *>(this);
@@ -53,7 +76,8 @@ QWidget *DataWindow::client() const
 
 QSize DataWindow::sizeHint() const
 {
-    return m_formSize.isValid() ? m_formSize : QWidget::sizeHint();
+    const QSize size = m_formSize.isValid() ? m_formSize : QWidget::sizeHint();
+    return m_zoom ? (QSizeF(size) * m_zoom->factor()).toSize() : size;
 }
 
 // The MDI area maximises the window it activates while the active one is maximised, and restores that

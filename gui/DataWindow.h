@@ -7,14 +7,18 @@
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QMdiSubWindow;
 
 namespace gui {
 
+class FormZoom;
+
 // A tool window. Owned by the shell it lives as an MDI sub-window in the shell's client area; without
 // an owner it is a top-level window. Its form (made with Qt Designer) fills it and then calls
-// fitToForm, which makes the form's size the window's.
+// fitToForm, which makes the form's size the window's. It follows the program's zoom (Zoom): its
+// controls, fonts and canvases grow and shrink with it, and it opens zoomed.
 class DataWindow : public QWidget, public Window {
     Q_OBJECT
 public:
@@ -27,7 +31,11 @@ public:
     void Show(int showState = ShowNormal) override;
     void EnableSystemMenu(bool enable) override;
 
+    // Sets the window's controls, fonts and canvases to the program's zoom.
+    void followZoom();
+
 protected:
+    void finishCreation() override;
     // The window keeps the size the form gave it as its smallest, and its canvases take the sizes
     // the form gave them.
     void fitToForm();
@@ -41,6 +49,7 @@ private:
     QMdiSubWindow *m_subWindow = nullptr;
     QSize m_formSize;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
+    std::unique_ptr<FormZoom> m_zoom;
 };
 
 } // namespace gui

@@ -1,5 +1,8 @@
 #include "DialogWindow.h"
 
+#include "FormZoom.h"
+#include "Zoom.h"
+
 #include "Clock.h"
 
 #include <QEvent>
@@ -62,6 +65,18 @@ void DialogWindow::Destroy()
 void DialogWindow::RegisterTimer(int seconds, bool oneShot)
 {
     gui::startTimer(this, seconds * 1000, oneShot, [this] { Timer(); });
+}
+
+// A dialog opened while the program is zoomed is as large as the windows around it; nothing changes
+// at 100 %.
+void DialogWindow::finishCreation()
+{
+    Window::finishCreation();
+    const qreal factor = Zoom::instance().factor();
+    if (factor == 1.0)
+        return;
+    m_zoom = std::make_unique<FormZoom>(this);
+    m_zoom->apply(factor);
 }
 
 } // namespace gui

@@ -3,11 +3,15 @@
 #include "Window.h"
 
 #include <QDialog>
+#include <memory>
 
 namespace gui {
 
+class FormZoom;
+
 // A dialog: modal (Show returns when EndDialog ends it, and the dialog then goes away) or modeless.
-// Its form (made with Qt Designer) fills it and then calls fitToForm.
+// Its form (made with Qt Designer) fills it and then calls fitToForm. It opens at the program's zoom
+// (Zoom).
 class DialogWindow : public QDialog, public Window {
     Q_OBJECT
 public:
@@ -25,12 +29,14 @@ public:
     virtual void Timer() { }
 
 protected:
+    void finishCreation() override;
     // The dialog keeps the size its form gave it.
     void fitToForm();
     void changeEvent(QEvent *event) override;
 
 private:
     Modality m_modality;
+    std::unique_ptr<FormZoom> m_zoom;
 };
 
 } // namespace gui

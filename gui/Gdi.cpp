@@ -22,18 +22,6 @@ QPainter &painterFor(HDC dc)
     return SurfacePainter::on(dc->control, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 }
 
-// On a surface with several device pixels to a pixel, a pen of odd width would straddle device
-// pixels: its middle lies on a pixel's edge. Moving it half a pixel across its line puts every
-// pixel of the line onto whole device pixels, where a surface of one device pixel per pixel has it.
-QPointF deviceGridOffset(qreal devicePixelRatio, const Pen &pen, const QLine &line)
-{
-    if (devicePixelRatio == 1.0 || (pen.width <= 1 ? 1 : pen.width) % 2 == 0)
-        return {};
-    if (line.p1() == line.p2())
-        return { 0.5, 0.5 };
-    return std::abs(line.dx()) >= std::abs(line.dy()) ? QPointF(0, 0.5) : QPointF(0.5, 0);
-}
-
 int contextsHeld = 0;
 int pensHeld = 0;
 
@@ -143,16 +131,8 @@ bool LineTo(HDC dc, double x, double y)
     if (dot && dc->pen->width <= 1)
         return true;
 
-    QPainter &painter = painterFor(dc);
-    const QPointF offset = deviceGridOffset(painter.device()->devicePixelRatioF(), *dc->pen, line);
-    if (!offset.isNull())
-        painter.translate(offset);
-    if (dot)
-        SurfacePainter::dot(painter, *dc->pen, line.p1());
-    else
-        painter.drawLine(line);
-    if (!offset.isNull())
-        painter.translate(-offset);
+    SurfacePainter::line(painterFor(dc), *dc->pen, line);
+    control->record(line, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 
     const int reach = dc->pen->width + 1;
     control->markPainted(QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach));
@@ -168,6 +148,7 @@ int FillRect(HDC dc, const QRect &rect, HBRUSH brush)
     if (area.isEmpty())
         return 1;
     painterFor(dc).fillRect(area, brush->color);
+    control->record(area, brush->color, dc->clipped ? &dc->clip : nullptr);
     control->markPainted(area);
     return 1;
 }
@@ -180,6 +161,9 @@ HDC BeginPaint(CustomControl *handle, PaintStruct *paint)
     paint->hdc = dc;
     paint->rcPaint = dc->clip.boundingRect();
     paint->fErase = handle->eraseRequested();
+    // Erasing all of it wipes the canvas: what was drawn before is gone, and so is its record.
+    if (paint->fErase && (QRegion(SurfacePainter::area(handle)) - dc->clip).isEmpty())
+        handle->clearRecord();
     if (paint->fErase)
         paint->fErase = !handle->PaintBackground(dc);
     return dc;

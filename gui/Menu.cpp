@@ -17,8 +17,8 @@ QList<MenuItem> itemsFrom(const QJsonArray &array)
     QList<MenuItem> items;
     for (const auto &value : array) {
         const QJsonObject o = value.toObject();
-        items.append(
-            { o.value("id").toInt(), o.value("text").toString(), itemsFrom(o.value("items").toArray()) });
+        items.append({ o.value("id").toInt(), o.value("text").toString(),
+            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool() });
     }
     return items;
 }

@@ -13,6 +13,7 @@ struct MenuItem {
     int id = 0;
     QString text;
     QList<MenuItem> items; // a pop-up menu's entries; empty for a command
+    bool checkable = false; // a command that is on or off, shown with a check mark
 };
 
 // A menu bar built from a menu resource (":/menus/<name>.json"). Items are known by id; registering

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace gui {
 
@@ -21,6 +22,8 @@ ShellWindow::ShellWindow(Window *owner)
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    // The bar at the bottom shows what the controls below the mouse report (a canvas's measuring).
+    statusBar()->setSizeGripEnabled(false);
 }
 
 ShellWindow::~ShellWindow() = default;
@@ -61,6 +64,7 @@ void ShellWindow::addMenuItems(QWidget *parent, const QList<MenuItem> &items)
         if (item.items.isEmpty()) {
             action = new QAction(m_menu->text(item), parent);
             action->setObjectName(m_menu->commandName(item.id));
+            action->setCheckable(item.checkable);
             connect(action, &QAction::triggered, this, [this, id = item.id] { runCommand(id); });
         } else {
             auto *popup = new QMenu(m_menu->text(item), parent);

@@ -15,7 +15,8 @@ class QMdiArea;
 namespace gui {
 
 // The program's frame: a main window whose client area holds the windows it owns as MDI
-// sub-windows, with scroll bars where they do not fit. Closing it closes them and ends the program.
+// sub-windows, with scroll bars where they do not fit, and a status bar below them that shows the
+// status tips of the controls under the mouse. Closing it closes them and ends the program.
 class ShellWindow : public QMainWindow, public Window {
     Q_OBJECT
 public:

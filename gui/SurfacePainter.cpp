@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace gui {
 
@@ -88,6 +89,18 @@ void setClip(OpenPainter &open, const QRegion *clip)
     open.clipped = true;
 }
 
+// On a surface with several device pixels to a pixel, a pen of odd width would straddle device
+// pixels: its middle lies on a pixel's edge. Moving it half a pixel across its line puts every
+// pixel of the line onto whole device pixels, where a surface of one device pixel per pixel has it.
+QPointF deviceGridOffset(qreal devicePixelRatio, const Pen &pen, const QLine &line)
+{
+    if (devicePixelRatio == 1.0 || (pen.width <= 1 ? 1 : pen.width) % 2 == 0)
+        return {};
+    if (line.p1() == line.p2())
+        return { 0.5, 0.5 };
+    return std::abs(line.dx()) >= std::abs(line.dy()) ? QPointF(0, 0.5) : QPointF(0.5, 0);
+}
+
 } // namespace
 
 QPainter &SurfacePainter::on(CustomControl *control, const Pen &pen, const QRegion *clip)
@@ -119,6 +132,19 @@ void SurfacePainter::release(const CustomControl *control)
 QRect SurfacePainter::area(const CustomControl *control)
 {
     return control->surfaceRect();
+}
+
+void SurfacePainter::line(QPainter &painter, const Pen &pen, const QLine &line)
+{
+    const QPointF offset = deviceGridOffset(painter.device()->devicePixelRatioF(), pen, line);
+    if (!offset.isNull())
+        painter.translate(offset);
+    if (line.p1() == line.p2())
+        dot(painter, pen, line.p1());
+    else
+        painter.drawLine(line);
+    if (!offset.isNull())
+        painter.translate(-offset);
 }
 
 // A drawing uses a few pens at a time (the cos-phi waves three), so a few stamps are kept.

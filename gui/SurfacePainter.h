@@ -2,6 +2,7 @@
 
 #include "Gdi.h"
 
+#include <QLine>
 #include <QRect>
 
 class QPainter;
@@ -24,6 +25,10 @@ public:
     static void release(const CustomControl *control);
     // The rectangle of the control's surface, read without closing the painter.
     static QRect area(const CustomControl *control);
+    // Paints a line of the drawing calls (clipped already, in whole pixels) with the pen, which the
+    // painter has; a line of no length is the pen's dot. Drawing and painting again from the record
+    // both come here, so that both give the same pixels.
+    static void line(QPainter &painter, const Pen &pen, const QLine &line);
     // Paints the dot the pen leaves at a point, exactly as drawPoint would. The dot is drawn once per
     // pen onto a small stamp and copied from there: stroking a round end costs many times a copy.
     static void dot(QPainter &painter, const Pen &pen, QPoint point);

@@ -47,12 +47,146 @@
         <source>English</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Größer	Strg++</source>
+        <translation>Zoom In	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Kleiner	Strg+-</source>
+        <translation>Zoom Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Normalgröße	Strg+0</source>
+        <translation>Normal Size	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Vollbild	F11</source>
+        <translation>Full Screen	F11</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
     <message>
         <source>Kurvix mit Custom Controls</source>
         <translation>Kurvix with Custom Controls</translation>
+    </message>
+</context>
+<context>
+    <name>CosPhiExample</name>
+    <message>
+        <source>45° induktiv</source>
+        <translation>45° inductive</translation>
+    </message>
+    <message>
+        <source>45° kapazitiv</source>
+        <translation>45° capacitive</translation>
+    </message>
+</context>
+<context>
+    <name>CosPhiPanel</name>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Leistungsdreieck</source>
+        <translation>Power triangle</translation>
+    </message>
+    <message>
+        <source>Maßstab je Kästchen</source>
+        <translation>Scale per grid square</translation>
+    </message>
+    <message>
+        <source>Mittelwert P</source>
+        <translation>Mean P</translation>
+    </message>
+    <message>
+        <source>Nach jedem vollständigen Lauf eine gestrichelte Linie beim Mittelwert der Leistung</source>
+        <translation>After every complete run, a dashed line at the mean of the power</translation>
+    </message>
+    <message>
+        <source>Werte bei %1 V, %2 Hz</source>
+        <translation>Values at %1 V, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Strom: %1 % Amplitude entspricht %2 Scheitelwert</source>
+        <translation>Current: %1 % amplitude is a peak of %2</translation>
+    </message>
+    <message>
+        <source>%1 induktiv</source>
+        <translation>%1 inductive</translation>
+    </message>
+    <message>
+        <source>%1 kapazitiv</source>
+        <translation>%1 capacitive</translation>
+    </message>
+    <message>
+        <source>%1 ohmsch</source>
+        <translation>%1 resistive</translation>
+    </message>
+</context>
+<context>
+    <name>CosPhiPhasorDiagram</name>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
+</context>
+<context>
+    <name>CosPhiPowerTriangle</name>
+    <message>
+        <source>Leistungsdreieck</source>
+        <translation>Power triangle</translation>
+    </message>
+</context>
+<context>
+    <name>CycloidExample</name>
+    <message>
+        <source>Kardioide</source>
+        <translation>Cardioid</translation>
+    </message>
+    <message>
+        <source>Nephroide</source>
+        <translation>Nephroid</translation>
+    </message>
+    <message>
+        <source>Astroide</source>
+        <translation>Astroid</translation>
+    </message>
+    <message>
+        <source>Deltoide</source>
+        <translation>Deltoid</translation>
+    </message>
+    <message>
+        <source>Verlängerte Zykloide</source>
+        <translation>Prolate cycloid</translation>
+    </message>
+    <message>
+        <source>Verkürzte Zykloide</source>
+        <translation>Curtate cycloid</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingHalt</name>
+    <message>
+        <source>Anhalten</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single Step</translation>
+    </message>
+    <message>
+        <source> – angehalten</source>
+        <translation> – halted</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resume</translation>
     </message>
 </context>
 <context>
@@ -97,6 +231,40 @@
     </message>
 </context>
 <context>
+    <name>LissajousExample</name>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>1 : 2</source>
+        <translation>1 : 2</translation>
+    </message>
+    <message>
+        <source>2 : 3</source>
+        <translation>2 : 3</translation>
+    </message>
+    <message>
+        <source>3 : 4</source>
+        <translation>3 : 4</translation>
+    </message>
+</context>
+<context>
+    <name>ParabelExample</name>
+    <message>
+        <source>Normalparabel</source>
+        <translation>Standard parabola</translation>
+    </message>
+    <message>
+        <source>Verschobene Parabel</source>
+        <translation>Shifted parabola</translation>
+    </message>
+    <message>
+        <source>Kubische Parabel</source>
+        <translation>Cubic parabola</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Dialog Caption</source>
@@ -105,6 +273,47 @@
     <message>
         <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
         <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
+    </message>
+</context>
+<context>
+    <name>ccCosPhi</name>
+    <message>
+        <source>φ = %1°   t = %2 ms</source>
+        <translation>φ = %1°   t = %2 ms</translation>
+    </message>
+    <message>
+        <source>   u = %1 V</source>
+        <translation>   u = %1 V</translation>
+    </message>
+    <message>
+        <source>   i = %1 A</source>
+        <translation>   i = %1 A</translation>
+    </message>
+    <message>
+        <source>   p = %1 W</source>
+        <translation>   p = %1 W</translation>
+    </message>
+</context>
+<context>
+    <name>ccOszillograph</name>
+    <message>
+        <source>Messwert kopieren</source>
+        <translation>Copy Measurement</translation>
+    </message>
+    <message>
+        <source>x = %1   y = %2</source>
+        <translation>x = %1   y = %2</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+</context>
+<context>
+    <name>ccParabel</name>
+    <message>
+        <source>%1   Kurve: y = %2</source>
+        <translation>%1   curve: y = %2</translation>
     </message>
 </context>
 <context>
@@ -352,6 +561,50 @@
         <translation>The picture could not be saved in the file “%1”.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
+        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
+    </message>
+    <message>
+        <source>Gezeichnet mit Kurvix</source>
+        <translation>Drawn with Kurvix</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedruckt werden: es ist kein Drucker da.</source>
+        <translation>The picture could not be printed: there is no printer.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.</source>
+        <translation>The picture could not be printed on “%1”.</translation>
     </message>
 </context>
 <context>

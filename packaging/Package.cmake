@@ -7,16 +7,17 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws classic curves step by step (German
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Kurvix draws cycloids, epicycloids and hypocycloids, parabolas and cubics, animated\n"
     "Lissajous figures and the voltage, current and power waves of an AC circuit step by\n"
-    "step on an oscilloscope-like canvas. Its pictures can be saved as PNG files or copied\n"
-    "to the clipboard.")
+    "step on an oscilloscope-like canvas. Its pictures can be saved as PNG or SVG files,\n"
+    "printed or copied to the clipboard, and every window can be zoomed for a projector.")
 set(CPACK_PACKAGE_CONTACT "Kurvix <kurvix@example.org>" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from dpkg-shlibdeps; the window-system plugin is loaded at run time, so no
-# library dependency names it, and the dialog fonts map to Liberation Sans.
+# The Qt libraries come from dpkg-shlibdeps (Qt SVG and Print Support, for saving and printing pictures,
+# are named here as well); the window-system plugin is loaded at run time, so no library dependency
+# names it, and the dialog fonts map to Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6printsupport6, fonts-liberation")
 include(CPack)

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkg-config
-    qt6-base-dev libgl-dev
+    # Qt Widgets, Print Support (printing the canvas) and Qt SVG (saving it as a vector picture)
+    qt6-base-dev qt6-svg-dev libgl-dev
     # translations: Qt Linguist's tools for the build, Qt's own translations for its dialogs
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the splash picture's generator writes its PNG file through libpng

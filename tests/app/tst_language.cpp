@@ -7,6 +7,7 @@
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/cycloid/dtaCycloide.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -95,12 +96,18 @@ void LanguageTest::languageFromLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("Germany") << "de_DE" << "de";
-    QTest::newRow("Austria") << "de_AT" << "de";
-    QTest::newRow("Switzerland") << "de_CH" << "de";
-    QTest::newRow("United States") << "en_US" << "en";
-    QTest::newRow("France") << "fr_FR" << "en";
-    QTest::newRow("C") << "C" << "en";
+    QTest::newRow("Germany") << "de_DE"
+                             << "de";
+    QTest::newRow("Austria") << "de_AT"
+                             << "de";
+    QTest::newRow("Switzerland") << "de_CH"
+                                 << "de";
+    QTest::newRow("United States") << "en_US"
+                                   << "en";
+    QTest::newRow("France") << "fr_FR"
+                            << "en";
+    QTest::newRow("C") << "C"
+                       << "en";
 }
 
 void LanguageTest::languageFromLocale()
@@ -124,6 +131,9 @@ void LanguageTest::rememberedChoiceWinsAtStart()
 void LanguageTest::switchingRetranslatesOpenWindowsAndKeepsTheirPicture()
 {
     const QStringList germanMenu = menuTexts();
+    shell->CosPhi();
+    auto *cosPhi = qobject_cast<dtaCosPhi *>(shell->mdiArea()->subWindowList().last()->widget());
+    QVERIFY(cosPhi);
     shell->Cycloide();
     auto *cycloid = qobject_cast<dtaCycloide *>(shell->mdiArea()->subWindowList().last()->widget());
     QVERIFY(cycloid);
@@ -136,7 +146,7 @@ void LanguageTest::switchingRetranslatesOpenWindowsAndKeepsTheirPicture()
     QVERIFY(!runDisplay.isEmpty());
 
     switchTo(QStringLiteral("en"));
-    QCOMPARE(shell->Caption(), QStringLiteral("Kurvix with Custom Controls"));
+    QVERIFY(shell->Caption().startsWith(QStringLiteral("Kurvix with Custom Controls")));
     QCOMPARE(cycloid->Caption(), QStringLiteral("Cycloids"));
     QCOMPARE(shell->mdiArea()->subWindowList().last()->windowTitle(), QStringLiteral("Cycloids"));
     QCOMPARE(cycloid->ui.PBZeichnen->text(), QStringLiteral("Draw"));
@@ -146,6 +156,9 @@ void LanguageTest::switchingRetranslatesOpenWindowsAndKeepsTheirPicture()
     QVERIFY(menuTexts().contains(QStringLiteral("Manual\tF1")));
     const auto *up = cycloid->ui.vspFest->findChildren<QToolButton *>().first();
     QCOMPARE(up->accessibleName(), QStringLiteral("Increase Fixed circle"));
+    QCOMPARE(cycloid->ui.CUS1->examples().first(), QStringLiteral("Cardioid"));
+    QCOMPARE(
+        cosPhi->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"))->text(), QStringLiteral("Mean P"));
     // What the user typed and what the drawing left stay.
     QCOMPARE(cycloid->ui.SLEFest->text(), QStringLiteral("90"));
     QCOMPARE(cycloid->ui.txtDurchlauf->text(), runDisplay);
@@ -156,6 +169,7 @@ void LanguageTest::switchingRetranslatesOpenWindowsAndKeepsTheirPicture()
     QCOMPARE(cycloid->Caption(), QStringLiteral("Cycloiden"));
     QCOMPARE(cycloid->ui.PBZeichnen->text(), QStringLiteral("Zeichnen"));
     QCOMPARE(up->accessibleName(), QStringLiteral("Festkreis erhöhen"));
+    QCOMPARE(cycloid->ui.CUS1->examples().first(), QStringLiteral("Kardioide"));
     QCOMPARE(cycloid->ui.CUS1->surface(), picture);
 }
 

@@ -69,25 +69,27 @@ void ShellTest::cleanup()
 void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 7);
     const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
-        "Hilfe" };
-    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Hilfe" };
+        "Ansicht", "Hilfe" };
+    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Ansicht", "_Hilfe" };
+    const QList<int> ids { 975, 976, 977, 978, 979, 982, 980 };
     for (int position = 0; position < actions.size(); ++position) {
         QCOMPARE(actions[position]->text(), texts[position]);
-        QCOMPARE(actions[position]->data().toInt(), 975 + position);
+        QCOMPARE(actions[position]->data().toInt(), ids[position]);
         const QObject *named = actions[position]->menu() ? static_cast<QObject *>(actions[position]->menu())
                                                          : actions[position];
         QCOMPARE(named->objectName(), names[position]);
     }
-    // Five commands on the bar itself, one pop-up.
+    // Five commands on the bar itself, two pop-ups.
     for (int position = 0; position < 5; ++position)
         QVERIFY(!actions[position]->menu());
+    QVERIFY(actions[5]->menu() && actions[6]->menu());
 }
 
 void ShellTest::helpPopupHoldsInfo()
 {
-    const QMenu *help = barActions(shell).at(5)->menu();
+    const QMenu *help = barActions(shell).at(6)->menu();
     QVERIFY(help);
     const QList<QAction *> entries = help->actions();
     QCOMPARE(entries.size(), 3);

@@ -2,14 +2,21 @@
 #include "SleepRecorder.h"
 
 #include <app/AppShell.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/dtaCosPhi.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <canvas/CanvasColours.h>
+#include <cmath>
+#include <numeric>
 
 using namespace CurvePixels;
 
@@ -79,6 +86,15 @@ private slots:
     void startDuringARunNestsASecondRun();
     void closingDuringANestedRunEndsBoth_data();
     void closingDuringANestedRunEndsBoth();
+
+    void panelStandsRightOfTheCanvas();
+    void panelFollowsTheSettings_data();
+    void panelFollowsTheSettings();
+    void wavePeaksAgreeWithThePanel_data();
+    void wavePeaksAgreeWithThePanel();
+    void panelFollowsTheDrawnColumn();
+    void meanPowerLine_data();
+    void meanPowerLine();
 
 private:
     // The push buttons by name: in the window the names belong to the methods the buttons run.
@@ -603,6 +619,252 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
     QVERIFY(window.isNull());
     QVERIFY(frame.isNull());
     QVERIFY(canvas.isNull());
+}
+
+// In the maximised window the panel has its room right of the canvas and of every control; a window
+// restored to the size of its form has none and hides it, maximised again it shows it again.
+void CosPhiWindowTest::panelStandsRightOfTheCanvas()
+{
+    const CosPhiPanel *panel = window->panel();
+    QVERIFY(panel->isVisible());
+    const QRect canvas = window->ui.ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
+    QVERIFY(panel->geometry().left() > canvas.right());
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != panel && control->isVisible())
+            QVERIFY2(!panel->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
+    }
+    QVERIFY(window->rect().contains(panel->geometry()));
+    QVERIFY(panel->width() >= 220);
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        QVERIFY2(panel->rect().contains(label->geometry()), qPrintable(label->text()));
+
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(window->width() < 1000);
+    QVERIFY(!panel->isVisible());
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().left() > canvas.right());
+}
+
+void CosPhiWindowTest::panelFollowsTheSettings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("position"); // for a slider
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<int>("nAmplitude");
+    QTest::addColumn<QString>("phi");
+    QTest::addColumn<QString>("cosPhi");
+
+    QTest::newRow("Ideale Spule") << "rbSpule" << 0 << -90 << 45 << "+90° induktiv"
+                                  << "0,000";
+    QTest::newRow("Idealer Kondensator") << "rbKondensator" << 0 << 90 << 45 << "-90° kapazitiv"
+                                         << "0,000";
+    QTest::newRow("Ohm'scher Widerstand") << "rbOhm" << 0 << 0 << 45 << "0° ohmsch"
+                                          << "1,000";
+    QTest::newRow("phase -45 degrees") << "hslPhase" << -50 << -45 << 45 << "+45° induktiv"
+                                       << "0,707";
+    QTest::newRow("phase +45 degrees") << "hslPhase" << 50 << 45 << 45 << "-45° kapazitiv"
+                                       << "0,707";
+    QTest::newRow("phase 31.5 degrees, rounded") << "hslPhase" << 35 << 32 << 45 << "-32° kapazitiv"
+                                                 << "0,848";
+    QTest::newRow("niedrig") << "hslWiderstand" << 50 << 0 << 70 << "0° ohmsch"
+                             << "1,000";
+    QTest::newRow("Reset") << "PBReset" << 0 << 0 << 45 << "0° ohmsch"
+                           << "1,000";
+}
+
+// Presets, sliders and "Reset" show in the panel at once, as the next run would take them.
+void CosPhiWindowTest::panelFollowsTheSettings()
+{
+    QFETCH(QString, control);
+    QFETCH(int, position);
+    QFETCH(int, nPhase);
+    QFETCH(int, nAmplitude);
+    QFETCH(QString, phi);
+    QFETCH(QString, cosPhi);
+
+    const CosPhiPanel *panel = window->panel();
+    // Away from every expected setting first.
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    slide(window->ui.hslWiderstand, 90);
+    if (control == QLatin1String("rbSpule"))
+        QTest::mouseClick(window->ui.rbOhm, Qt::LeftButton);
+    QVERIFY(panel->shown().nAmplitude() == 30);
+
+    if (auto *slider = window->findChild<gui::HorizontalSlider *>(control)) {
+        if (control != QLatin1String("hslWiderstand"))
+            slide(window->ui.hslWiderstand, 75);
+        if (control != QLatin1String("hslPhase"))
+            slide(window->ui.hslPhase, 0);
+        slide(slider, position);
+    } else if (auto *radio = window->findChild<gui::RadioButton *>(control)) {
+        slide(window->ui.hslWiderstand, 75);
+        QTest::mouseClick(radio, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(button(qPrintable(control)), Qt::LeftButton);
+    }
+
+    QCOMPARE(panel->shown().nPhase(), nPhase);
+    QCOMPARE(panel->shown().nAmplitude(), nAmplitude);
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("phi"))->text(), phi);
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("cosPhi"))->text(), cosPhi);
+}
+
+void CosPhiWindowTest::wavePeaksAgreeWithThePanel_data()
+{
+    QTest::addColumn<int>("phasePosition");
+    QTest::addColumn<int>("resistance");
+    QTest::newRow("ohmic") << 0 << 75;
+    QTest::newRow("ideal coil") << -100 << 75;
+    QTest::newRow("ideal capacitor") << 100 << 75;
+    QTest::newRow("-45 degrees, largest current") << -50 << 50;
+    QTest::newRow("+45 degrees, smallest current") << 50 << 100;
+}
+
+// Read off the canvas with the panel's scale, the waves' peaks are the panel's values: the voltage's
+// and the current's peaks, and the power swinging between P + S and P - S.
+void CosPhiWindowTest::wavePeaksAgreeWithThePanel()
+{
+    QFETCH(int, phasePosition);
+    QFETCH(int, resistance);
+
+    slide(window->ui.hslPhase, phasePosition);
+    slide(window->ui.hslWiderstand, resistance);
+    QTest::mouseClick(window->ui.chkStrom, Qt::LeftButton);
+    QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    {
+        SleepRecorder sleeps;
+        QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    }
+
+    const CosPhiPanel *panel = window->panel();
+    const CosPhiQuantities &q = panel->shown();
+    const double square = window->ui.ccCosPhi->nRasterY();
+    const CosPhiQuantities::GridScale scale = panel->gridScale();
+    const QImage &image = window->ui.ccCosPhi->surface();
+    const int b = image.height() / 2;
+    // The 3-pixel pens reach one row beyond a curve's row on either side. A row is whole, and where a
+    // curve stays on one row for some columns (a flat peak) only the segments that reach it show, so
+    // a reading may be off by one and a half pixels.
+    const double pixels = 1.5;
+    const auto halfSwing = [&](QRgb colour) {
+        const Extent e = extent(image, colour);
+        return (e.bottom - e.top - 2) / 2.0;
+    };
+    const auto check = [](const char *what, double read, double shown, double pixel) {
+        QVERIFY2(std::abs(read - shown) <= pixel,
+            qPrintable(QStringLiteral("%1: read %2 off the canvas, the panel has %3")
+                           .arg(QLatin1String(what))
+                           .arg(read)
+                           .arg(shown)));
+    };
+    check("voltage peak", halfSwing(Voltage) / square * scale.volts, q.peakVoltage(),
+        pixels * scale.volts / square);
+    check("current peak", halfSwing(Current) / square * scale.amperes, q.peakCurrent(),
+        pixels * scale.amperes / square);
+    const Extent power = extent(image, Power);
+    check("largest power", (b - power.top - 1) / square * scale.watts, q.activePower() + q.apparentPower(),
+        pixels * scale.watts / square);
+    check("smallest power", (b - power.bottom + 1) / square * scale.watts,
+        q.activePower() - q.apparentPower(), pixels * scale.watts / square);
+}
+
+// At every column of a run the panel shows the run at that column, the one the canvas has just
+// drawn, also after a preset clicked during it; after the run it shows the settings again.
+void CosPhiWindowTest::panelFollowsTheDrawnColumn()
+{
+    CosPhiPanel *panel = window->panel();
+    const QImage &image = window->ui.ccCosPhi->surface();
+    QList<int> drawn;
+    QList<int> shownColumns;
+    QList<int> shownPhases;
+    QList<int> outOfStep; // columns whose signal came before their pixels or after the next ones
+    const QMetaObject::Connection watching
+        = connect(window->ui.ccCosPhi, &ccCosPhi::columnDrawn, panel, [&](int x, int, int) {
+              drawn.append(x);
+              shownColumns.append(panel->shownColumn());
+              shownPhases.append(panel->shown().nPhase());
+              // The 3-pixel pen of column x reaches x + 1, not x + 2.
+              if (x + 2 < image.width()
+                  && (count(image, Voltage, x, x) == 0 || count(image, Voltage, x + 2, x + 2) > 0))
+                  outOfStep.append(x);
+          });
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    SleepRecorder sleeps([&](int) {
+        if (sleeps.pauses().size() == 11) // after column 100
+            clickLater(window->ui.rbKondensator);
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    disconnect(watching);
+
+    QList<int> columns(CosPhiWaves::LastColumn + 1);
+    std::iota(columns.begin(), columns.end(), 0);
+    QCOMPARE(drawn, columns);
+    QCOMPARE(outOfStep, QList<int>());
+    QCOMPARE(shownColumns, drawn);
+    QCOMPARE(shownPhases, QList<int>(drawn.size(), -90));
+    QVERIFY(window->ui.rbKondensator->Pressed());
+    QCOMPARE(panel->shownColumn(), 0);
+    QCOMPARE(panel->shown().nPhase(), 90);
+}
+
+void CosPhiWindowTest::meanPowerLine_data()
+{
+    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<bool>("power");
+    QTest::addColumn<bool>("meanPower");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<int>("row"); // -1: no line
+
+    // P = 0: the line lies on the baseline, across the swings of the power.
+    QTest::newRow("coil") << "rbSpule" << true << true << false << 200;
+    // P = 1097.8 W, 64.8 pixels above the baseline; the line shows without the power curve, too.
+    QTest::newRow("ohmic, power not drawn") << "rbOhm" << false << true << false << 135;
+    QTest::newRow("off") << "rbOhm" << false << false << false << -1;
+    QTest::newRow("aborted run") << "rbOhm" << false << true << true << -1;
+}
+
+// "Mittelwert P" draws a dashed line at the mean power after a whole run; off, nothing is added.
+void CosPhiWindowTest::meanPowerLine()
+{
+    QFETCH(QString, circuit);
+    QFETCH(bool, power);
+    QFETCH(bool, meanPower);
+    QFETCH(bool, aborted);
+    QFETCH(int, row);
+
+    QTest::mouseClick(window->findChild<gui::RadioButton *>(circuit), Qt::LeftButton);
+    if (power)
+        QTest::mouseClick(window->ui.chkLeistung, Qt::LeftButton);
+    auto *box = window->panel()->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"));
+    if (meanPower)
+        QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->isChecked(), meanPower);
+    SleepRecorder sleeps([&](int) {
+        if (aborted && sleeps.pauses().size() == 11)
+            clickLater(button("PBAbbruch"));
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+
+    const QImage &image = window->ui.ccCosPhi->surface();
+    if (row < 0) {
+        QCOMPARE(count(image, Power, 0, image.width() - 1), 0);
+        return;
+    }
+    // One dash every 14 columns, 8 long.
+    for (int x = 4; x < image.width(); x += 14) {
+        const QList<int> rows = CurvePixels::rows(image, Power, x);
+        QVERIFY2(std::any_of(rows.begin(), rows.end(), [&](int y) { return std::abs(y - row) <= 1; }),
+            qPrintable(QStringLiteral("no dash in column %1").arg(x)));
+    }
+    if (!power) {
+        const Extent line = extent(image, Power);
+        QVERIFY(line.top >= row - 1 && line.bottom <= row + 1);
+        QVERIFY(CurvePixels::rows(image, Power, 11).isEmpty()); // between two dashes
+    }
 }
 
 QTEST_MAIN(CosPhiWindowTest)

@@ -27,7 +27,7 @@ import sys
 import tempfile
 import time
 
-TOTAL_SECONDS = 240
+TOTAL_SECONDS = 300
 SCREEN = (1280, 1024)
 SHELL_CAPTION = 'Kurvix mit Custom Controls'
 SHELL_CAPTION_EN = 'Kurvix with Custom Controls'
@@ -428,6 +428,48 @@ def long_pause(d):
     d.close_tool(frame, 'Cycloiden')
 
 
+def halt_and_step(d):
+    """F8 halts a running cycloid: the title says so and the picture stays as it is for a second; F9
+    draws one more segment and halts again; F8 lets it go on to its end."""
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
+    for field, value in (('Durchläufe', 1), ('Pause (msec)', 20)):
+        d.type_into(frame, field, str(value))
+    node = d.canvas(frame)
+    canvas = d.box(node)
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    d.click(zeichnen)
+    wait_until(lambda: d.find(frame, 'label', '1') and not d.enabled(zeichnen), 15, 'the curve to begin')
+    # The keys work wherever the focus is in the window: here on the canvas, clicked while it draws.
+    x, y, w, h = canvas
+    xdotool('mousemove', '--sync', x + 10, y + 10, 'click', '1')
+    xdotool('key', 'F8')
+    halted = d.frame('Cycloiden – angehalten', seconds=10)
+    before = Shot(canvas)
+    time.sleep(1.0)
+    after = Shot(canvas)
+    if before.data != after.data:
+        raise Failure(f'the halted cycloid went on drawing ({save_screen("halted")})')
+    if before.count(CYAN) == 0:
+        raise Failure(f'nothing of the cycloid is on the screen while halted ({save_screen("halted")})')
+
+    xdotool('key', 'F9')
+    wait_until(lambda: Shot(canvas).count(CYAN) > after.count(CYAN), 5, 'one more segment after F9')
+    time.sleep(0.3)
+    stepped = Shot(canvas)
+    time.sleep(0.7)
+    if Shot(canvas).data != stepped.data or d.enabled(zeichnen):
+        raise Failure(f'the cycloid did not halt again after one step ({save_screen("stepped")})')
+    print(f'ok: F9 drew one segment ({stepped.count(CYAN) - after.count(CYAN)} more curve pixels)', flush=True)
+
+    xdotool('key', 'F8')
+    wait_until(lambda: d.find(frame, 'label', '2') and d.enabled(zeichnen), 30, 'the cycloid to end after F8')
+    if halted.name != 'Cycloiden':
+        raise Failure(f'the title still says "{halted.name}" after the drawing went on')
+    d.close_tool(frame, 'Cycloiden')
+
+
 def parabola(d):
     frame = d.open_tool('Parabel', 'Parabeln ')
     d.type_into(frame, 'a', '1')
@@ -443,6 +485,83 @@ def parabola(d):
     e.off(W / 2 - 150, H / 2, CYAN, 'the straight line of a = 0')
     # The last column is drawn when the curve is complete.
     check_curve('parabola', canvas, e)
+    d.close_tool(frame, 'Parabeln ')
+
+
+def on_screen(box):
+    """The part of a box that lies on the screen."""
+    x, y, w, h = box
+    return (x, y, min(w, SCREEN[0] - x), min(h, SCREEN[1] - y))
+
+
+def move_to_top_left(d, frame):
+    """Drags the tool window by its title bar to the top left of the shell's area."""
+    before = d.box(d.canvas(frame))
+    fx, fy, fw, fh = d.box(frame)
+    for title_y in (fy + 8, fy - 10):  # the title bar is the frame's top, or just above its client area
+        xdotool('mousemove', '--sync', fx + fw // 2, title_y, 'mousedown', '1')
+        xdotool('mousemove', '--sync', fx + fw // 2 - fx + 5, title_y - fy + 40)
+        xdotool('mouseup', '1')
+        time.sleep(0.5)
+        if d.box(d.canvas(frame))[:2] != before[:2]:
+            return
+    raise Failure('the tool window could not be moved by its title bar')
+
+
+def zoom_and_svg(d):
+    """A parabola drawn at 100 %, then the window zoomed to 200 % with the keys: the window, its canvas
+    and the curve on it twice as large on the screen; the picture saved as SVG through the context
+    menu and the file dialog holds the curve's lines in the canvas's own size; Ctrl+0 brings the
+    window back to its size."""
+    frame = d.open_tool('Parabel', 'Parabeln ')
+    move_to_top_left(d, frame)
+    d.type_into(frame, 'a', '1')
+    d.type_into(frame, 'c', '1')
+    zeichnen = d.one(frame, 'push button', 'Zeichnen')
+    d.click(zeichnen)
+    canvas = d.box(d.canvas(frame))
+    # A click on the canvas gives it the focus, so that the keys reach the program.
+    click_at(canvas[0] + canvas[2] // 2, canvas[1] + canvas[3] // 2)
+    for _ in range(3):  # 125, 150, 200 %
+        xdotool('key', '--clearmodifiers', 'ctrl+equal')
+    wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the canvas at 200 %')
+    zoomed = d.box(d.canvas(frame))
+    if zoomed[3] != 2 * canvas[3]:
+        raise Failure(f'the canvas at 200 % is {zoomed[2]} x {zoomed[3]}, not twice {canvas[2]} x {canvas[3]}')
+    W, H = zoomed[2], zoomed[3]
+    e = Expectation()
+    for px in range(-90, 91, 15):  # the parabola drawn at 100 %, painted again at 200 %
+        e.on(W / 2 + 2 * px, H / 2 + 2 * (-px * px / 60 - 40), CYAN, f'parabola at x = {px}, zoomed')
+    e.off(W / 2 + 120, H / 2 + 200, CYAN, 'the curve upside down')
+    check_curve('zoomed parabola', on_screen(zoomed), e)
+
+    node = d.canvas(frame)
+    zx, zy, zw, zh = on_screen(d.box(node))
+    xdotool('mousemove', '--sync', zx + zw // 4, zy + zh // 4, 'click', '3')
+    d.click(context_menu_entry(d, node, 'Als SVG speichern …'))
+    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Als SVG speichern') or [None])[0], 15,
+                        'the SVG file dialog')
+    path = os.path.join(d.session.workdir, 'parabola.svg')
+    field = d.find(dialog, 'text')[0]
+    field.queryEditableText().setTextContents(path)
+    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
+    d.click(field)
+    xdotool('key', 'Return')
+    wait_until(lambda: not d.find(d.app(), 'dialog', 'Als SVG speichern'), 15, 'the file dialog to close')
+    wait_until(lambda: os.path.exists(path), 5, f'the SVG file {path}')
+    import xml.etree.ElementTree as ElementTree
+    root = ElementTree.parse(path).getroot()
+    if root.get('viewBox') != f'0 0 {canvas[2]} {canvas[3]}':
+        raise Failure(f'the SVG file has the view box {root.get("viewBox")}, not the canvas\'s own size')
+    cyan = [g for g in root.iter('{http://www.w3.org/2000/svg}g') if g.get('stroke') == '#1efefe']
+    lines = sum(len(g.findall('{http://www.w3.org/2000/svg}polyline')) for g in cyan)
+    if lines < 100:
+        raise Failure(f'the SVG file holds {lines} lines of the curve')
+    print(f'ok: the SVG file saved at 200 % holds {lines} lines of the curve', flush=True)
+
+    click_at(zx + zw // 2, zy + zh // 2)
+    xdotool('key', '--clearmodifiers', 'ctrl+0')
+    wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the canvas back at 100 %')
     d.close_tool(frame, 'Parabeln ')
 
 
@@ -498,6 +617,34 @@ def cosphi(d):
         e.on(x, b - i, RED, f'current at {x}°')
         e.on(x, b - p, GREEN, f'power at {x}°')
     check_curve('cos-phi', canvas, e)
+    d.close_tool(frame, caption)
+
+
+def cosphi_panel(d):
+    """The panel right of the canvas shows the values of the setting at once: cos φ = 0 for the ideal
+    coil. A preset clicked while a run draws reaches the panel too, at the latest when the run ends
+    (during the run the panel shows the run's own values)."""
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    canvas = d.box(d.canvas(frame))
+    d.click(d.one(frame, 'check box', 'Ideale Spule'))
+    # The program speaks German; the neutral locale of the test gives German numbers.
+    cos_phi = d.one(frame, 'label', 'cos φ = 0,000')
+    d.one(frame, 'label', 'φ = +90° induktiv', seconds=5)
+    d.one(frame, 'label', 'P = 0,0 W', seconds=5)
+    x, y, w, h = d.box(cos_phi)
+    if x <= canvas[0] + canvas[2] or x + w > SCREEN[0] or w <= 0 or h <= 0:
+        raise Failure(f'cos φ is not shown right of the canvas {canvas}: {d.box(cos_phi)} ({save_screen("panel")})')
+
+    # Slowest speed: the run takes 66 pauses of 40 ms, time enough to click a preset during it.
+    slider = d.one(frame, 'slider', 'Zeichnungs Geschwindigkeit')
+    slider.queryValue().currentValue = -40
+    wait_until(lambda: slider.queryValue().currentValue == -40, 5, 'the speed slider')
+    d.click(d.one(frame, 'check box', 'Ideale Spule'))  # the slide released the preset
+    start = d.one(frame, 'push button', 'Start')
+    d.click(start)
+    d.click(d.one(frame, 'check box', "Ohm'scher Widerstand"))
+    d.one(frame, 'label', 'cos φ = 1,000', seconds=15)
     d.close_tool(frame, caption)
 
 
@@ -621,7 +768,7 @@ def run(program, in_english):
             wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
             d.close_tool(opened_during_splash, 'Cycloiden')
 
-            for tool in (cycloid, long_pause, parabola, lissajous, cosphi):
+            for tool in (cycloid, long_pause, halt_and_step, parabola, zoom_and_svg, lissajous, cosphi, cosphi_panel):
                 tool(d)
                 print(f'ok: {tool.__name__}', flush=True)
             normal_beside_maximised(d, shell)

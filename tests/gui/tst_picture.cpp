@@ -39,6 +39,11 @@ void drawSomething(ccOszillograph *canvas)
     gui::ReleaseDC(canvas->Handle(), dc);
 }
 
+// The entries of a canvas's context menu with no examples, the separator as an empty text.
+const QStringList MenuEntries { QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
+    QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"),
+    QString(), QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt") };
+
 QImage asRgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -215,7 +220,7 @@ void PictureTest::contextMenuSavesOrCopies()
 
     const QStringList texts = useContextMenu(window->canvas, choice);
 
-    QCOMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(texts, MenuEntries);
     QCOMPARE(asked.size(), saves ? 1 : 0);
     if (saves)
         QCOMPARE(QFileInfo(asked.first()).fileName(), QStringLiteral("Testfenster.png"));
@@ -271,7 +276,7 @@ void PictureTest::windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone()
     QGuiApplication::clipboard()->clear();
     QTimer::singleShot(0, [this] { window->closeFromOutside(); });
     const QStringList texts = useContextMenu(window->canvas, QStringLiteral("Bild kopieren"));
-    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts, MenuEntries);
     QVERIFY(window);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
@@ -302,7 +307,7 @@ void PictureTest::openMenuIsTheCanvasChildForAssistiveTechnology()
     });
     useContextMenu(window->canvas, QString());
     QCOMPARE(role, QStringLiteral("pop-up menu"));
-    QCOMPARE(items, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QCOMPARE(items, MenuEntries);
     QCOMPARE(canvas->childCount(), closedCount);
 }
 
@@ -352,7 +357,7 @@ void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::showMenuAction());
     // The action opens the menu once its caller has its answer.
-    QTRY_COMPARE(texts, QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren") }));
+    QTRY_COMPARE(texts, MenuEntries);
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
 }
 

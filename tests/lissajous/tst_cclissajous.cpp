@@ -1,14 +1,17 @@
 #include "SleepRecorder.h"
 #include "SurfaceChecks.h"
 
+#include <canvas/DrawingHalt.h>
 #include <tools/lissajous/LissajousPhase.h>
 #include <tools/lissajous/ccLissajous.h>
 #include <tools/lissajous/dtaLissajous.h>
 
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace SurfaceChecks;
 
@@ -73,6 +76,7 @@ private slots:
     void extremeArguments_data();
     void extremeArguments();
     void pointerShowsTheDrawing();
+    void haltShowsTheFigureInHand();
 
 private:
     QPointer<dtaLissajous> window;
@@ -284,6 +288,53 @@ void ccLissajousTest::pointerShowsTheDrawing()
     a.step = 0;
     animate(window, a);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Each figure's own step wipes it. Halted after figure 3 and stepped on to figure 4, the canvas shows
+// the figure in hand, pixel for pixel as during its pause, while the program handles its events;
+// the animation then goes on and ends as one that was never halted.
+void ccLissajousTest::haltShowsTheFigureInHand()
+{
+    ccLissajous *canvas = window->ui.CUS1;
+    DrawingHalt *halt = canvas->halting();
+    const Arguments a;
+    const Animation plain = animate(window, a, 0, { 3, 4, 5 });
+    const QImage endPlain = canvas->surface().copy();
+
+    int figure = 0;
+    QList<QImage> whileHalted;
+    SleepRecorder sleeper([&](int) {
+        if (++figure == 3)
+            halt->halt();
+    });
+    // The first event processing after the halt and after the single step is the step's own, in
+    // which the figure's wipe runs; the drawing waits from the next one on.
+    bool stepsOwn = true;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, [&] {
+        if (!halt->halted() || std::exchange(stepsOwn, false))
+            return;
+        whileHalted.append(canvas->surface().copy());
+        if (whileHalted.size() == 3) {
+            halt->singleStep();
+            stepsOwn = true;
+        } else if (whileHalted.size() == 6) {
+            halt->resume();
+        }
+    });
+    user.start();
+    canvas->DrawCurve(a.ampX, a.ampY, a.kreise, a.step, a.fx, a.fy, a.pause);
+    user.stop();
+
+    QCOMPARE(whileHalted.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const int shown = i < 3 ? 3 : 4;
+        QVERIFY2(whileHalted.at(i) == plain.shots.value(shown), qPrintable(QString::number(i)));
+    }
+    QVERIFY(whileHalted.at(0) != whileHalted.at(3));
+    QCOMPARE(sleeper.pauses(), plain.pauses);
+    QCOMPARE(canvas->surface(), endPlain);
 }
 
 QTEST_MAIN(ccLissajousTest)

@@ -5,6 +5,8 @@
 #include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 
+#include <QLocale>
+
 namespace {
 
 // One vertical segment at column x from the curve's previous row to its new one.
@@ -15,6 +17,10 @@ void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double 
     previousRow = row;
     gui::LineTo(dc, x, previousRow);
 }
+
+constexpr int MeanPowerPenWidth = 2;
+constexpr int DashLength = 8;
+constexpr int DashPeriod = 14;
 
 } // namespace
 
@@ -40,10 +46,12 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     gui::HDC dc = frame.dc();
     const int pause = CosPhiWaves::pause(nSpeed);
     const CosPhiWaves waves(nPhase, nAmplitude);
+    m_lastRun = Run { nPhase, nAmplitude, lStrom, lLeistung };
 
     double yU = CosPhiWaves::baseline(Size().height());
     double yI = yU;
     double yP = yU;
+    bool completed = true;
     for (int x = 0; x <= CosPhiWaves::LastColumn; ++x) {
         // Voltage, current, power: the power lies on top.
         const CosPhiWaves::Values rows = waves.rowsAt(x, Size().height());
@@ -52,12 +60,55 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
             drawSegment(dc, hPenStrom, x, yI, rows.i);
         if (lLeistung)
             drawSegment(dc, hPenLeistung, x, yP, rows.p);
+        emit columnDrawn(x, nPhase, nAmplitude);
 
         // The user's clicks take effect here: "Abbruch" ends the run after this column, "Start"
         // runs a whole second drawing before this one goes on, closing the window ends it too.
-        if (!frame.step())
+        if (!frame.step()) {
+            completed = false;
             break;
+        }
         if (CosPhiWaves::pausesAfter(x))
             frame.pause(pause);
     }
+    if (completed && m_drawsMeanPower && m_drawsMeanPower())
+        drawMeanPower(dc, CosPhiWaves::baseline(Size().height()) - waves.meanPower());
+    emit runEnded();
+}
+
+void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
+{
+    m_drawsMeanPower = std::move(drawsMeanPower);
+}
+
+// The device context has no dashed pens: the dashes are short solid lines.
+void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
+{
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CanvasColours::Power);
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    for (int x = 0; x < Size().width(); x += DashPeriod) {
+        gui::MoveToEx(dc, x, row);
+        gui::LineTo(dc, x + DashLength, row);
+    }
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
+}
+
+QString ccCosPhi::measurement(QPoint pixel) const
+{
+    const int x = pixel.x();
+    const QLocale number = locale();
+    QString text = tr("φ = %1°   t = %2 ms")
+                       .arg(number.toString(CosPhiWaves::degrees(x), 'f', 0),
+                           number.toString(CosPhiWaves::milliseconds(x), 'f', 2));
+    if (x < 0 || x > CosPhiWaves::LastColumn)
+        return text;
+    const Run run = m_lastRun.value_or(Run { 0, 0, false, false });
+    const CosPhiWaves::Values v = CosPhiWaves::inPanelUnits(CosPhiWaves(run.nPhase, run.nAmplitude).at(x));
+    text += tr("   u = %1 V").arg(number.toString(v.u, 'f', 1));
+    if (run.lStrom)
+        text += tr("   i = %1 A").arg(number.toString(v.i, 'f', 2));
+    if (run.lLeistung)
+        text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
+    return text;
 }

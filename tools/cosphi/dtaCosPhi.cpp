@@ -1,18 +1,34 @@
 #include "dtaCosPhi.h"
 
+#include "CosPhiExample.h"
+#include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
 #include <gui/Gdi.h>
 
+#include <QResizeEvent>
+#include <algorithm>
+
 namespace {
 constexpr int StartResistance = 75;
 constexpr int StartSpeed = -20;
+// The panel keeps this far from the canvas's frame and from the window's edges, and shows only
+// where it has at least the width given.
+constexpr int PanelGap = 12;
+constexpr int PanelMinimumWidth = 220;
 } // namespace
 
 dtaCosPhi::dtaCosPhi(gui::Window *owner)
     : dtaCosPhi_vo(owner)
+    , m_panel(new CosPhiPanel(this))
 {
+    m_panel->setGridSquare(
+        static_cast<int>(ui.ccCosPhi->nRasterX()), static_cast<int>(ui.ccCosPhi->nRasterY()));
+    connect(ui.ccCosPhi, &::ccCosPhi::columnDrawn, m_panel, &CosPhiPanel::followColumn);
+    connect(ui.ccCosPhi, &::ccCosPhi::runEnded, m_panel, &CosPhiPanel::endRun);
+    ui.ccCosPhi->setDrawsMeanPower([this] { return m_panel->meanPowerShown(); });
+    placePanel();
 }
 
 // The phase slider starts in the middle of its range; only the values that differ from a fresh
@@ -26,6 +42,9 @@ void dtaCosPhi::PostInit()
     ui.hslWiderstand->BlockSize(1);
     ui.hslWiderstand->ThumbPosition(StartResistance);
     ui.hslSpeed->ThumbPosition(StartSpeed);
+    ui.ccCosPhi->setExamples(&CosPhiExample::titles);
+    connect(ui.ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
+    showSettingsInPanel();
 }
 
 // Any slider moved by hand leaves the presets: the display follows the phase slider and no circuit
@@ -37,6 +56,7 @@ void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
     ui.rbOhm->Pressed(false);
     ui.rbKondensator->Pressed(false);
     ui.rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -56,6 +76,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
         return;
     ui.hslPhase->ThumbPosition(position);
     showPhase(position);
+    showSettingsInPanel();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
@@ -91,6 +112,7 @@ void dtaCosPhi::PBReset()
     ui.rbOhm->Pressed(true);
     ui.rbKondensator->Pressed(false);
     ui.rbSpule->Pressed(false);
+    showSettingsInPanel();
 }
 
 void dtaCosPhi::PBSchliessen()
@@ -98,7 +120,55 @@ void dtaCosPhi::PBSchliessen()
     EndWindow();
 }
 
+// As a slider moved by hand, the example leaves the circuit presets.
+void dtaCosPhi::showExample(int index)
+{
+    const QList<CosPhiExample> &examples = CosPhiExample::all();
+    if (index < 0 || index >= examples.size() || isClosing())
+        return;
+    const int position = examples.at(index).phasePosition;
+    gui::HandlerScope scope(this);
+    FieldPut(QStringLiteral("hslPhase"), position);
+    showPhase(position);
+    for (const char *circuit : { "rbOhm", "rbSpule", "rbKondensator" })
+        FieldPut(QLatin1String(circuit), false);
+    FieldPut(QStringLiteral("chkStrom"), true);
+    FieldPut(QStringLiteral("chkLeistung"), true);
+    showSettingsInPanel();
+    PBZeichnen();
+}
+
 void dtaCosPhi::showPhase(int position)
 {
     ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+}
+
+// The panel shows what the next run would draw.
+void dtaCosPhi::showSettingsInPanel()
+{
+    m_panel->showSettings(CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition()),
+        CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition()));
+}
+
+void dtaCosPhi::resizeEvent(QResizeEvent *event)
+{
+    dtaCosPhi_vo::resizeEvent(event);
+    placePanel();
+}
+
+// Right of the canvas and of every control (the "Schliessen" button reaches past the canvas), from
+// the canvas's top to the window's bottom. The window opens maximised, which gives the panel its
+// room; a window made as small as its form has none, and hides it.
+void dtaCosPhi::placePanel()
+{
+    const QRect canvas = ui.ccCosPhi->geometry();
+    int controlsRight = canvas.right();
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != m_panel)
+            controlsRight = std::max(controlsRight, control->geometry().right());
+    }
+    const int left = controlsRight + 1 + PanelGap;
+    const QRect room(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
+    m_panel->setGeometry(room);
+    m_panel->setVisible(room.width() >= PanelMinimumWidth);
 }

@@ -2,9 +2,13 @@
 
 #include "dtaCosPhi_vo.h"
 
+class CosPhiPanel;
+
 // The cos-phi window: pick a circuit or set the phase angle freely, set the resistance (which scales
 // the current) and the speed, choose current and power besides the voltage, and start a run on the
 // canvas. Nothing is disabled while a run goes on: every handler may run in the middle of one.
+// Right of the canvas, where the window has room for it, the panel shows the phasors, the values and
+// the powers of the settings, and of a run while it draws.
 class dtaCosPhi : public dtaCosPhi_vo {
     Q_OBJECT
 public:
@@ -20,6 +24,18 @@ public:
     Q_INVOKABLE void PBReset();
     Q_INVOKABLE void PBSchliessen();
 
+    // Sets the phase of the cos-phi example with this number (CosPhiExample), shows the current and
+    // the power, and starts a run.
+    void showExample(int index);
+    CosPhiPanel *panel() const { return m_panel; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showPhase(int position);
+    void showSettingsInPanel();
+    void placePanel();
+
+    CosPhiPanel *m_panel;
 };

@@ -26,18 +26,26 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
 
     // The pen starts at the point for u = 1, so the first line of the first figure runs back to u = 0.
     // Every later figure starts where the one before ended.
-    const QPointF start = figure.point(1, 0);
-    gui::MoveToEx(frame.dc(), start.x(), start.y());
-
-    for (std::int64_t phase = 0; run.goesOn(phase); phase = run.next(phase)) {
-        // The wipe is only asked for here; it happens in the event processing after the pause, so the
-        // figure drawn now stays on the screen until then.
-        gui::InvalidateRect(Handle(), nullptr, true);
+    QPointF from = figure.point(1, 0);
+    std::int64_t phase = 0;
+    const auto drawFigure = [&] {
+        gui::MoveToEx(frame.dc(), from.x(), from.y());
         for (int u = 0; u <= LastAngle; ++u) {
             const QPointF p = figure.point(u, phase);
             gui::LineTo(frame.dc(), p.x(), p.y());
         }
-        if (!frame.step(nPause))
+    };
+    // The figure's own step wipes it; a halt shows it again for as long as it lasts.
+    frame.setHaltedPicture(drawFigure);
+
+    for (; run.goesOn(phase); phase = run.next(phase)) {
+        // The wipe is only asked for here; it happens in the event processing after the pause, so the
+        // figure drawn now stays on the screen until then.
+        gui::InvalidateRect(Handle(), nullptr, true);
+        drawFigure();
+        const bool goesOn = frame.step(nPause);
+        from = figure.point(LastAngle, phase);
+        if (!goesOn)
             break;
     }
 }

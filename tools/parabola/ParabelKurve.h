@@ -19,6 +19,9 @@ public:
 
     // The row offset from the centre at column distance x, in double precision.
     double y(int x) const;
+    // The curve's height at x as the user reads it off the canvas: pixels above the horizontal line
+    // of the centre cross, x in pixels right of its vertical line.
+    double height(int x) const { return -y(x); }
 
     // x runs from the left edge to the right edge of a canvas of the given width, both included:
     // width + 1 columns, the last one just outside the drawing area.

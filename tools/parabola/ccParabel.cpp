@@ -1,10 +1,10 @@
 #include "ccParabel.h"
 
-#include "ParabelKurve.h"
-
 #include <canvas/CanvasColours.h>
+#include <canvas/CanvasPoint.h>
 #include <canvas/DrawingFrame.h>
 
+#include <QLocale>
 #include <utility>
 
 ccParabel::ccParabel(QWidget *parent)
@@ -30,6 +30,7 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     const int xMid = width / 2;
     const int yMid = Size().height() / 2;
     const ParabelKurve curve(nA, nB, nC, nZ);
+    m_lastCurve = curve;
 
     // The events run before every column, the first one too: the wipe asked for above happens there,
     // so that the new curve is drawn onto the clean canvas. A drawing started meanwhile that wiped
@@ -41,4 +42,13 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
             break;
         gui::LineTo(frame.dc(), x + xMid, y);
     }
+}
+
+QString ccParabel::measurement(QPoint pixel) const
+{
+    const QString point = ccOszillograph::measurement(pixel);
+    if (!m_lastCurve)
+        return point;
+    const int x = CanvasPoint::fromCentre(pixel, Size()).x();
+    return tr("%1   Kurve: y = %2").arg(point, locale().toString(m_lastCurve->height(x), 'f', 1));
 }

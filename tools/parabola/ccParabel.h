@@ -2,8 +2,11 @@
 
 #include <canvas/ccOszillograph.h>
 
+#include "ParabelKurve.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The canvas of the parabola window. DrawParabel draws y = ax^z + bx + c column by column from the
 // left edge to the right, handling the program's events before every column, so that the curve grows
@@ -21,6 +24,10 @@ public:
     // Asked once at the start of every drawing; without it nothing is cleared.
     void setClearsBeforeDrawing(std::function<bool()> clearsBeforeDrawing);
 
+    // x and y from the centre cross and, once a curve is drawn, the last curve's y at that x.
+    QString measurement(QPoint pixel) const override;
+
 private:
     std::function<bool()> m_clearsBeforeDrawing;
+    std::optional<ParabelKurve> m_lastCurve;
 };

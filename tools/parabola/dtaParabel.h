@@ -15,6 +15,10 @@ public:
     Q_INVOKABLE void PBClear();
     Q_INVOKABLE void PBSchliessen();
 
+    // Puts the coefficients and the exponent of the parabola example with this number
+    // (ParabelExample) into the fields, the sliders and the radio buttons and draws it.
+    void showExample(int index);
+
     void VerticalSlide(gui::SliderEvent *event) override;
     void ButtonClick(gui::ControlEvent *event) override;
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Gdi.h"
+
+#include <QColor>
+#include <QLine>
+#include <QRect>
+#include <QRegion>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace gui {
+
+// What was painted on a canvas since it was last wiped, in the canvas's own pixels: every line with
+// its ends, pen colour and width, every filled rectangle, and the clip that applied. From it the
+// picture can be painted again at any size, and as vector graphics.
+//
+// Each entry takes 24 bytes. A drawing of more than maxLines lines keeps only its pixels: the record
+// is dropped and stays incomplete until the next wipe.
+class DrawingRecord {
+public:
+    struct Entry {
+        enum Kind : std::uint8_t {
+            Line, // from (x1, y1) to (x2, y2); a pen of more than one pixel leaves a dot at a point
+            Fill, // the rectangle at (x1, y1) of x2 × y2 pixels, in the colour
+            Clip, // the next x1 Area entries make up the clip of the entries after them
+            Area, // one rectangle of a clip, as Fill
+            NoClip,
+        };
+        std::int32_t x1;
+        std::int32_t y1;
+        std::int32_t x2;
+        std::int32_t y2;
+        QRgb colour;
+        std::uint16_t width;
+        Kind kind;
+        std::uint8_t style;
+    };
+    static_assert(sizeof(Entry) <= 32, "a recorded line takes at most 32 bytes");
+
+    static constexpr std::size_t maxLines = 2'000'000;
+
+    DrawingRecord();
+    ~DrawingRecord();
+    DrawingRecord(const DrawingRecord &) = delete;
+    DrawingRecord &operator=(const DrawingRecord &) = delete;
+
+    // Starts a new record after a wipe: empty and complete.
+    void clear();
+    // The clip is the region painted into, or null for the whole canvas.
+    void line(const QLine &line, const Pen &pen, const QRegion *clip);
+    void fill(const QRect &rect, const QColor &colour, const QRegion *clip);
+
+    // Whether every entry since the last wipe is there; false once the record overflowed.
+    bool complete() const { return m_complete; }
+    std::size_t size() const { return m_size; }
+    const Entry &operator[](std::size_t index) const
+    {
+        return (*m_chunks[index / ChunkSize])[index % ChunkSize];
+    }
+    // The number of lines (dots included) in the record.
+    std::size_t lineCount() const { return m_lines; }
+
+    // For the tests: a smaller bound than maxLines (0 restores it).
+    static void setLimitForTesting(std::size_t limit);
+
+private:
+    static constexpr std::size_t ChunkSize = 16384;
+    using Chunk = std::array<Entry, ChunkSize>;
+
+    void setClip(const QRegion *clip);
+    void overflow();
+    bool append(const Entry &entry);
+
+    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    std::size_t m_size = 0;
+    std::size_t m_lines = 0;
+    bool m_complete = true;
+    bool m_clipped = false;
+    QRegion m_clip;
+};
+
+} // namespace gui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DrawingRecord.h"
+
+#include <QColor>
+#include <QRect>
+#include <functional>
+
+class QPainter;
+
+namespace gui {
+
+// A canvas's recorded picture as vector graphics (an SVG file, a printed page), in the canvas's own
+// pixels: every line with its pen, every filled rectangle, each cut to the clip it was painted through.
+class VectorPicture {
+public:
+    // Paints the record of a canvas whose area is `whole`; `colourOf` gives each colour as the
+    // picture is to have it.
+    static void paint(QPainter *painter, const DrawingRecord &record, const QRect &whole,
+        const std::function<QColor(const QColor &)> &colourOf);
+};
+
+} // namespace gui

@@ -1,0 +1,106 @@
+#include "SvgPicture.h"
+#include "ToolWindows.h"
+
+#include <gui/DataWindow.h>
+#include <gui/DrawingRecord.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Each tool's default drawing as SVG file and on paper.
+class ToolPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void defaultDrawingAsSvgAndPdf_data();
+    void defaultDrawingAsSvgAndPdf();
+
+private:
+    QTemporaryDir folder;
+};
+
+void ToolPicturesTest::init()
+{
+    QVERIFY(folder.isValid());
+    gui::CustomControl::PictureDialogs dialogs;
+    dialogs.showError = [](QWidget *, const QString &, const QString &text) { QFAIL(qPrintable(text)); };
+    gui::CustomControl::setPictureDialogs(dialogs);
+}
+
+void ToolPicturesTest::cleanup()
+{
+    gui::CustomControl::setPictureDialogs({});
+}
+
+void ToolPicturesTest::defaultDrawingAsSvgAndPdf_data()
+{
+    QTest::addColumn<QString>("tool");
+    for (const QString &name : toolwindows::names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+namespace {
+
+// The canvas's picture as SVG file, with every line drawn and as on the screen within a pixel, and
+// printed to a PDF file.
+void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QString &name)
+{
+    // The drawing has lines of its own over grid and cross.
+    QVERIFY2(canvas->drawingRecord().lineCount() > 100,
+        qPrintable(QString::number(canvas->drawingRecord().lineCount())));
+    const QString svg = folder + QLatin1Char('/') + name + QStringLiteral(".svg");
+    QVERIFY(canvas->saveSvg(svg));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList inFile = SvgPicture::strokes(file.readAll());
+    const QStringList recorded = SvgPicture::strokes(canvas->drawingRecord(), canvas->Size());
+    QVERIFY(recorded.size() > 100);
+    // Every line drawn is in the file, once for each time it was drawn.
+    for (const QString &line : recorded)
+        QVERIFY2(inFile.removeOne(line), qPrintable(line));
+    const QString difference
+        = SvgPicture::differenceBeyondAPixel(canvas->surface(), SvgPicture::render(svg, canvas->Size()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+    QVERIFY(canvas->printPicture(&printer));
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+} // namespace
+
+// The Lissajous window wipes each figure after its pause, so its figure is looked at in the pause.
+void ToolPicturesTest::defaultDrawingAsSvgAndPdf()
+{
+    QFETCH(QString, tool);
+    gui::Window *window = toolwindows::create(tool);
+    window->client()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->client()));
+    QCoreApplication::processEvents();
+    ccOszillograph *canvas = toolwindows::canvasOf(window);
+    QVERIFY(canvas);
+    bool checked = false;
+    const bool inPause = tool == QLatin1String("dtaLissajous");
+    toolwindows::drawDefault(window, [&] {
+        if (inPause) {
+            checkVectorPictures(canvas, folder.path(), tool);
+            checked = true;
+        }
+    });
+    if (!inPause) {
+        checkVectorPictures(canvas, folder.path(), tool);
+        checked = true;
+    }
+    QVERIFY(checked);
+    delete window->client();
+}
+
+QTEST_MAIN(ToolPicturesTest)
+#include "tst_toolpictures.moc"

@@ -1,0 +1,247 @@
+#include "CosPhiPanel.h"
+
+#include "CosPhiPhasorDiagram.h"
+#include "CosPhiPowerTriangle.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// About one picture of the screen: the phasors turn as smoothly as they can be seen, and a run
+// without pauses does not spend its time repainting them at every column.
+constexpr int PhasorRepaintMilliseconds = 16;
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), parent);
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+} // namespace
+
+CosPhiPanel::CosPhiPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_phasors(new CosPhiPhasorDiagram(this))
+    , m_triangle(new CosPhiPowerTriangle(this))
+{
+    setObjectName(QStringLiteral("CosPhiPanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_phasorsTitle = heading(QString(), this);
+    layout->addWidget(m_phasorsTitle);
+    layout->addWidget(m_phasors, 3);
+
+    m_valuesTitle = heading(QString(), this);
+    layout->addWidget(m_valuesTitle);
+    auto *values = new QGridLayout;
+    values->setColumnStretch(1, 1);
+    m_effectiveVoltage = addValueRow(values, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"));
+    m_effectiveCurrent = addValueRow(values, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"));
+    m_phi = addValueRow(values, QStringLiteral("φ"), QStringLiteral("phi"));
+    m_cosPhi = addValueRow(values, QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
+    m_activePower = addValueRow(values, QStringLiteral("P"), QStringLiteral("P"));
+    m_reactivePower = addValueRow(values, QStringLiteral("Q"), QStringLiteral("Q"));
+    m_apparentPower = addValueRow(values, QStringLiteral("S"), QStringLiteral("S"));
+    layout->addLayout(values);
+
+    m_triangleTitle = heading(QString(), this);
+    layout->addWidget(m_triangleTitle);
+    layout->addWidget(m_triangle, 2);
+
+    m_scaleTitle = heading(QString(), this);
+    layout->addWidget(m_scaleTitle);
+    auto *scale = new QGridLayout;
+    scale->setColumnStretch(1, 1);
+    m_scaleVolts = addValueRow(scale, QStringLiteral("u"), QStringLiteral("scaleVolts"));
+    m_scaleAmperes = addValueRow(scale, QStringLiteral("i"), QStringLiteral("scaleAmperes"));
+    m_scaleWatts = addValueRow(scale, QStringLiteral("p"), QStringLiteral("scaleWatts"));
+    m_scaleMilliseconds = addValueRow(scale, QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
+    layout->addLayout(scale);
+    m_currentNote = new QLabel(this);
+    m_currentNote->setWordWrap(true);
+    layout->addWidget(m_currentNote);
+
+    m_meanPower = new QCheckBox(this);
+    m_meanPower->setObjectName(QStringLiteral("chkMittelwert"));
+    showTitles();
+    layout->addWidget(m_meanPower, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+
+    m_phasorRepaint.setSingleShot(true);
+    m_phasorRepaint.setInterval(PhasorRepaintMilliseconds);
+    connect(&m_phasorRepaint, &QTimer::timeout, this, [this] { m_phasors->showAt(m_shown, m_column); });
+
+    display(m_settings, 0);
+    showScale();
+}
+
+QLabel *CosPhiPanel::addValueRow(QGridLayout *grid, const QString &name, const QString &objectName)
+{
+    const int row = grid->rowCount();
+    auto *nameLabel = new QLabel(name, this);
+    nameLabel->setTextFormat(Qt::RichText);
+    auto *value = new QLabel(this);
+    value->setObjectName(objectName);
+    value->setTextFormat(Qt::PlainText);
+    grid->addWidget(nameLabel, row, 0);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
+{
+    m_settings = CosPhiQuantities(nPhase, nAmplitude);
+    if (!m_running)
+        display(m_settings, 0);
+}
+
+void CosPhiPanel::setGridSquare(int width, int height)
+{
+    m_gridSquare = QSize(width, height);
+    showScale();
+}
+
+bool CosPhiPanel::meanPowerShown() const
+{
+    return m_meanPower->isChecked();
+}
+
+CosPhiQuantities::GridScale CosPhiPanel::gridScale() const
+{
+    return CosPhiQuantities::gridScale(m_gridSquare.width(), m_gridSquare.height());
+}
+
+QLocale CosPhiPanel::numberLocale() const
+{
+    const QLocale own = locale();
+    return own.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : own;
+}
+
+// The values change only when a run with other settings begins; the phasors turn at every column.
+void CosPhiPanel::followColumn(int x, int nPhase, int nAmplitude)
+{
+    const bool otherRun = !m_running || m_shown.nPhase() != nPhase || m_shown.nAmplitude() != nAmplitude;
+    m_running = true;
+    m_column = x;
+    if (otherRun) {
+        display(CosPhiQuantities(nPhase, nAmplitude), x);
+        return;
+    }
+    if (!m_phasorRepaint.isActive())
+        m_phasorRepaint.start();
+}
+
+// A run that was nested in another one ends first; the outer run's next column brings its own
+// settings back.
+void CosPhiPanel::endRun()
+{
+    m_running = false;
+    m_phasorRepaint.stop();
+    display(m_settings, 0);
+}
+
+void CosPhiPanel::showTitles()
+{
+    const auto bold
+        = [](const QString &text) { return QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()); };
+    m_phasorsTitle->setText(bold(tr("Zeigerdiagramm")));
+    m_triangleTitle->setText(bold(tr("Leistungsdreieck")));
+    m_scaleTitle->setText(bold(tr("Maßstab je Kästchen")));
+    m_meanPower->setText(tr("Mittelwert P"));
+    m_meanPower->setToolTip(
+        tr("Nach jedem vollständigen Lauf eine gestrichelte Linie beim Mittelwert der Leistung"));
+}
+
+// A new language brings its texts and its way of writing numbers (the program's default locale).
+void CosPhiPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        showTitles();
+        setLocale(QLocale());
+    }
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
+        showValues();
+        showScale();
+    }
+}
+
+void CosPhiPanel::display(const CosPhiQuantities &quantities, int column)
+{
+    m_shown = quantities;
+    m_column = column;
+    m_phasorRepaint.stop();
+    m_phasors->showAt(quantities, column);
+    m_triangle->setQuantities(quantities);
+    showValues();
+}
+
+void CosPhiPanel::showValues()
+{
+    const QLocale l = numberLocale();
+    m_valuesTitle->setText(QStringLiteral("<b>%1</b>")
+                               .arg(tr("Werte bei %1 V, %2 Hz")
+                                        .arg(l.toString(CosPhiQuantities::EffectiveVoltage, 'f', 0),
+                                            l.toString(CosPhiQuantities::Frequency, 'f', 0))
+                                        .toHtmlEscaped()));
+    setValue(m_effectiveVoltage, QStringLiteral("Ueff"),
+        number(m_shown.effectiveVoltage(), 1, QStringLiteral("V")));
+    setValue(m_effectiveCurrent, QStringLiteral("Ieff"),
+        number(m_shown.effectiveCurrent(), 2, QStringLiteral("A")));
+    setValue(m_phi, QStringLiteral("φ"), phiText());
+    setValue(m_cosPhi, QStringLiteral("cos φ"), number(m_shown.cosPhi(), 3, QString()));
+    setValue(m_activePower, QStringLiteral("P"), number(m_shown.activePower(), 1, QStringLiteral("W")));
+    setValue(m_reactivePower, QStringLiteral("Q"), number(m_shown.reactivePower(), 1, QStringLiteral("var")));
+    setValue(m_apparentPower, QStringLiteral("S"), number(m_shown.apparentPower(), 1, QStringLiteral("VA")));
+}
+
+void CosPhiPanel::showScale()
+{
+    const CosPhiQuantities::GridScale s = gridScale();
+    setValue(m_scaleVolts, QStringLiteral("u"), number(s.volts, 1, QStringLiteral("V")));
+    setValue(m_scaleAmperes, QStringLiteral("i"), number(s.amperes, 2, QStringLiteral("A")));
+    setValue(m_scaleWatts, QStringLiteral("p"), number(s.watts, 1, QStringLiteral("W")));
+    setValue(m_scaleMilliseconds, QStringLiteral("t"), number(s.milliseconds, 2, QStringLiteral("ms")));
+    m_currentNote->setText(
+        tr("Strom: %1 % Amplitude entspricht %2 Scheitelwert")
+            .arg(numberLocale().toString(100),
+                number(CosPhiQuantities::PeakCurrentAtFullAmplitude, 0, QStringLiteral("A"))));
+}
+
+// A screen reader names the value with its quantity: "cos φ = 0,000".
+void CosPhiPanel::setValue(QLabel *label, const QString &name, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleName(QStringLiteral("%1 = %2").arg(name, text));
+}
+
+// A zero prints without a sign, however it came about.
+QString CosPhiPanel::number(double value, int decimals, const QString &unit) const
+{
+    const QString digits = numberLocale().toString(value == 0.0 ? 0.0 : value, 'f', decimals);
+    return unit.isEmpty() ? digits : QStringLiteral("%1 %2").arg(digits, unit);
+}
+
+QString CosPhiPanel::phiText() const
+{
+    const QLocale l = numberLocale();
+    const int phi = m_shown.phi();
+    const QString degrees = (phi > 0 ? l.positiveSign() : QString()) + l.toString(phi) + QStringLiteral("°");
+    switch (m_shown.load()) {
+    case CosPhiQuantities::Load::Inductive:
+        return tr("%1 induktiv").arg(degrees);
+    case CosPhiQuantities::Load::Capacitive:
+        return tr("%1 kapazitiv").arg(degrees);
+    case CosPhiQuantities::Load::Ohmic:
+        break;
+    }
+    return tr("%1 ohmsch").arg(degrees);
+}

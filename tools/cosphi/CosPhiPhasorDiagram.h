@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CosPhiQuantities.h"
+
+#include <QWidget>
+
+// The voltage and the current as arrows from one origin, in the colours of their waves, with the
+// angle phi between them marked. The arrows stand at the column given: at 0 the voltage lies along
+// the reference direction (to the right), during a run they turn with the drawing, and the dashed
+// lines from their tips to the upright axis show the u and i being drawn.
+class CosPhiPhasorDiagram : public QWidget {
+    Q_OBJECT
+public:
+    explicit CosPhiPhasorDiagram(QWidget *parent = nullptr);
+
+    void showAt(const CosPhiQuantities &quantities, int column);
+    const CosPhiQuantities &quantities() const { return m_quantities; }
+    int column() const { return m_column; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CosPhiQuantities m_quantities { 0, 0 };
+    int m_column = 0;
+};
