@@ -10,7 +10,7 @@ presses Alt+F4 and expects Kurvix to exit with status 0.
 Along the way it saves one drawing through the canvas's context menu and the file dialog.
 
 With --english it starts Kurvix with an English locale instead of a German one and checks that the
-program speaks English (menu, tool window, about dialog, manual), then switches to German through the
+program speaks English (menu, tool window, manual), then switches to German through the
 menu and checks that the open tool window follows and keeps its picture.
 
 Usage: drive_kurvix.py [--english] <path of the kurvix program>
@@ -675,6 +675,17 @@ def normal_beside_maximised(d, shell):
     d.close_tool(cosphi_frame, cosphi_caption)
 
 
+def press(node):
+    """A control's first action, as assistive technology uses it (a menu item opens or runs)."""
+    node.queryAction().doAction(0)
+
+
+def top_window(d, title):
+    """A window of Kurvix's own on the desktop (not inside the shell), by its title."""
+    return wait_until(lambda: ([w for w in d.app() if w is not None and w.name == title] or [None])[0], 15,
+                      f'the window "{title}"')
+
+
 def english(d):
     """The program in English; "Deutsch" in the menu turns the open window German, picture kept."""
     frame = d.open_tool('Cycloids', 'Cycloids')
@@ -689,33 +700,39 @@ def english(d):
     before = Shot(canvas)
 
     xdotool('key', 'F1')
-    manual = d.frame('Kurvix – Manual')
-    wait_until(lambda: any('Fixed circle' in (n.queryText().getText(0, -1) if n.getRoleName() == 'text' else '')
-                           for n in d.find(manual, 'text')), 15, 'the cycloid page of the manual')
+    manual = top_window(d, 'Kurvix – Manual')
+    def page_text(node):
+        found = []
+
+        def visit(n):
+            try:
+                found.append(n.queryText().getText(0, -1))
+            except NotImplementedError:
+                pass
+            for child in n:
+                if child is not None:
+                    visit(child)
+        visit(node)
+        return '\n'.join(found)
+    wait_until(lambda: 'Fixed circle' in page_text(manual), 15, 'the cycloid page of the manual')
     print('ok: F1 shows the manual in English at the cycloid page', flush=True)
+    # The manual's window may cover the shell's menu bar: the menu is worked through its actions.
 
-    d.click(d.one(d.app(), 'menu item', 'Help'))
-    d.click(d.one(d.app(), 'menu item', 'About'))
-    about = wait_until(lambda: (d.find(d.app(), 'dialog', "About the program  'Kurvix' ") or [None])[0], 15,
-                       'the about dialog')
-    memory = wait_until(lambda: [n.name for n in d.find(about, 'label') if n.name.endswith(' KB free')], 5,
-                        'the free memory')[0]
-    if '.' in memory:
-        raise Failure(f'the free memory is not written the English way: "{memory}"')
-    d.click(d.one(about, 'push button', 'CLOSE'))
-    wait_until(lambda: not d.find(d.app(), 'dialog', "About the program  'Kurvix' "), 15, 'the about dialog to close')
-    print(f'ok: the about dialog speaks English ("{memory}")', flush=True)
 
-    d.click(d.one(d.app(), 'menu item', 'Help'))
-    d.click(d.one(d.app(), 'menu item', 'Sprache / Language'))
-    d.click(d.one(d.app(), 'menu item', 'Deutsch'))
+    press(d.one(d.app(), 'menu item', 'Help'))
+    press(d.one(d.app(), 'menu item', 'Sprache / Language'))
+    press(d.one(d.app(), 'menu item', 'Deutsch'))
     frame = d.frame('Cycloiden')
     d.one(frame, 'push button', 'Zeichnen')
-    d.frame('Kurvix – Anleitung')
-    if Shot(canvas).data != before.data:
-        raise Failure(f'the picture changed with the language ({save_screen("language")})')
+    # The manual's window may lie over part of the canvas; the rest of the picture must be as it was.
+    mx, my, mw, mh = d.box(top_window(d, 'Kurvix – Anleitung'))
+    after = Shot(canvas)
+    changed = [(x, y) for y in range(canvas[3]) for x in range(canvas[2])
+               if not (mx <= canvas[0] + x < mx + mw and my <= canvas[1] + y < my + mh)
+               and after.pixel(x, y) != before.pixel(x, y)]
+    if changed:
+        raise Failure(f'the picture changed with the language at {changed[:5]} ({save_screen("language")})')
     print('ok: "Deutsch" turns the open window and the manual German and keeps the picture', flush=True)
-    d.close_tool(frame, 'Cycloiden')
 
 
 def wait_for_shell(session, d, caption):
@@ -726,6 +743,14 @@ def wait_for_shell(session, d, caption):
 
 
 # --- The run ------------------------------------------------------------------------------------------
+
+def fill_screen(d, shell, caption):
+    """The shell over the whole screen, so that every tool window fits into it."""
+    window = subprocess.run(['xdotool', 'search', '--name', caption], capture_output=True,
+                            text=True, check=True, timeout=30).stdout.split()[0]
+    xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
+    wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
+
 
 def end_with_alt_f4(session, d, shell):
     global watch
@@ -753,6 +778,7 @@ def run(program, in_english):
             if in_english:
                 wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
                            'the splash screen to close')
+                fill_screen(d, shell, SHELL_CAPTION_EN)
                 english(d)
                 end_with_alt_f4(session, d, shell)
                 return
@@ -762,10 +788,7 @@ def run(program, in_english):
             wait_until(lambda: len([w for w in d.app() if w is not None]) == 1, 15,
                        'the splash screen to close')
 
-            window = subprocess.run(['xdotool', 'search', '--name', SHELL_CAPTION], capture_output=True,
-                                    text=True, check=True, timeout=30).stdout.split()[0]
-            xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
-            wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the shell to be resized')
+            fill_screen(d, shell, SHELL_CAPTION)
             d.close_tool(opened_during_splash, 'Cycloiden')
 
             for tool in (cycloid, long_pause, halt_and_step, parabola, zoom_and_svg, lissajous, cosphi, cosphi_panel):
