@@ -64,12 +64,12 @@ double wallSeconds(const Contestant &contestant)
 {
     settle();
     runUntilIdle();
-    gui::CustomControl::setPresenting(contestant.presenting);
+    gui::PresentPacing::setPresenting(contestant.presenting);
     const std::int64_t start = monotonicNanoseconds();
     contestant.run();
     runUntilIdle();
     const std::int64_t end = monotonicNanoseconds();
-    gui::CustomControl::setPresenting(true);
+    gui::PresentPacing::setPresenting(true);
     runUntilIdle();
     return static_cast<double>(end - start) / 1e9;
 }

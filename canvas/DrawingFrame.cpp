@@ -67,7 +67,7 @@ void DrawingFrame::waitWhileHalted()
     if (m_haltedPicture)
         m_haltedPicture();
     while (goesOn() && !m_canvas->halting()->mayTakeStep()) {
-        gui::CustomControl::presentAll();
+        gui::PresentPacing::presentAll();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     if (m_haltedPicture) {

@@ -1,6 +1,7 @@
 #include "ccOszillograph.h"
 
 #include "CanvasColours.h"
+#include "CanvasMenu.h"
 #include "CanvasPoint.h"
 #include "DrawingHalt.h"
 
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 
@@ -19,6 +19,9 @@ ccOszillograph::ccOszillograph(QWidget *parent)
     : gui::CustomControl(parent)
 {
     m_halting = new DrawingHalt(this);
+    m_menu = new CanvasMenu(this);
+    setContextMenu(m_menu->menu());
+    connect(m_menu, &CanvasMenu::exampleChosen, this, &ccOszillograph::exampleChosen);
 
     setMouseTracking(true);
     // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
@@ -43,27 +46,6 @@ void ccOszillograph::setExamples(std::function<QStringList()> names)
     m_examples = std::move(names);
 }
 
-// After the picture's entries: halting, the single step and the examples.
-void ccOszillograph::addContextMenuEntries(QMenu *menu)
-{
-    menu->addSeparator();
-    menu->addAction(m_halting->haltAction());
-    menu->addAction(m_halting->stepAction());
-    const QStringList names = examples();
-    if (names.isEmpty())
-        return;
-    QMenu *examples = menu->addMenu(tr("Beispiele"));
-    examples->setEnabled(!m_halting->drawingRuns());
-    for (int i = 0; i < names.size(); ++i) {
-        QAction *example = examples->addAction(names.at(i));
-        // The drawing runs once the menu is gone, so that its own context menu can open meanwhile.
-        connect(example, &QAction::triggered, this, [this, i] {
-            QMetaObject::invokeMethod(
-                this, [this, i] { emit exampleChosen(i); }, Qt::QueuedConnection);
-        });
-    }
-}
-
 // A new language brings its texts and its way of writing numbers (the program's default locale).
 void ccOszillograph::changeEvent(QEvent *event)
 {
@@ -72,6 +54,7 @@ void ccOszillograph::changeEvent(QEvent *event)
         return;
     m_copyMeasurement->setText(tr("Messwert kopieren"));
     m_halting->retranslate();
+    m_menu->retranslate();
     setLocale(QLocale());
 }
 
@@ -158,13 +141,4 @@ void ccOszillograph::DrawCenterLine(gui::HDC dc)
     gui::LineTo(dc, nBreite() / 2, nHoehe());
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
-}
-
-QColor ccOszillograph::paperColour(const QColor &screen) const
-{
-    if (screen == CanvasColours::Background)
-        return CanvasColours::PaperBackground;
-    if (screen == CanvasColours::Grid)
-        return CanvasColours::PaperGrid;
-    return QColor::fromRgb(screen.darker(CanvasColours::PaperDarkening).rgb());
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class CanvasMenu;
 class DrawingHalt;
 class QAction;
 
@@ -17,13 +18,15 @@ class QAction;
 //
 // A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
 // position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
-// copies that line. The context menu holds halting, single steps and the tool's examples.
+// copies that line. Its context menu (CanvasMenu) saves, copies and prints the picture, and holds
+// halting, single steps and the tool's examples.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     explicit ccOszillograph(QWidget *parent = nullptr);
 
     DrawingHalt *halting() const { return m_halting; }
+    CanvasMenu *menu() const { return m_menu; }
 
     // The line shown for the mouse at this pixel of the canvas: here x and y from the centre cross,
     // y upwards; a tool shows its own terms.
@@ -57,9 +60,6 @@ public:
     void DrawGrid(gui::HDC dc);
     void DrawCenterLine(gui::HDC dc);
 
-    // The light version for paper: white background, light grey grid, darker curves.
-    QColor paperColour(const QColor &screen) const override;
-
     // In the canvas's own pixels, whatever the zoom.
     std::uint32_t nBreite() const { return static_cast<std::uint32_t>(Size().width() / 10 * 10); }
     std::uint32_t nHoehe() const { return static_cast<std::uint32_t>(Size().height() / 10 * 10); }
@@ -73,7 +73,6 @@ signals:
     void exampleChosen(int index);
 
 protected:
-    void addContextMenuEntries(QMenu *menu) override;
     void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -84,6 +83,7 @@ private:
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
     DrawingHalt *m_halting;
+    CanvasMenu *m_menu;
     QString m_measurement;
     QAction *m_copyMeasurement;
     std::function<QStringList()> m_examples;

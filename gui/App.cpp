@@ -66,7 +66,7 @@ void App::Quit()
 void App::ApplicationExec(int mode)
 {
     Q_UNUSED(mode);
-    CustomControl::presentDue(0);
+    PresentPacing::presentDue(0);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -23,7 +23,7 @@ public:
     static void Quit();
 
     // Mode 1: handles every waiting event and returns when none is left. What drawings have painted
-    // is put on the screen first once a refresh of the screen is due (CustomControl::presentDue).
+    // is put on the screen first once a refresh of the screen is due (PresentPacing::presentDue).
     static void ApplicationExec(int mode = 1);
 
     // What keeps the program from opening a window here, or nothing when a display can be opened.

@@ -2,18 +2,16 @@
 
 #include "Control.h"
 #include "DrawingRecord.h"
+#include "PresentPacing.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
-#include <cstdint>
-#include <functional>
 
+class QAction;
 class QContextMenuEvent;
-class QMenu;
-class QPainter;
-class QPrinter;
 
 namespace gui {
 
@@ -26,11 +24,7 @@ class DeviceContext;
 //
 // Invalidating a region only records it; the control repaints it onto the surface (PaintBackground
 // when erasing was asked, then Expose) during the next event processing. Drawn pixels reach the
-// screen at the pace of the display: a screen shows one picture per refresh, so presenting a
-// drawing's every step would be work no one sees. Sleep and App::ApplicationExec, at every step of
-// a drawing that blocks the event loop, present what would otherwise wait longer than one refresh
-// interval (presentDue), and always before a pause longer than that; the event loop presents
-// everything before it waits for the next event, which is also where every drawing ends.
+// screen at the pace of the display (PresentPacing).
 //
 // The surface has the resolution of the screen: on a screen with two device pixels to a pixel it has
 // twice the width and height, and drawing still uses the control's own pixel coordinates. Zoomed, the
@@ -40,10 +34,9 @@ class DeviceContext;
 // The control records what is painted on it since its last wipe (DrawingRecord), so that its picture
 // can be painted again at another size, saved as SVG or printed.
 //
-// Its context menu saves the picture as a PNG or SVG file, copies it to the clipboard or prints it,
-// and switches those pictures to a light version for paper ("Helles Bild"). It opens with a
-// right click, and with the Menu key or Shift+F10 while the control has the focus (a click gives it
-// the focus; Tab passes over it); assistive technology finds it as the control's child.
+// It opens the context menu it is given with a right click, and with the Menu key or Shift+F10 while
+// the control has the focus (a click gives it the focus; Tab passes over it); assistive technology
+// finds the open menu as the control's child.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
     // Whether its window draws a thin frame around it.
@@ -94,26 +87,11 @@ public:
     bool eraseRequested() const { return m_erase; }
     void validate();
 
-    // Records that drawing changed these pixels of the surface, for the next present().
+    // Notes that drawing changed these pixels of the surface, for presenting them.
     void markPainted(const QRect &rect);
-    // Puts the changed pixels on the screen now, without waiting for the event loop.
-    void present();
-    static void presentAll();
-    // Presents the controls whose oldest changed pixels would be on the surface for a refresh
-    // interval of their screen or longer by `ahead` nanoseconds from now (the pause coming next);
-    // the others wait. Times are those of the sleep's clock (Sleep.h).
-    static void presentDue(std::int64_t ahead);
-
-    // The time between two pictures of a screen with this refresh rate, in nanoseconds; a rate that
-    // is unknown (0) or makes no sense counts as 60 Hz.
-    static std::int64_t refreshInterval(qreal refreshRate);
-    // The refresh interval of the screen this control is on.
-    std::int64_t refreshInterval() const;
-
-    // For the benchmark only: with presenting off, drawings change the surface alone and nothing of
-    // them reaches the screen until it is switched on again, which measures what drawing costs
-    // without the window system.
-    static void setPresenting(bool on);
+    PresentPacing &pacing() { return m_pacing; }
+    // The area of the widget on the screen that shows this area of the surface.
+    QRect widgetRect(const QRect &rect) const;
 
     // Set when the window closes: drawings on this control stop at their next test of the continue
     // flag, whatever the flag says.
@@ -128,63 +106,21 @@ public:
     void holdRepaints() { ++m_repaintHolds; }
     void releaseRepaints();
 
-    // Writes the picture the control shows, pixel for pixel as on the screen, as PNG. A file that cannot be
-    // written leaves everything as it was and tells the user which file it was and why; returns whether the
-    // picture was saved.
-    bool savePicture(const QString &fileName);
-    // Asks for a file name, then saves; nothing happens when the user cancels.
-    void savePictureAs();
-    void copyPicture();
-    // Writes the picture as SVG: background, grid and every recorded line with its colour and width,
-    // in the control's own pixels. A picture without a complete record, or a file that cannot be
-    // written, gets a message and leaves no file; returns whether the picture was saved.
-    bool saveSvg(const QString &fileName);
-    void saveSvgAs();
-    // Prints the picture in vector form, scaled to the page; returns whether it was printed.
-    bool printPicture(QPrinter *printer);
-    // Asks for the printer in the print dialog, then prints.
-    void printPictureWithDialog();
-
-    // The pictures that are saved, copied and printed: as on the screen, or in their light version
-    // for paper (white background, light grid, darker curves). The screen keeps its look. One choice
-    // for the whole program.
-    static bool lightPictures();
-    static void setLightPictures(bool light);
-    // A colour of the screen's picture as the light version has it; the screen's own by default.
-    virtual QColor paperColour(const QColor &screen) const;
-    // The surface's pixels as saving and copying give them: light where lightPictures() asks.
-    QImage picture() const;
-    // Paints the recorded picture as vector graphics, in the control's own pixels.
-    void paintVectorPicture(QPainter *painter, bool light) const;
-
+    // The menu the control opens as its context menu; none by default. The control does not own it.
+    void setContextMenu(QMenu *menu) { m_menu = menu; }
     // The context menu while it is open, or null.
     QMenu *contextMenu() const;
     // Opens the context menu as the Menu key does, over the middle of the control.
     void showContextMenuFromKeyboard();
 
-    // The dialogs that saving a picture opens. Tests put functions here that answer at once; a member
-    // left empty opens the real dialog.
-    struct PictureDialogs {
-        // The file to save in, or an empty name when the user cancels.
-        std::function<QString(QWidget *parent, const QString &suggestion)> askFileName;
-        std::function<void(QWidget *parent, const QString &title, const QString &text)> showError;
-    };
-    static void setPictureDialogs(PictureDialogs dialogs);
-    // The same for saving as SVG and printing; their errors go to PictureDialogs::showError.
-    struct VectorPictureDialogs {
-        // The SVG file to save in, or an empty name when the user cancels.
-        std::function<QString(QWidget *parent, const QString &suggestion)> askSvgFileName;
-        // Sets up the printer as the user chooses; false when the user cancels.
-        std::function<bool(QWidget *parent, QPrinter *printer)> askPrinter;
-    };
-    static void setVectorPictureDialogs(VectorPictureDialogs dialogs);
+signals:
+    // The context menu has closed, with the entry chosen or null; the window lives until it is handled.
+    void contextMenuClosed(QAction *chosen);
 
 protected:
     // The size the control takes when asked for this one; the asked-for size unless a control
     // keeps to sizes of its own.
     virtual QSize fittedSize(QSize size) const { return size; }
-    // Adds a control's own entries to its context menu, after the picture's.
-    virtual void addContextMenuEntries(QMenu *menu);
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -197,12 +133,8 @@ private:
 
     // The surface's area in the control's own pixels.
     QRect surfaceRect() const;
-    QString suggestedFileName(const QString &suffix = QStringLiteral("png")) const;
-    void showError(const QString &title, const QString &text);
-    bool vectorPictureOrMessage(const QString &title);
     // Paints the picture onto a new surface from the record, or from the old surface's pixels.
     void repaintSurface(const QImage &old);
-    QRect toWidget(const QRect &rect) const;
     void showContextMenu(const QPoint &globalPos);
     void postRepaint();
 
@@ -214,11 +146,10 @@ private:
     QRegion m_invalid;
     bool m_erase = false;
     bool m_repaintPosted = false;
-    QRect m_unpresented;
-    // When the changed pixels are to be on the screen at the latest.
-    std::int64_t m_presentBy = 0;
+    PresentPacing m_pacing { this };
     bool m_stopRequested = false;
-    QPointer<QMenu> m_contextMenu;
+    QPointer<QMenu> m_menu;
+    bool m_menuOpen = false;
     int m_repaintHolds = 0;
 };
 

@@ -86,6 +86,38 @@ void DrawingRecord::setClip(const QRegion *clip)
         append(rectEntry(Entry::Area, rect, 0));
 }
 
+void DrawingRecord::replay(Visitor &visitor) const
+{
+    for (std::size_t i = 0; i < m_size; ++i) {
+        const Entry &entry = (*this)[i];
+        switch (entry.kind) {
+        case Entry::Line:
+            visitor.line(QLine(entry.x1, entry.y1, entry.x2, entry.y2),
+                Pen { entry.style, entry.width, QColor::fromRgb(entry.colour) });
+            break;
+        case Entry::Fill:
+            visitor.fill(QRect(entry.x1, entry.y1, entry.x2, entry.y2), QColor::fromRgb(entry.colour));
+            break;
+        case Entry::Clip: {
+            // Its areas follow it.
+            QRegion region;
+            const std::size_t end = std::min(m_size, i + 1 + static_cast<std::size_t>(entry.x1));
+            for (; i + 1 < end; ++i) {
+                const Entry &area = (*this)[i + 1];
+                region += QRect(area.x1, area.y1, area.x2, area.y2);
+            }
+            visitor.clip(&region);
+            break;
+        }
+        case Entry::Area:
+            break;
+        case Entry::NoClip:
+            visitor.clip(nullptr);
+            break;
+        }
+    }
+}
+
 // Too long to keep: the pixels alone stand for this drawing from now on.
 void DrawingRecord::overflow()
 {

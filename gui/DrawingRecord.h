@@ -18,6 +18,9 @@ namespace gui {
 // its ends, pen colour and width, every filled rectangle, and the clip that applied. From it the
 // picture can be painted again at any size, and as vector graphics.
 //
+// The record replays itself to a visitor, in the order painted: this is the one place that reads its
+// entries, for painting it again on the surface and as vector graphics.
+//
 // Each entry takes 24 bytes. A drawing of more than maxLines lines keeps only its pixels: the record
 // is dropped and stays incomplete until the next wipe.
 class DrawingRecord {
@@ -43,6 +46,19 @@ public:
 
     static constexpr std::size_t maxLines = 2'000'000;
 
+    // What a replay tells, entry by entry.
+    class Visitor {
+    public:
+        virtual ~Visitor() = default;
+        // The clip of the lines and fills that follow: the region painted into, or null for the
+        // whole canvas (where nothing was clipped). Told each time it changes.
+        virtual void clip(const QRegion *region) = 0;
+        // A line from its first end to its second; a pen of more than one pixel leaves a dot where
+        // both ends are the same point.
+        virtual void line(const QLine &line, const Pen &pen) = 0;
+        virtual void fill(const QRect &rect, const QColor &colour) = 0;
+    };
+
     DrawingRecord();
     ~DrawingRecord();
     DrawingRecord(const DrawingRecord &) = delete;
@@ -61,6 +77,8 @@ public:
     {
         return (*m_chunks[index / ChunkSize])[index % ChunkSize];
     }
+    // Tells the visitor every entry, in the order painted.
+    void replay(Visitor &visitor) const;
     // The number of lines (dots included) in the record.
     std::size_t lineCount() const { return m_lines; }
 

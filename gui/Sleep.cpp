@@ -85,7 +85,7 @@ void sleepInSlices(std::int64_t deadline, CustomControl *canvas)
         }
         sleepUntil(time + Slice);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        CustomControl::presentAll();
+        PresentPacing::presentAll();
     }
 }
 
@@ -96,7 +96,7 @@ void sleepInSlices(std::int64_t deadline, CustomControl *canvas)
 void Sleep(int milliseconds, CustomControl *canvas)
 {
     const int pause = milliseconds < 0 ? 0 : milliseconds;
-    CustomControl::presentDue(std::int64_t(pause) * 1'000'000);
+    PresentPacing::presentDue(std::int64_t(pause) * 1'000'000);
     if (sleeper()) {
         sleeper()(pause);
         return;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QRegion>
 #include <algorithm>
 
@@ -28,79 +29,127 @@ QPointF vectorOffset(int width)
     return (width <= 1 ? 1 : width) % 2 ? QPointF(0.5, 0.5) : QPointF();
 }
 
+// Paints a replayed record. Vector files know no clip of their own (SVG as Qt writes it), so what a
+// repaint painted through its clip is cut to the clip's rectangles here: the filled parts exactly,
+// the lines at the rectangles' edges, where the pixels of a line would end.
+//
+// Unclipped lines that go on from where the last one ended, with the same pen, are gathered into one
+// polyline, and so are the dots a wide pen leaves where it stays on the spot: a curve of thousands of
+// segments is then one element of a file, not thousands. The polyline is painted as soon as anything
+// else comes, so that the order of painting stays.
+class VectorPainter : public DrawingRecord::Visitor {
+public:
+    VectorPainter(
+        QPainter *painter, const QRect &whole, const std::function<QColor(const QColor &)> &colourOf)
+        : m_painter(painter)
+        , m_whole(whole)
+        , m_colourOf(colourOf)
+        , m_clip { whole }
+    {
+    }
+
+    void clip(const QRegion *region) override
+    {
+        finishPolyline();
+        // A clip of the whole picture clips nothing.
+        if (!region || (QRegion(m_whole) - *region).isEmpty())
+            m_clip = { m_whole };
+        else
+            m_clip = QList<QRect>(region->begin(), region->end());
+    }
+
+    void line(const QLine &line, const Pen &pen) override
+    {
+        const QPointF offset = vectorOffset(pen.width);
+        const QPointF from = QPointF(line.p1()) + offset;
+        const QPointF to = QPointF(line.p2()) + offset;
+        if (from == to && continuesPolyline(from, pen) && pen.width > 1) {
+            // The dot lies under the round end of the polyline; as a point of no length in it, it
+            // stays in the file without an element of its own.
+            m_polyline.append(to);
+            return;
+        }
+        if (from == to) {
+            finishPolyline();
+            dot(line.p1(), from, pen);
+            return;
+        }
+        if (unclipped()) {
+            if (!continuesPolyline(from, pen)) {
+                finishPolyline();
+                m_polyline.append(from);
+                m_polylinePen = pen;
+            }
+            m_polyline.append(to);
+            return;
+        }
+        finishPolyline();
+        m_painter->setPen(vectorPen(m_colourOf(pen.color), pen.width));
+        for (const QRect &rect : std::as_const(m_clip)) {
+            if (const auto piece = clipLine(QLineF(from, to), QRectF(rect).translated(offset)))
+                m_painter->drawLine(*piece);
+        }
+    }
+
+    void fill(const QRect &rect, const QColor &colour) override
+    {
+        finishPolyline();
+        for (const QRect &area : std::as_const(m_clip)) {
+            const QRect part = rect.intersected(area);
+            if (!part.isEmpty())
+                m_painter->fillRect(part, m_colourOf(colour));
+        }
+    }
+
+    void finishPolyline()
+    {
+        if (m_polyline.isEmpty())
+            return;
+        m_painter->setPen(vectorPen(m_colourOf(m_polylinePen.color), m_polylinePen.width));
+        m_painter->drawPolyline(m_polyline);
+        m_polyline.clear();
+    }
+
+private:
+    bool continuesPolyline(QPointF from, const Pen &pen) const
+    {
+        return !m_polyline.isEmpty() && m_polyline.constLast() == from && pen.width == m_polylinePen.width
+            && pen.color == m_polylinePen.color;
+    }
+    bool unclipped() const { return m_clip.size() == 1 && m_clip.constFirst() == m_whole; }
+
+    // The dot a wide pen leaves at a point.
+    void dot(QPoint at, QPointF centre, const Pen &pen)
+    {
+        const bool inClip = unclipped()
+            || std::any_of(
+                m_clip.cbegin(), m_clip.cend(), [&](const QRect &rect) { return rect.contains(at); });
+        if (!inClip)
+            return;
+        const qreal radius = pen.width / 2.0;
+        m_painter->setPen(Qt::NoPen);
+        m_painter->setBrush(m_colourOf(pen.color));
+        m_painter->drawEllipse(centre, radius, radius);
+        m_painter->setBrush(Qt::NoBrush);
+    }
+
+    QPainter *m_painter;
+    QRect m_whole;
+    const std::function<QColor(const QColor &)> &m_colourOf;
+    QList<QRect> m_clip;
+    QPolygonF m_polyline;
+    Pen m_polylinePen;
+};
+
 } // namespace
 
-// Vector files know no clip of their own (SVG as Qt writes it), so what a repaint painted through its
-// clip is cut to the clip's rectangles here: the filled parts exactly, the lines at the rectangles'
-// edges, where the pixels of a line would end.
 void VectorPicture::paint(QPainter *painter, const DrawingRecord &record, const QRect &whole,
     const std::function<QColor(const QColor &)> &colourOf)
 {
-    auto colour = [&](QRgb rgb) { return colourOf(QColor::fromRgb(rgb)); };
-    QList<QRect> clip { whole };
     painter->save();
-    const std::size_t count = record.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawingRecord::Entry &entry = record[i];
-        switch (entry.kind) {
-        case DrawingRecord::Entry::Line: {
-            const QPointF offset = vectorOffset(entry.width);
-            const QPointF from = QPointF(entry.x1, entry.y1) + offset;
-            const QPointF to = QPointF(entry.x2, entry.y2) + offset;
-            if (from == to) {
-                // The dot a wide pen leaves at a point.
-                const bool inClip = clip.constFirst() == whole
-                    || std::any_of(clip.cbegin(), clip.cend(),
-                        [&](const QRect &rect) { return rect.contains(entry.x1, entry.y1); });
-                if (!inClip)
-                    break;
-                const qreal radius = entry.width / 2.0;
-                painter->setPen(Qt::NoPen);
-                painter->setBrush(colour(entry.colour));
-                painter->drawEllipse(from, radius, radius);
-                painter->setBrush(Qt::NoBrush);
-                break;
-            }
-            painter->setPen(vectorPen(colour(entry.colour), entry.width));
-            if (clip.constFirst() == whole) {
-                painter->drawLine(from, to);
-                break;
-            }
-            for (const QRect &rect : std::as_const(clip)) {
-                if (const auto piece = clipLine(QLineF(from, to), QRectF(rect).translated(offset)))
-                    painter->drawLine(*piece);
-            }
-            break;
-        }
-        case DrawingRecord::Entry::Fill:
-            for (const QRect &rect : std::as_const(clip)) {
-                const QRect part = QRect(entry.x1, entry.y1, entry.x2, entry.y2).intersected(rect);
-                if (!part.isEmpty())
-                    painter->fillRect(part, colour(entry.colour));
-            }
-            break;
-        case DrawingRecord::Entry::Clip: {
-            QRegion region;
-            const std::size_t end = std::min(count, i + 1 + static_cast<std::size_t>(entry.x1));
-            for (++i; i < end; ++i) {
-                const DrawingRecord::Entry &area = record[i];
-                region += QRect(area.x1, area.y1, area.x2, area.y2);
-            }
-            --i;
-            // A clip of the whole picture clips nothing.
-            if ((QRegion(whole) - region).isEmpty())
-                clip = { whole };
-            else
-                clip = QList<QRect>(region.begin(), region.end());
-            break;
-        }
-        case DrawingRecord::Entry::Area:
-            break;
-        case DrawingRecord::Entry::NoClip:
-            clip = { whole };
-            break;
-        }
-    }
+    VectorPainter vectors(painter, whole, colourOf);
+    record.replay(vectors);
+    vectors.finishPolyline();
     painter->restore();
 }
 

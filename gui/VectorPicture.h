@@ -12,6 +12,7 @@ namespace gui {
 
 // A canvas's recorded picture as vector graphics (an SVG file, a printed page), in the canvas's own
 // pixels: every line with its pen, every filled rectangle, each cut to the clip it was painted through.
+// A curve drawn segment after segment with one pen becomes one polyline.
 class VectorPicture {
 public:
     // Paints the record of a canvas whose area is `whole`; `colourOf` gives each colour as the

@@ -2,6 +2,154 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CanvasMenu</name>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPicture</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
+        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardPicture</name>
+    <message>
+        <source>Die Zwischenablage ist nicht verfügbar.</source>
+        <translation>The clipboard is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder “%1” may not be written to.</translation>
+    </message>
+    <message>
+        <source>Das System nannte keinen Grund.</source>
+        <translation>The system gave no reason.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedruckt werden.
+
+%1</source>
+        <translation>The picture could not be printed.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
+
+%2</source>
+        <translation>The picture could not be printed on “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The picture could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialogs</name>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPicture</name>
+    <message>
+        <source>Es ist kein Drucker da.</source>
+        <translation>There is no printer.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nahm den Auftrag nicht an.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgFile</name>
+    <message>
+        <source>Gezeichnet mit Kurvix</source>
+        <translation>Drawn with Kurvix</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>AppMenu</name>
     <message>
         <source>B&amp;eenden	ALT+F4</source>
@@ -304,10 +452,6 @@
         <source>x = %1   y = %2</source>
         <translation>x = %1   y = %2</translation>
     </message>
-    <message>
-        <source>Beispiele</source>
-        <translation>Examples</translation>
-    </message>
 </context>
 <context>
     <name>ccParabel</name>
@@ -530,81 +674,6 @@
     <message>
         <source>Exponent Z=3</source>
         <translation>Exponent Z=3</translation>
-    </message>
-</context>
-<context>
-    <name>gui::CustomControl</name>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
-    </message>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The picture could not be saved in the file “%1”.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern</source>
-        <translation>Save as SVG</translation>
-    </message>
-    <message>
-        <source>SVG-Bilder (*.svg)</source>
-        <translation>SVG images (*.svg)</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
-    </message>
-    <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
-    </message>
-    <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
-    </message>
-    <message>
-        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
-        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
-    </message>
-    <message>
-        <source>Gezeichnet mit Kurvix</source>
-        <translation>Drawn with Kurvix</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
-        <translation>The SVG file could not be created.</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht gedruckt werden: es ist kein Drucker da.</source>
-        <translation>The picture could not be printed: there is no printer.</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.</source>
-        <translation>The picture could not be printed on “%1”.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
+#include <canvas/CanvasMenu.h>
+#include <canvas/PictureDialogs.h>
 #include <gui/DataWindow.h>
 #include <gui/DrawingRecord.h>
 
@@ -25,14 +27,14 @@ private:
 void ToolPicturesTest::init()
 {
     QVERIFY(folder.isValid());
-    gui::CustomControl::PictureDialogs dialogs;
+    PictureDialogs dialogs;
     dialogs.showError = [](QWidget *, const QString &, const QString &text) { QFAIL(qPrintable(text)); };
-    gui::CustomControl::setPictureDialogs(dialogs);
+    PictureDialogs::use(dialogs);
 }
 
 void ToolPicturesTest::cleanup()
 {
-    gui::CustomControl::setPictureDialogs({});
+    PictureDialogs::use({});
 }
 
 void ToolPicturesTest::defaultDrawingAsSvgAndPdf_data()
@@ -52,7 +54,7 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QVERIFY2(canvas->drawingRecord().lineCount() > 100,
         qPrintable(QString::number(canvas->drawingRecord().lineCount())));
     const QString svg = folder + QLatin1Char('/') + name + QStringLiteral(".svg");
-    QVERIFY(canvas->saveSvg(svg));
+    QVERIFY(canvas->menu()->pictures().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList inFile = SvgPicture::strokes(file.readAll());
@@ -68,7 +70,7 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
-    QVERIFY(canvas->printPicture(&printer));
+    QVERIFY(canvas->menu()->pictures().print(&printer));
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");

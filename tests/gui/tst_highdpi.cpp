@@ -2,6 +2,7 @@
 #include "CanvasDrawing.h"
 #include "TestWindow.h"
 
+#include <canvas/CanvasMenu.h>
 #include <gui/App.h>
 #include <gui/Gdi.h>
 
@@ -193,7 +194,7 @@ void HighDpiTest::savedPictureHasDeviceResolution()
     drawLine(window->canvas, { 20, 380 }, { 580, 30 }, 2);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("bild.png"));
-    QVERIFY(window->canvas->savePicture(fileName));
+    QVERIFY(window->canvas->menu()->pictures().savePng(fileName));
     const QImage saved(fileName);
     QCOMPARE(saved.size(), QSize(1200, 800));
     QCOMPARE(plain(saved), plain(window->canvas->surface()));

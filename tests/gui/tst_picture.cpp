@@ -11,10 +11,15 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <canvas/CanvasColours.h>
+#include <canvas/CanvasMenu.h>
+#include <canvas/PictureDialogs.h>
+#include <canvas/PictureFileName.h>
 
 namespace {
 
@@ -81,6 +86,7 @@ QStringList useContextMenu(gui::CustomControl *canvas, const QString &choice)
 class PictureTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void savedPngHoldsTheSurfacePixels();
@@ -92,34 +98,52 @@ private slots:
     void cancelledDialogSavesNothing();
     void suggestedFileIsNamedAfterTheWindow_data();
     void suggestedFileIsNamedAfterTheWindow();
+    void saveDialogOpensInTheFolderLastSavedTo();
+    void saveDialogComesBackAfterAFailure_data();
+    void saveDialogComesBackAfterAFailure();
     void windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone();
     void openMenuIsTheCanvasChildForAssistiveTechnology();
+    void menuEntriesStayForAssistiveTechnologyAcrossOpeningsAndLanguages();
     void keyboardAndAssistiveTechnologyOpenTheMenu_data();
     void keyboardAndAssistiveTechnologyOpenTheMenu();
 
 private:
+    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+
     QPointer<TestWindow> window;
     QTemporaryDir folder;
+    QTemporaryDir home;
     QList<Message> messages;
     QStringList asked;
-    QString answer;
+    // The dialog's answers, one for each time it opens; the last one again after them.
+    QStringList answers;
 };
+
+// A home of the test's own, so that the pictures folder made there is not the user's.
+void PictureTest::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+}
 
 void PictureTest::init()
 {
     QVERIFY(folder.isValid());
     messages.clear();
     asked.clear();
-    answer.clear();
-    gui::CustomControl::setPictureDialogs({
-        [this](QWidget *, const QString &suggestion) {
-            asked.append(suggestion);
-            return answer;
-        },
-        [this](QWidget *, const QString &title, const QString &text) {
-            messages.append({ title, text });
-        },
-    });
+    answers = QStringList { QString() };
+    QSettings().remove(PictureFileName::SettingsKey);
+    PictureDialogs dialogs;
+    dialogs.askFileName = [this](QWidget *, PictureDialogs::File kind, const QString &suggestion) {
+        if (kind != PictureDialogs::File::Png)
+            return QString();
+        asked.append(suggestion);
+        return answers.size() > 1 ? answers.takeFirst() : answers.constFirst();
+    };
+    dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
+        messages.append({ title, text });
+    };
+    PictureDialogs::use(dialogs);
     window = gui::Window::create<TestWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -130,7 +154,7 @@ void PictureTest::init()
 void PictureTest::cleanup()
 {
     delete window.data();
-    gui::CustomControl::setPictureDialogs({});
+    PictureDialogs::use({});
     for (const QString &name : entries(folder.path()))
         QFileInfo(folder.filePath(name)).isDir() ? QDir(folder.filePath(name)).removeRecursively()
                                                  : QFile::remove(folder.filePath(name));
@@ -139,7 +163,7 @@ void PictureTest::cleanup()
 void PictureTest::savedPngHoldsTheSurfacePixels()
 {
     const QString fileName = folder.filePath(QStringLiteral("bild.png"));
-    QVERIFY(window->canvas->savePicture(fileName));
+    QVERIFY(pictures().savePng(fileName));
 
     QImageReader reader(fileName);
     QCOMPARE(reader.format(), QByteArray("png"));
@@ -154,15 +178,23 @@ void PictureTest::savedPngHoldsTheSurfacePixels()
 void PictureTest::unwritableFileGivesMessageAndChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
-    // Paths below the test folder; root may write anywhere else, so the cases avoid permissions.
-    QTest::newRow("folder missing") << QStringLiteral("fehlt/bild.png");
-    QTest::newRow("folder is a file") << QStringLiteral("notiz.txt/bild.png");
-    QTest::newRow("name is a folder") << QStringLiteral("ordner");
+    QTest::addColumn<QString>("reason");
+    // Paths below the test folder; root may write anywhere else, so the cases avoid permissions. The
+    // reason names what is wrong with which part of the path ("%1": the test folder).
+    QTest::newRow("folder missing") << QStringLiteral("fehlt/bild.png")
+                                    << QStringLiteral("Den Ordner „%1/fehlt“ gibt es nicht.");
+    QTest::newRow("folders missing") << QStringLiteral("fehlt/auch/bild.png")
+                                     << QStringLiteral("Den Ordner „%1/fehlt/auch“ gibt es nicht.");
+    QTest::newRow("folder is a file") << QStringLiteral("notiz.txt/bild.png")
+                                      << QStringLiteral("„%1/notiz.txt“ ist eine Datei, kein Ordner.");
+    QTest::newRow("name is a folder")
+        << QStringLiteral("ordner") << QStringLiteral("„%1/ordner“ ist ein Ordner.");
 }
 
 void PictureTest::unwritableFileGivesMessageAndChangesNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QFile note(folder.filePath(QStringLiteral("notiz.txt")));
     QVERIFY(note.open(QIODevice::WriteOnly));
     note.write("Notiz");
@@ -172,15 +204,14 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
     const QImage surface = window->canvas->surface().copy();
 
     const QString fileName = folder.filePath(name);
-    QVERIFY(!window->canvas->savePicture(fileName));
+    QVERIFY(!pictures().savePng(fileName));
 
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().title, QStringLiteral("Bild speichern"));
     const QString text = messages.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
     // The reason follows the sentence naming the file.
-    const QString reason = text.section(QStringLiteral("\n\n"), 1);
-    QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(text));
+    QCOMPARE(text.section(QStringLiteral("\n\n"), 1), reason.arg(QDir::toNativeSeparators(folder.path())));
 
     QCOMPARE(entries(folder.path()), before);
     QVERIFY(entries(folder.filePath(QStringLiteral("ordner"))).isEmpty());
@@ -194,7 +225,7 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
 void PictureTest::copyPutsThePictureOnTheClipboard()
 {
     QGuiApplication::clipboard()->clear();
-    window->canvas->copyPicture();
+    pictures().copy();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), window->canvas->surface().size());
     QCOMPARE(asRgb(copied), asRgb(window->canvas->surface()));
@@ -216,7 +247,8 @@ void PictureTest::contextMenuSavesOrCopies()
     QFETCH(bool, saves);
     QFETCH(bool, copies);
     QGuiApplication::clipboard()->clear();
-    answer = folder.filePath(QStringLiteral("aus dem Menü.png"));
+    const QString answer = folder.filePath(QStringLiteral("aus dem Menü.png"));
+    answers = QStringList { answer };
 
     const QStringList texts = useContextMenu(window->canvas, choice);
 
@@ -236,8 +268,7 @@ void PictureTest::contextMenuSavesOrCopies()
 
 void PictureTest::cancelledDialogSavesNothing()
 {
-    answer.clear();
-    window->canvas->savePictureAs();
+    pictures().savePngAs();
     QCOMPARE(asked.size(), 1);
     QVERIFY(entries(folder.path()).isEmpty());
     QVERIFY(messages.isEmpty());
@@ -261,12 +292,74 @@ void PictureTest::suggestedFileIsNamedAfterTheWindow()
     QFETCH(QString, caption);
     QFETCH(QString, fileName);
     window->Caption(caption);
-    window->canvas->savePictureAs();
+    pictures().savePngAs();
     QCOMPARE(asked.size(), 1);
     const QFileInfo suggestion(asked.first());
     QCOMPARE(suggestion.fileName(), fileName);
     QVERIFY(suggestion.isAbsolute());
     QVERIFY(suggestion.dir().exists());
+}
+
+// The first dialog opens in the pictures folder, made where it is missing; later ones in the folder
+// of the last picture saved, also in a new run of the program.
+void PictureTest::saveDialogOpensInTheFolderLastSavedTo()
+{
+    const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(picturesFolder.startsWith(home.path()));
+    QDir(picturesFolder).removeRecursively();
+    pictures().savePngAs();
+    QCOMPARE(QFileInfo(asked.constLast()).absolutePath(), picturesFolder);
+    QVERIFY(QFileInfo(picturesFolder).isDir());
+
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("unterricht")));
+    const QString saved = folder.filePath(QStringLiteral("unterricht/tafel.png"));
+    answers = QStringList { saved };
+    pictures().savePngAs();
+    QVERIFY(QFile::exists(saved));
+    QSettings().sync();
+    answers = QStringList { QString() };
+    pictures().savePngAs();
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked.constLast(), folder.filePath(QStringLiteral("unterricht/Testfenster.png")));
+
+    // A folder that is gone meanwhile counts as none.
+    QVERIFY(QDir(folder.filePath(QStringLiteral("unterricht"))).removeRecursively());
+    pictures().savePngAs();
+    QCOMPARE(QFileInfo(asked.constLast()).absolutePath(), picturesFolder);
+    QVERIFY(messages.isEmpty());
+}
+
+void PictureTest::saveDialogComesBackAfterAFailure_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("then cancelled") << QStringList { "fehlt/bild.png", "" } << false;
+    QTest::newRow("then corrected") << QStringList { "fehlt/bild.png", "ordner", "bild.png" } << true;
+}
+
+// Each failure has its message, and the dialog comes back with the name typed in, until the picture
+// is saved or the user cancels; the folder is remembered only once a picture is in it.
+void PictureTest::saveDialogComesBackAfterAFailure()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, saved);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner")));
+    answers.clear();
+    for (const QString &name : std::as_const(typed))
+        answers.append(name.isEmpty() ? QString() : folder.filePath(name));
+    const QStringList typedPaths = answers;
+
+    pictures().savePngAs();
+
+    QCOMPARE(asked.size(), typed.size());
+    QCOMPARE(QFileInfo(asked.constFirst()).fileName(), QStringLiteral("Testfenster.png"));
+    QCOMPARE(asked.mid(1), typedPaths.mid(0, typed.size() - 1));
+    QCOMPARE(messages.size(), typed.size() - 1);
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        QVERIFY2(messages.at(i).text.contains(QDir::toNativeSeparators(typedPaths.at(i))),
+            qPrintable(messages.at(i).text));
+    QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("bild.png"))), saved);
+    QCOMPARE(QSettings().value(PictureFileName::SettingsKey).toString(), saved ? folder.path() : QString());
 }
 
 // The user may close the window (through the shell, say) while its canvas's menu is open; the menu
@@ -309,6 +402,44 @@ void PictureTest::openMenuIsTheCanvasChildForAssistiveTechnology()
     QCOMPARE(role, QStringLiteral("pop-up menu"));
     QCOMPARE(items, MenuEntries);
     QCOMPARE(canvas->childCount(), closedCount);
+}
+
+// Assistive technology keeps what it has learnt of an entry; every time the menu opens, each entry
+// under it is a live one, named as on the screen and belonging to the menu, also after the language
+// has been switched (the program's languages send every window this event).
+void PictureTest::menuEntriesStayForAssistiveTechnologyAcrossOpeningsAndLanguages()
+{
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas);
+    QVERIFY(canvas);
+    const int closedCount = canvas->childCount();
+    for (int opening = 0; opening < 3; ++opening) {
+        if (opening > 0) {
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::LanguageChange));
+            QCoreApplication::processEvents();
+        }
+        QStringList items;
+        QStringList faults;
+        QTimer::singleShot(0, [&] {
+            QAccessibleInterface *menu
+                = canvas->childCount() > closedCount ? canvas->child(closedCount) : nullptr;
+            if (!menu)
+                faults.append(QStringLiteral("no menu"));
+            for (int i = 0; menu && i < menu->childCount(); ++i) {
+                QAccessibleInterface *item = menu->child(i);
+                const QString name = item && item->isValid() ? item->text(QAccessible::Name) : QString();
+                items.append(name);
+                if (!item || !item->isValid())
+                    faults.append(QStringLiteral("entry %1 is gone").arg(i));
+                else if (!item->parent() || item->parent()->object() != menu->object())
+                    faults.append(QStringLiteral("„%1“ belongs to another menu").arg(name));
+            }
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        });
+        useContextMenu(window->canvas, QString());
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(faults.join(", "))));
+        QCOMPARE(items, MenuEntries);
+    }
 }
 
 void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu_data()

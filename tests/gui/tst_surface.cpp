@@ -283,7 +283,7 @@ void SurfaceTest::presentedAtTheDisplaysPace()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ccOszillograph *canvas = window->canvas;
-    QCOMPARE(canvas->refreshInterval(), std::int64_t(16'666'667));
+    QCOMPARE(gui::PresentPacing::refreshInterval(canvas), std::int64_t(16'666'667));
     runUntilIdle();
 
     FakeSleepClock clock;
@@ -329,7 +329,7 @@ void SurfaceTest::refreshIntervalOfAScreen()
 {
     QFETCH(qreal, rate);
     QFETCH(qint64, nanoseconds);
-    QCOMPARE(gui::CustomControl::refreshInterval(rate), nanoseconds);
+    QCOMPARE(gui::PresentPacing::refreshInterval(rate), nanoseconds);
 }
 
 void SurfaceTest::linesDrawnOutsideADrawingReachTheScreenWhenIdle()

@@ -2,20 +2,30 @@
 #include "SvgPicture.h"
 #include "TestWindow.h"
 
+#include <canvas/CanvasMenu.h>
+#include <canvas/CanvasPicture.h>
+#include <canvas/LightLook.h>
+#include <canvas/PictureDialogs.h>
+#include <canvas/PrintedPicture.h>
+#include <canvas/SvgFile.h>
 #include <gui/DrawingRecord.h>
 #include <gui/Gdi.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 using namespace CanvasDrawing;
 
@@ -83,6 +93,10 @@ private slots:
     void svgHasEveryRecordedLine();
     void svgRendersAsTheScreenWithinAPixel();
     void printingToPdfGivesAFile();
+    void printingSuggestsAFileNameAndMargins_data();
+    void printingSuggestsAFileNameAndMargins();
+    void printedPictureEndsAtTheCanvasEdges();
+    void connectedLinesOfOnePenAreOnePolyline();
     void unwritableFileGivesMessageAndNoFile_data();
     void unwritableFileGivesMessageAndNoFile();
     void drawingBeyondTheRecordHasNoVectorPicture();
@@ -91,12 +105,19 @@ private slots:
     void cancelledDialogsWriteNothing();
 
 private:
+    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+
     QPointer<TestWindow> window;
     QTemporaryDir folder;
     QList<Message> messages;
+    // The SVG dialog answers once, then cancels.
     QString svgAnswer;
+    QStringList svgAsked;
     QString pdfAnswer;
     bool printerAccepted = true;
+    // The printer as it came to the print dialog.
+    QString printerDocName;
+    QMarginsF printerMargins;
 };
 
 void VectorPictureTest::init()
@@ -106,19 +127,25 @@ void VectorPictureTest::init()
     svgAnswer.clear();
     pdfAnswer.clear();
     printerAccepted = true;
-    gui::CustomControl::PictureDialogs dialogs;
+    svgAsked.clear();
+    PictureDialogs dialogs;
     dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
         messages.append({ title, text });
     };
-    gui::CustomControl::setPictureDialogs(dialogs);
-    gui::CustomControl::VectorPictureDialogs vectorDialogs;
-    vectorDialogs.askSvgFileName = [this](QWidget *, const QString &) { return svgAnswer; };
-    vectorDialogs.askPrinter = [this](QWidget *, QPrinter *printer) {
+    dialogs.askFileName = [this](QWidget *, PictureDialogs::File kind, const QString &suggestion) {
+        if (kind != PictureDialogs::File::Svg)
+            return QString();
+        svgAsked.append(suggestion);
+        return std::exchange(svgAnswer, QString());
+    };
+    dialogs.askPrinter = [this](QWidget *, QPrinter *printer) {
+        printerDocName = printer->docName();
+        printerMargins = printer->pageLayout().margins(QPageLayout::Millimeter);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfAnswer);
         return printerAccepted;
     };
-    gui::CustomControl::setVectorPictureDialogs(vectorDialogs);
+    PictureDialogs::use(dialogs);
     window = gui::Window::create<TestWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -129,9 +156,8 @@ void VectorPictureTest::init()
 void VectorPictureTest::cleanup()
 {
     delete window.data();
-    gui::CustomControl::setPictureDialogs({});
-    gui::CustomControl::setVectorPictureDialogs({});
-    gui::CustomControl::setLightPictures(false);
+    PictureDialogs::use({});
+    LightLook::choose(false);
     gui::DrawingRecord::setLimitForTesting(0);
     for (const QString &name : entries(folder.path()))
         QFileInfo(folder.filePath(name)).isDir() ? QDir(folder.filePath(name)).removeRecursively()
@@ -141,7 +167,7 @@ void VectorPictureTest::cleanup()
 void VectorPictureTest::svgHasEveryRecordedLine()
 {
     const QString fileName = folder.filePath(QStringLiteral("bild.svg"));
-    QVERIFY(window->canvas->saveSvg(fileName));
+    QVERIFY(pictures().saveSvg(fileName));
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList fills;
@@ -160,7 +186,7 @@ void VectorPictureTest::svgHasEveryRecordedLine()
 void VectorPictureTest::svgRendersAsTheScreenWithinAPixel()
 {
     const QString fileName = folder.filePath(QStringLiteral("bild.svg"));
-    QVERIFY(window->canvas->saveSvg(fileName));
+    QVERIFY(pictures().saveSvg(fileName));
     const QImage rendered = SvgPicture::render(fileName, QSize(600, 400));
     QVERIFY(!rendered.isNull());
     const QString difference = SvgPicture::differenceBeyondAPixel(window->canvas->surface(), rendered);
@@ -170,7 +196,7 @@ void VectorPictureTest::svgRendersAsTheScreenWithinAPixel()
 void VectorPictureTest::printingToPdfGivesAFile()
 {
     pdfAnswer = folder.filePath(QStringLiteral("bild.pdf"));
-    window->canvas->printPictureWithDialog();
+    pictures().printWithDialog();
     QVERIFY(messages.isEmpty());
     QFile file(pdfAnswer);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -182,34 +208,129 @@ void VectorPictureTest::unwritableFileGivesMessageAndNoFile_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("name");
+    // What the message gives as the reason ("%1": the test folder).
+    QTest::addColumn<QString>("reason");
+    const QString missing = QStringLiteral("Den Ordner „%1/fehlt“ gibt es nicht.");
+    const QString isFolder = QStringLiteral("„%1/ordner“ ist ein Ordner.");
     QTest::newRow("svg in a missing folder") << "svg"
-                                             << "fehlt/bild.svg";
+                                             << "fehlt/bild.svg" << missing;
     QTest::newRow("svg onto a folder") << "svg"
-                                       << "ordner";
+                                       << "ordner" << isFolder;
     QTest::newRow("pdf in a missing folder") << "pdf"
-                                             << "fehlt/bild.pdf";
+                                             << "fehlt/bild.pdf" << missing;
     QTest::newRow("pdf onto a folder") << "pdf"
-                                       << "ordner";
+                                       << "ordner" << isFolder;
 }
 
 void VectorPictureTest::unwritableFileGivesMessageAndNoFile()
 {
     QFETCH(QString, what);
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner")));
     const QString fileName = folder.filePath(name);
     if (what == QLatin1String("svg")) {
         svgAnswer = fileName;
-        window->canvas->saveSvgAs();
+        pictures().saveSvgAs();
     } else {
         pdfAnswer = fileName;
-        window->canvas->printPictureWithDialog();
+        pictures().printWithDialog();
     }
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().text.contains(QDir::toNativeSeparators(fileName)),
         qPrintable(messages.first().text));
+    QCOMPARE(messages.first().text.section(QStringLiteral("\n\n"), 1),
+        reason.arg(QDir::toNativeSeparators(folder.path())));
+    // The SVG dialog comes back with the name typed in.
+    if (what == QLatin1String("svg"))
+        QCOMPARE(svgAsked.value(1), fileName);
     QCOMPARE(entries(folder.path()), QStringList({ QStringLiteral("ordner") }));
     QVERIFY(entries(folder.filePath(QStringLiteral("ordner"))).isEmpty());
+}
+
+void VectorPictureTest::printingSuggestsAFileNameAndMargins_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("docName");
+    QTest::newRow("plain") << QStringLiteral("Cycloiden") << QStringLiteral("Cycloiden");
+    QTest::newRow("slash") << QStringLiteral("Demo Blindleistung / Phasenwinkel")
+                           << QStringLiteral("Demo Blindleistung - Phasenwinkel");
+    QTest::newRow("no caption") << QString() << QStringLiteral("Kurvix");
+}
+
+// The print dialog makes the name of its PDF file from the document's name, so that name is one a
+// file can have; the page has margins of 10 mm unless the user sets others.
+void VectorPictureTest::printingSuggestsAFileNameAndMargins()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, docName);
+    window->Caption(caption);
+    printerAccepted = false;
+    pictures().printWithDialog();
+    QCOMPARE(printerDocName, docName);
+    QCOMPARE(printerMargins, QMarginsF(10, 10, 10, 10));
+}
+
+// A curve may run a few pixels past the canvas, where the screen cuts it off; so does the page. The
+// page here is a picture twice the canvas's size with room around it.
+void VectorPictureTest::printedPictureEndsAtTheCanvasEdges()
+{
+    drawLine(window->canvas, QPointF(300, 100), QPointF(900, 100), 2, CanvasColours::Power);
+    drawLine(window->canvas, QPointF(300, 100), QPointF(300, -500), 2, CanvasColours::Power);
+    QImage page(1400, 1000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.translate(100, 100);
+    PrintedPicture::paint(&painter, CanvasPicture::of(*window->canvas, false), QRectF(0, 0, 1200, 800));
+    painter.end();
+    const QRect canvasOnPage(100, 100, 1200, 800);
+    int inside = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGreen(page.pixel(x, y)) > 200 && qRed(page.pixel(x, y)) < 60
+                && qBlue(page.pixel(x, y)) < 60) {
+                QVERIFY2(canvasOnPage.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++inside;
+            }
+        }
+    }
+    // Both lines are there up to the edges.
+    QVERIFY(inside > 2 * 600 * 2);
+    QCOMPARE(page.pixel(1298, 300), QColor(CanvasColours::Power).rgb());
+    QCOMPARE(page.pixel(700, 101), QColor(CanvasColours::Power).rgb());
+}
+
+// A curve drawn segment after segment with one pen is one element of the file; a new pen, a jump or a
+// dot begins another.
+void VectorPictureTest::connectedLinesOfOnePenAreOnePolyline()
+{
+    gui::InvalidateRect(window->canvas->Handle(), nullptr, true);
+    window->canvas->repaintNow();
+    gui::HDC dc = gui::GetDC(window->canvas->Handle());
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, Cyan);
+    gui::HPEN previous = gui::SelectObject(dc, pen);
+    gui::MoveToEx(dc, 100, 100);
+    for (int x = 110; x <= 200; x += 10)
+        gui::LineTo(dc, x, 100 + (x % 20));
+    gui::MoveToEx(dc, 300, 300);
+    gui::LineTo(dc, 310, 320);
+    gui::LineTo(dc, 320, 300);
+    gui::SelectObject(dc, previous);
+    gui::DeleteObject(pen);
+    gui::ReleaseDC(window->canvas->Handle(), dc);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(SvgFile::write(CanvasPicture::of(*window->canvas, false), &buffer).isEmpty());
+    const QByteArray svg = buffer.data();
+    // Nine grid lines each way, the two of the cross, and the two curves.
+    QCOMPARE(svg.count("<polyline"), 22);
+    QVERIFY(svg.contains(
+        R"(points="100,100 110,110 120,100 130,110 140,100 150,110 160,100 170,110 180,100 190,110 200,100 ")"));
+    QVERIFY(svg.contains(R"(points="300,300 310,320 320,300 ")"));
+    // Grid and cross: one line each, as none goes on from where another ended.
+    QCOMPARE(SvgPicture::strokes(svg),
+        SvgPicture::strokes(window->canvas->drawingRecord(), window->canvas->Size()));
 }
 
 void VectorPictureTest::drawingBeyondTheRecordHasNoVectorPicture()
@@ -219,32 +340,32 @@ void VectorPictureTest::drawingBeyondTheRecordHasNoVectorPicture()
         drawLine(window->canvas, QPointF(i, 0), QPointF(i, 100), 2);
     svgAnswer = folder.filePath(QStringLiteral("bild.svg"));
     pdfAnswer = folder.filePath(QStringLiteral("bild.pdf"));
-    window->canvas->saveSvgAs();
-    window->canvas->printPictureWithDialog();
+    pictures().saveSvgAs();
+    pictures().printWithDialog();
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages.first().text.contains(QStringLiteral("Vektorgrafik")));
     QVERIFY(entries(folder.path()).isEmpty());
     // The PNG picture is still there to be had.
-    QVERIFY(window->canvas->savePicture(folder.filePath(QStringLiteral("bild.png"))));
+    QVERIFY(pictures().savePng(folder.filePath(QStringLiteral("bild.png"))));
 }
 
 void VectorPictureTest::lightPictureIsForPaperOnly()
 {
     ccOszillograph *canvas = window->canvas;
     const QImage screen = canvas->surface().copy();
-    gui::CustomControl::setLightPictures(true);
+    LightLook::choose(true);
 
     const QString png = folder.filePath(QStringLiteral("hell.png"));
-    QVERIFY(canvas->savePicture(png));
+    QVERIFY(window->canvas->menu()->pictures().savePng(png));
     const QImage saved(png);
     QCOMPARE(saved.pixelColor(5, 5), CanvasColours::PaperBackground);
     QCOMPARE(saved.pixelColor(5, 40), CanvasColours::PaperGrid);
     QCOMPARE(saved.pixel(212, 150), Cyan.darker(CanvasColours::PaperDarkening).rgb());
-    canvas->copyPicture();
+    window->canvas->menu()->pictures().copy();
     QCOMPARE(QApplication::clipboard()->image().pixelColor(5, 5), CanvasColours::PaperBackground);
 
     const QString svg = folder.filePath(QStringLiteral("hell.svg"));
-    QVERIFY(canvas->saveSvg(svg));
+    QVERIFY(window->canvas->menu()->pictures().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList fills;
@@ -268,28 +389,29 @@ void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
             QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
             QStringLiteral("Helles Bild") }));
-    QVERIFY(gui::CustomControl::lightPictures());
+    QVERIFY(LightLook::chosen());
     QVERIFY(chooseFromContextMenu(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 
-    svgAnswer = folder.filePath(QStringLiteral("menu.svg"));
+    const QString svg = folder.filePath(QStringLiteral("menu.svg"));
+    svgAnswer = svg;
     chooseFromContextMenu(window->canvas, QStringLiteral("Als SVG speichern …"));
-    QVERIFY(QFile::exists(svgAnswer));
+    QVERIFY(QFile::exists(svg));
     pdfAnswer = folder.filePath(QStringLiteral("menu.pdf"));
     chooseFromContextMenu(window->canvas, QStringLiteral("Drucken …"));
     QVERIFY(QFile::exists(pdfAnswer));
     QVERIFY(messages.isEmpty());
 
     chooseFromContextMenu(window->canvas, QStringLiteral("Helles Bild"));
-    QVERIFY(!gui::CustomControl::lightPictures());
+    QVERIFY(!LightLook::chosen());
 }
 
 void VectorPictureTest::cancelledDialogsWriteNothing()
 {
     svgAnswer.clear();
-    window->canvas->saveSvgAs();
+    pictures().saveSvgAs();
     pdfAnswer = folder.filePath(QStringLiteral("bild.pdf"));
     printerAccepted = false;
-    window->canvas->printPictureWithDialog();
+    pictures().printWithDialog();
     QVERIFY(entries(folder.path()).isEmpty());
     QVERIFY(messages.isEmpty());
 }

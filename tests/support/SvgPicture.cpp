@@ -106,9 +106,15 @@ QStringList strokes(const QByteArray &svg, QStringList *fills)
                     for (const QString &value : pair.split(QLatin1Char(',')))
                         points.append(value.toDouble());
             }
-            for (qsizetype i = 0; i + 3 < points.size(); i += 2)
-                found.append(lineText(points[i], points[i + 1], points[i + 2], points[i + 3],
-                    styles.constLast().stroke, styles.constLast().width));
+            // A point repeated in a polyline is the dot its round ends leave there.
+            for (qsizetype i = 0; i + 3 < points.size(); i += 2) {
+                if (points[i] == points[i + 2] && points[i + 1] == points[i + 3])
+                    found.append(dotText(
+                        points[i], points[i + 1], styles.constLast().stroke, styles.constLast().width));
+                else
+                    found.append(lineText(points[i], points[i + 1], points[i + 2], points[i + 3],
+                        styles.constLast().stroke, styles.constLast().width));
+            }
         } else if (xml.name() == QLatin1String("circle")) {
             found.append(dotText(attributes.value(QLatin1String("cx")).toDouble(),
                 attributes.value(QLatin1String("cy")).toDouble(), styles.constLast().fill,
@@ -122,33 +128,42 @@ QStringList strokes(const QByteArray &svg, QStringList *fills)
 
 QStringList strokes(const gui::DrawingRecord &record, QSize canvas)
 {
-    QStringList found;
     // Lines painted through a clip that leaves out part of the canvas (a repaint of a part) are cut
     // to it in the file; they are not listed.
-    bool clipped = false;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const gui::DrawingRecord::Entry &entry = record[i];
-        if (entry.kind == gui::DrawingRecord::Entry::Clip) {
-            QRegion region;
-            for (std::size_t k = i + 1; k <= i + static_cast<std::size_t>(entry.x1); ++k)
-                region += QRect(record[k].x1, record[k].y1, record[k].x2, record[k].y2);
-            clipped = !(QRegion(QRect(QPoint(0, 0), canvas)) - region).isEmpty();
-            continue;
+    class Lines : public gui::DrawingRecord::Visitor {
+    public:
+        explicit Lines(QSize canvas)
+            : m_canvas(canvas)
+        {
         }
-        if (entry.kind == gui::DrawingRecord::Entry::NoClip)
-            clipped = false;
-        if (entry.kind != gui::DrawingRecord::Entry::Line || clipped)
-            continue;
-        const double width = entry.width <= 1 ? 1 : entry.width;
-        const double offset = static_cast<int>(width) % 2 ? 0.5 : 0.0;
-        const QString colour = QColor::fromRgb(entry.colour).name();
-        if (entry.x1 == entry.x2 && entry.y1 == entry.y2)
-            found.append(dotText(entry.x1 + offset, entry.y1 + offset, colour, width));
-        else
-            found.append(lineText(
-                entry.x1 + offset, entry.y1 + offset, entry.x2 + offset, entry.y2 + offset, colour, width));
-    }
-    return found;
+        void clip(const QRegion *region) override
+        {
+            m_clipped = region && !(QRegion(QRect(QPoint(0, 0), m_canvas)) - *region).isEmpty();
+        }
+        void line(const QLine &line, const gui::Pen &pen) override
+        {
+            if (m_clipped)
+                return;
+            const double width = pen.width <= 1 ? 1 : pen.width;
+            const double offset = static_cast<int>(width) % 2 ? 0.5 : 0.0;
+            const QString colour = pen.color.name();
+            if (line.p1() == line.p2())
+                found.append(dotText(line.x1() + offset, line.y1() + offset, colour, width));
+            else
+                found.append(lineText(line.x1() + offset, line.y1() + offset, line.x2() + offset,
+                    line.y2() + offset, colour, width));
+        }
+        void fill(const QRect &, const QColor &) override { }
+
+        QStringList found;
+
+    private:
+        QSize m_canvas;
+        bool m_clipped = false;
+    };
+    Lines lines(canvas);
+    record.replay(lines);
+    return lines.found;
 }
 
 QImage render(const QString &fileName, QSize size)
