@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,6 +24,16 @@ QString nearestExisting(const QString &path)
     return here;
 }
 
+// Whether a new file can be made in the folder. The permissions alone do not tell: a folder of the
+// system (such as /proc) takes no files whatever its permissions say.
+bool takesFiles(const QString &folder)
+{
+    if (!QFileInfo(folder).isWritable())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("XXXXXX")));
+    return probe.open();
+}
+
 } // namespace
 
 // The system's words come from the step that failed (making the temporary file beside the named
@@ -30,6 +41,8 @@ QString nearestExisting(const QString &path)
 QString FileProblem::reason(const QString &fileName, const QString &systemReason)
 {
     const QFileInfo file(fileName);
+    if (fileName.isEmpty())
+        return systemWords(systemReason);
     if (file.isDir())
         return tr("„%1“ ist ein Ordner.").arg(shown(file.absoluteFilePath()));
     const QString folder = file.absolutePath();
@@ -38,9 +51,12 @@ QString FileProblem::reason(const QString &fileName, const QString &systemReason
         return tr("„%1“ ist eine Datei, kein Ordner.").arg(shown(existing));
     if (existing != QDir::cleanPath(folder))
         return tr("Den Ordner „%1“ gibt es nicht.").arg(shown(folder));
-    if (!QFileInfo(folder).isWritable())
+    if (!takesFiles(folder))
         return tr("In den Ordner „%1“ darf nicht geschrieben werden.").arg(shown(folder));
-    if (!systemReason.trimmed().isEmpty())
-        return systemReason;
-    return tr("Das System nannte keinen Grund.");
+    return systemWords(systemReason);
+}
+
+QString FileProblem::systemWords(const QString &systemReason)
+{
+    return systemReason.trimmed().isEmpty() ? tr("Das System nannte keinen Grund.") : systemReason;
 }

@@ -10,4 +10,7 @@ class FileProblem {
     Q_DECLARE_TR_FUNCTIONS(FileProblem)
 public:
     static QString reason(const QString &fileName, const QString &systemReason);
+
+private:
+    static QString systemWords(const QString &systemReason);
 };

@@ -189,6 +189,9 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing_data()
                                       << QStringLiteral("„%1/notiz.txt“ ist eine Datei, kein Ordner.");
     QTest::newRow("name is a folder")
         << QStringLiteral("ordner") << QStringLiteral("„%1/ordner“ ist ein Ordner.");
+    // A folder of the system that takes no files, whatever its permissions say.
+    QTest::newRow("system folder") << QStringLiteral("/proc/bild.png")
+                                   << QStringLiteral("In den Ordner „/proc“ darf nicht geschrieben werden.");
 }
 
 void PictureTest::unwritableFileGivesMessageAndChangesNothing()
@@ -203,7 +206,7 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
     const QStringList before = entries(folder.path());
     const QImage surface = window->canvas->surface().copy();
 
-    const QString fileName = folder.filePath(name);
+    const QString fileName = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
     QVERIFY(!pictures().savePng(fileName));
 
     QCOMPARE(messages.size(), 1);
@@ -211,7 +214,10 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
     const QString text = messages.first().text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
     // The reason follows the sentence naming the file.
-    QCOMPARE(text.section(QStringLiteral("\n\n"), 1), reason.arg(QDir::toNativeSeparators(folder.path())));
+    const QString expected = reason.contains(QStringLiteral("%1"))
+        ? reason.arg(QDir::toNativeSeparators(folder.path()))
+        : reason;
+    QCOMPARE(text.section(QStringLiteral("\n\n"), 1), expected);
 
     QCOMPARE(entries(folder.path()), before);
     QVERIFY(entries(folder.filePath(QStringLiteral("ordner"))).isEmpty());

@@ -6,6 +6,7 @@
 #include <canvas/CanvasPicture.h>
 #include <canvas/LightLook.h>
 #include <canvas/PictureDialogs.h>
+#include <canvas/PngFile.h>
 #include <canvas/PrintedPicture.h>
 #include <canvas/SvgFile.h>
 #include <gui/DrawingRecord.h>
@@ -97,6 +98,7 @@ private slots:
     void printingSuggestsAFileNameAndMargins();
     void printedPictureEndsAtTheCanvasEdges();
     void connectedLinesOfOnePenAreOnePolyline();
+    void outputsNeedNoWindow();
     void unwritableFileGivesMessageAndNoFile_data();
     void unwritableFileGivesMessageAndNoFile();
     void drawingBeyondTheRecordHasNoVectorPicture();
@@ -331,6 +333,28 @@ void VectorPictureTest::connectedLinesOfOnePenAreOnePolyline()
     // Grid and cross: one line each, as none goes on from where another ended.
     QCOMPARE(SvgPicture::strokes(svg),
         SvgPicture::strokes(window->canvas->drawingRecord(), window->canvas->Size()));
+}
+
+// A picture made from a record and a size alone, as a small picture of a canvas or a frame of its
+// drawing is, goes to every file without a window.
+void VectorPictureTest::outputsNeedNoWindow()
+{
+    const CanvasPicture picture(window->canvas->drawingRecord(), window->canvas->Size(), true);
+    const QString png = folder.filePath(QStringLiteral("ohne.png"));
+    QVERIFY(PngFile::write(picture, png).isEmpty());
+    const QImage saved(png);
+    QCOMPARE(saved.size(), QSize(600, 400));
+    QCOMPARE(saved.pixelColor(5, 5), CanvasColours::PaperBackground);
+    QCOMPARE(saved.pixelColor(5, 40), CanvasColours::PaperGrid);
+    QCOMPARE(saved.pixel(212, 150), Cyan.darker(CanvasColours::PaperDarkening).rgb());
+    QCOMPARE(saved.pixel(510, 310), QColor(200, 20, 20).darker(CanvasColours::PaperDarkening).rgb());
+
+    const QString svg = folder.filePath(QStringLiteral("ohne.svg"));
+    QVERIFY(SvgFile::write(picture, svg).isEmpty());
+    const QString difference
+        = SvgPicture::differenceBeyondAPixel(saved, SvgPicture::render(svg, QSize(600, 400)));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(messages.isEmpty());
 }
 
 void VectorPictureTest::drawingBeyondTheRecordHasNoVectorPicture()
