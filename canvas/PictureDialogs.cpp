@@ -1,9 +1,12 @@
 #include "PictureDialogs.h"
 
+#include "PictureFileName.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStorageInfo>
 
 namespace {
 
@@ -13,7 +16,17 @@ PictureDialogs &current()
     return dialogs;
 }
 
-// The dialog opens in the suggestion's folder with its name typed in.
+// Qt's file dialog reads the files of the folder it shows to learn their kinds, and some files of the
+// kernel's own file systems (/proc, /sys, /dev) never answer: the dialog would hang there.
+bool listable(const QString &folder)
+{
+    static const QList<QByteArray> kernels { "proc", "sysfs", "devtmpfs", "devpts", "debugfs", "tracefs" };
+    const QStorageInfo storage(folder);
+    return !storage.isValid() || !kernels.contains(storage.fileSystemType());
+}
+
+// The dialog opens in the suggestion's folder with its name typed in; a name typed into a folder of the
+// kernel comes back in the folder pictures are saved in.
 QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QString &suggestion)
 {
     const bool png = kind == PictureDialogs::File::Png;
@@ -22,8 +35,14 @@ QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QS
     dialog.setNameFilter(
         png ? PictureDialogs::tr("PNG-Bilder (*.png)") : PictureDialogs::tr("SVG-Bilder (*.svg)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
-    dialog.setDirectory(QFileInfo(suggestion).absolutePath());
-    dialog.selectFile(suggestion);
+    const QFileInfo suggested(suggestion);
+    if (listable(suggested.absolutePath())) {
+        dialog.setDirectory(suggested.absolutePath());
+        dialog.selectFile(suggestion);
+    } else {
+        dialog.setDirectory(PictureFileName::folder());
+        dialog.selectFile(suggested.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
