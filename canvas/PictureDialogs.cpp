@@ -1,12 +1,12 @@
 #include "PictureDialogs.h"
 
-#include "PictureFileName.h"
-
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QStorageInfo>
+#include <QStyle>
 
 namespace {
 
@@ -16,17 +16,22 @@ PictureDialogs &current()
     return dialogs;
 }
 
-// Qt's file dialog reads the files of the folder it shows to learn their kinds, and some files of the
-// kernel's own file systems (/proc, /sys, /dev) never answer: the dialog would hang there.
-bool listable(const QString &folder)
-{
-    static const QList<QByteArray> kernels { "proc", "sysfs", "devtmpfs", "devpts", "debugfs", "tracefs" };
-    const QStorageInfo storage(folder);
-    return !storage.isValid() || !kernels.contains(storage.fileSystemType());
-}
+// Gives the files in the dialog their icons and kinds from their names alone. Qt's own provider reads
+// a file's first bytes to learn its kind, and some files of the kernel's file systems (in /proc) never
+// answer: a dialog that listed them, or completed a name typed there, would hang.
+class KindFromName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? PictureDialogs::tr("Ordner") : info.suffix();
+    }
+};
 
-// The dialog opens in the suggestion's folder with its name typed in; a name typed into a folder of the
-// kernel comes back in the folder pictures are saved in.
+// The dialog opens in the suggestion's folder with its name typed in.
 QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QString &suggestion)
 {
     const bool png = kind == PictureDialogs::File::Png;
@@ -35,14 +40,10 @@ QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QS
     dialog.setNameFilter(
         png ? PictureDialogs::tr("PNG-Bilder (*.png)") : PictureDialogs::tr("SVG-Bilder (*.svg)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
-    const QFileInfo suggested(suggestion);
-    if (listable(suggested.absolutePath())) {
-        dialog.setDirectory(suggested.absolutePath());
-        dialog.selectFile(suggestion);
-    } else {
-        dialog.setDirectory(PictureFileName::folder());
-        dialog.selectFile(suggested.fileName());
-    }
+    KindFromName kinds;
+    dialog.setIconProvider(&kinds);
+    dialog.setDirectory(QFileInfo(suggestion).absolutePath());
+    dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -107,6 +107,10 @@
 <context>
     <name>PictureDialogs</name>
     <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>

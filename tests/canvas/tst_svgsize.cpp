@@ -116,6 +116,7 @@ void SvgSizeTest::longCurveIsOnePathAndRendersAsBefore()
     const QString before = folder.filePath(QStringLiteral("vorher.svg"));
     QVERIFY(writeElementPerLine(canvas->drawingRecord(), canvas->Size(), before));
     const qint64 size = QFileInfo(svg).size();
+    qInfo("%lld bytes, with an element per line %lld", size, QFileInfo(before).size());
     QVERIFY2(size * 4 <= BytesWithAnElementPerSegment, qPrintable(QString::number(size)));
     QVERIFY2(size * 4 <= QFileInfo(before).size(), qPrintable(QString::number(size)));
 
