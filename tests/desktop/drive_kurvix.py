@@ -664,8 +664,13 @@ def zoom_keeps_windows_in_sight(d, shell):
         return node.getState().contains(d.atspi.STATE_SHOWING)
 
     def zoom(keys, canvas_node):
-        x, y, w, h = on_screen(d.box(canvas_node))
-        click_at(x + min(w, 200) // 2, y + min(h, 200) // 2)
+        """The keys, after a click on the part of the canvas that shows in the area (for the focus)."""
+        x, y, w, h = d.box(canvas_node)
+        left, top = max(x, area[0]), max(y, area[1])
+        right, bottom = min(x + w, area[0] + area[2]), min(y + h, area[1] + area[3])
+        if right - left < 10 or bottom - top < 10:
+            raise Failure(f'the canvas {d.box(canvas_node)} is not in the area {area} ({save_screen("zoom")})')
+        click_at((left + right) // 2, (top + bottom) // 2)
         for key in keys:
             xdotool('key', '--clearmodifiers', key)
 
@@ -676,11 +681,16 @@ def zoom_keeps_windows_in_sight(d, shell):
     wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the cos-phi canvas at 200 %')
     d.one(shell, 'label', '200 %', seconds=5)
     cos_phi = d.one(frame, 'label', 'cos φ = 1,000', seconds=5)
-    for bar in d.find(area_node, 'scroll bar'):
-        if bar.getState().contains(d.atspi.STATE_VERTICAL):
-            value = bar.queryValue()
-            value.currentValue = value.maximumValue
-    wait_until(lambda: inside(d.box(cos_phi), area), 10, 'cos φ scrolled into the shell\'s area')
+    # Down the shell's upright scroll bar (at the area's right edge, above the lower one) page by page,
+    # as the mouse does it; the scroll bars are no children of the area for a screen reader.
+    for _ in range(10):
+        if inside(d.box(cos_phi), area):
+            break
+        click_at(area[0] + area[2] - 8, area[1] + area[3] - 60)
+        time.sleep(0.3)
+    if not inside(d.box(cos_phi), area):
+        raise Failure(f'cos φ at {d.box(cos_phi)} is not in the area {area} after scrolling down '
+                      f'({save_screen("panel200")})')
     for name in ('cos φ = 1,000', 'φ = 0° ohmsch', 'Ueff = 230,0 V'):
         node = d.one(frame, 'label', name, seconds=5)
         x, y, w, h = d.box(node)
