@@ -23,6 +23,7 @@ App::~App() = default;
 
 int App::Start()
 {
+    AppShell::restoreZoom();
     m_shell.reset(gui::Window::create<AppShell>());
     m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
 #include <gui/App.h>
 #include <gui/Zoom.h>
 #include <resources/KURVIX.h>
@@ -102,21 +104,43 @@ void AppShell::retranslate()
 {
     if (!Caption().isEmpty())
         Caption(title());
+    if (m_zoomLevel)
+        showZoomLevel();
 }
+
+namespace {
+const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
+} // namespace
 
 void AppShell::Groesser()
 {
     gui::Zoom::instance().larger();
+    rememberZoom();
 }
 
 void AppShell::Kleiner()
 {
     gui::Zoom::instance().smaller();
+    rememberZoom();
 }
 
 void AppShell::Normalgroesse()
 {
     gui::Zoom::instance().normal();
+    rememberZoom();
+}
+
+void AppShell::rememberZoom()
+{
+    QSettings().setValue(ZoomKey, gui::Zoom::instance().percent());
+}
+
+void AppShell::restoreZoom()
+{
+    bool ok = false;
+    const int percent = QSettings().value(ZoomKey).toInt(&ok);
+    if (ok)
+        gui::Zoom::instance().setPercent(percent);
 }
 
 void AppShell::Vollbild()
@@ -134,9 +158,11 @@ void AppShell::changeEvent(QEvent *event)
         action->setChecked(isFullScreen());
 }
 
-// The menu bar's font grows with the windows, so that the menu can be read from afar too.
+// The menu bar's font grows with the windows, so that the menu can be read from afar too; the
+// status bar says how large the windows are shown.
 void AppShell::followZoom()
 {
+    showZoomLevel();
     QMenuBar *bar = menuBar();
     if (!m_menuFont) {
         m_menuFont = bar->font();
@@ -153,6 +179,20 @@ void AppShell::followZoom()
     else
         font.setPixelSize(qRound(font.pixelSize() * factor));
     bar->setFont(font);
+}
+
+void AppShell::showZoomLevel()
+{
+    const int percent = gui::Zoom::instance().percent();
+    if (!m_zoomLevel) {
+        if (percent == 100)
+            return;
+        m_zoomLevel = new QLabel(statusBar());
+        m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
+        statusBar()->addPermanentWidget(m_zoomLevel);
+    }
+    m_zoomLevel->setText(tr("%1 %").arg(percent));
+    m_zoomLevel->setVisible(percent != 100);
 }
 
 void AppShell::openCentred(gui::Window *window)

@@ -6,6 +6,7 @@
 #include <gui/ShellWindow.h>
 #include <optional>
 
+#include <QLabel>
 #include <QPointer>
 
 // The main window: the menu bar with the five commands, "Ansicht" and "Hilfe", their keys, and the
@@ -34,12 +35,16 @@ public:
     Q_INVOKABLE void Kleiner();
     Q_INVOKABLE void Normalgroesse();
     Q_INVOKABLE void Vollbild();
+    // The zoom the user chose last, as the program starts.
+    static void restoreZoom();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void followZoom();
+    void showZoomLevel();
+    static void rememberZoom();
 
     // The menu bar's font at 100 %, noted at the first zoom.
     std::optional<QFont> m_menuFont;
@@ -48,4 +53,6 @@ private:
     QString activeToolPage() const;
 
     QPointer<HelpWindow> m_help;
+    // In the status bar while the zoom is not 100 %; made at the first zoom.
+    QPointer<QLabel> m_zoomLevel;
 };

@@ -3,6 +3,7 @@
 #include "CustomControl.h"
 #include "FormZoom.h"
 #include "ShellWindow.h"
+#include "ToolWindowAccessible.h"
 #include "Zoom.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ DataWindow::DataWindow(Window *owner)
     // window's background behind it, not the sub-window's frame and title as well.
     setAutoFillBackground(true);
     if (auto *shell = dynamic_cast<ShellWindow *>(owner)) {
+        ToolWindowAccessible::install();
         m_subWindow = shell->mdiArea()->addSubWindow(this);
         // The window's life is ours to end (see Window::acceptClose), not the sub-window's.
         m_subWindow->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -60,7 +62,41 @@ void DataWindow::followZoom()
     if (!m_zoom)
         m_zoom = std::make_unique<FormZoom>(this);
     m_zoom->apply(factor);
-    if (m_subWindow && !m_subWindow->isMaximized())
+    zoomed();
+    setMinimumSize(zoomedFormSize() + QSize(0, m_roomBelow));
+    if (m_subWindow && !m_subWindow->isMaximized()) {
+        m_subWindow->adjustSize();
+        keepInsideArea();
+    }
+}
+
+// A window grows from its top-left corner; where that takes it past the area's right or bottom
+// edge, it moves back in, as far as it fits.
+void DataWindow::keepInsideArea()
+{
+    const QMdiArea *area = m_subWindow->mdiArea();
+    if (!area)
+        return;
+    m_subWindow->move(Zoom::placeInside(m_subWindow->geometry(), area->viewport()->size()));
+}
+
+QSize DataWindow::zoomedFormSize() const
+{
+    const qreal factor = m_zoom ? m_zoom->factor() : 1.0;
+    return { qRound(m_formSize.width() * factor), qRound(m_formSize.height() * factor) };
+}
+
+void DataWindow::setRoomBelowForm(int pixels)
+{
+    if (pixels == m_roomBelow)
+        return;
+    m_roomBelow = pixels;
+    if (!m_formSize.isValid())
+        return;
+    setMinimumSize(zoomedFormSize() + QSize(0, m_roomBelow));
+    updateGeometry();
+    if (m_subWindow && !m_subWindow->isMaximized()
+        && m_subWindow->height() < m_subWindow->sizeHint().height())
         m_subWindow->adjustSize();
 }
 
@@ -76,8 +112,9 @@ QWidget *DataWindow::client() const
 
 QSize DataWindow::sizeHint() const
 {
-    const QSize size = m_formSize.isValid() ? m_formSize : QWidget::sizeHint();
-    return m_zoom ? (QSizeF(size) * m_zoom->factor()).toSize() : size;
+    if (!m_formSize.isValid())
+        return QWidget::sizeHint();
+    return zoomedFormSize() + QSize(0, m_roomBelow);
 }
 
 // The MDI area maximises the window it activates while the active one is maximised, and restores that

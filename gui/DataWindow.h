@@ -31,7 +31,8 @@ public:
     void Show(int showState = ShowNormal) override;
     void EnableSystemMenu(bool enable) override;
 
-    // Sets the window's controls, fonts and canvases to the program's zoom.
+    // Sets the window's controls, fonts and canvases to the program's zoom, and keeps a window that
+    // is not maximised inside the shell's area where it fits.
     void followZoom();
 
 protected:
@@ -39,15 +40,24 @@ protected:
     // The window keeps the size the form gave it as its smallest, and its canvases take the sizes
     // the form gave them.
     void fitToForm();
+    // Room the window keeps below its form at the present zoom, for what its logic places there; the
+    // window's smallest size and the size it opens with take it in.
+    void setRoomBelowForm(int pixels);
+    // The form's size at the present zoom.
+    QSize zoomedFormSize() const;
+    // Called once the window has taken a new zoom, before it takes its new size.
+    virtual void zoomed() { }
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void leaveMdiArea();
+    void keepInsideArea();
 
     QMdiSubWindow *m_subWindow = nullptr;
     QSize m_formSize;
+    int m_roomBelow = 0;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
     std::unique_ptr<FormZoom> m_zoom;
 };

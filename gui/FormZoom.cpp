@@ -66,6 +66,10 @@ void FormZoom::keepChildren(QWidget *parent)
         if (!child || child->isWindow())
             continue;
         const bool laidOut = parent->layout() && parent->layout()->indexOf(child) >= 0;
+        if (child->property(PlacedByWindow).toBool()) {
+            keep(child, false);
+            continue;
+        }
         keep(child, !laidOut);
         if (holdsControls(child))
             keepChildren(child);

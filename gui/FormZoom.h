@@ -17,6 +17,10 @@ class FormZoom {
 public:
     explicit FormZoom(QWidget *form);
 
+    // A control with this property set to true is placed by its window's logic at every zoom: it
+    // takes the zoomed font only.
+    static constexpr const char *PlacedByWindow = "placedByWindow";
+
     void apply(qreal factor);
     qreal factor() const { return m_factor; }
 

@@ -1,5 +1,7 @@
 #include "Zoom.h"
 
+#include "ZoomStyle.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,7 +26,16 @@ void Zoom::setPercent(int percent)
     if (*nearest == m_percent)
         return;
     m_percent = *nearest;
+    // The controls' indicators, handles and arrows first, so that the windows zoom with their sizes.
+    ZoomStyle::install();
     emit changed(factor());
+}
+
+QPoint Zoom::placeInside(const QRect &window, const QSize &area)
+{
+    const int x = std::max(0, std::min(window.x(), area.width() - window.width()));
+    const int y = std::max(0, std::min(window.y(), area.height() - window.height()));
+    return { x, y };
 }
 
 void Zoom::larger()

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace gui {
 
@@ -23,6 +26,10 @@ public:
     void larger();
     void smaller();
     void normal() { setPercent(100); }
+
+    // Where a window of this geometry goes so that it lies inside an area of that size where it
+    // fits: moved left and up as far as needed, never beyond the area's left or top edge.
+    static QPoint placeInside(const QRect &window, const QSize &area);
 
 signals:
     void changed(qreal factor);

@@ -223,6 +223,10 @@
 <context>
     <name>AppShell</name>
     <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Kurvix mit Custom Controls</source>
         <translation>Kurvix with Custom Controls</translation>
     </message>
@@ -240,6 +244,14 @@
 </context>
 <context>
     <name>CosPhiPanel</name>
+    <message>
+        <source>Die geänderten Einstellungen gelten ab dem nächsten Lauf.</source>
+        <translation>The changed settings take effect with the next run.</translation>
+    </message>
+    <message>
+        <source>Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.</source>
+        <translation>The waves still show the last run: φ = %1, Ieff = %2.</translation>
+    </message>
     <message>
         <source>Zeigerdiagramm</source>
         <translation>Phasor diagram</translation>
@@ -430,8 +442,8 @@
 <context>
     <name>ccCosPhi</name>
     <message>
-        <source>φ = %1°   t = %2 ms</source>
-        <translation>φ = %1°   t = %2 ms</translation>
+        <source>ωt = %1°   t = %2 ms</source>
+        <translation>ωt = %1°   t = %2 ms</translation>
     </message>
     <message>
         <source>   u = %1 V</source>

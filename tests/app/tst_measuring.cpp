@@ -1,6 +1,7 @@
 #include "SleepRecorder.h"
 
 #include <app/AppShell.h>
+#include <app/Language.h>
 #include <canvas/CanvasPoint.h>
 #include <canvas/ccOszillograph.h>
 #include <tools/cosphi/CosPhiWaves.h>
@@ -33,6 +34,7 @@ private slots:
 
     void statusBarShowsThePlace_data();
     void statusBarShowsThePlace();
+    void cosPhiAngleIsOmegaTInEnglish();
     void ctrlCCopiesTheLine();
 
 private:
@@ -164,15 +166,15 @@ void MeasuringTest::statusBarShowsThePlace_data()
         static_cast<ccParabel *>(c)->DrawParabel(1, 0, 1, 2);
     }) << QPoint(260, 150) << "x = 60   y = 50   Kurve: y = 100,0";
     QTest::newRow("cos-phi, nothing drawn")
-        << "CosPhi" << none << QPoint(90, 10) << "φ = 90°   t = 5,00 ms   u = 325,3 V";
+        << "CosPhi" << none << QPoint(90, 10) << "ωt = 90°   t = 5,00 ms   u = 325,3 V";
     const Drawing inPhase
         = [](ccOszillograph *c) { static_cast<ccCosPhi *>(c)->DrawCurve(0, 100, true, true, 0); };
     QTest::newRow("cos-phi, in phase at 45°")
         << "CosPhi" << inPhase << QPoint(45, 300)
-        << "φ = 45°   t = 2,50 ms   u = 230,0 V   i = 10,61 A   p = 2.440 W";
+        << "ωt = 45°   t = 2,50 ms   u = 230,0 V   i = 10,61 A   p = 2.440 W";
     QTest::newRow("cos-phi, voltage only") << "CosPhi" << Drawing([](ccOszillograph *c) {
         static_cast<ccCosPhi *>(c)->DrawCurve(-90, 100, false, false, 0);
-    }) << QPoint(180, 10) << "φ = 180°   t = 10,00 ms   u = 0,0 V";
+    }) << QPoint(180, 10) << "ωt = 180°   t = 10,00 ms   u = 0,0 V";
 }
 
 // The mouse is moved over the canvas as the user moves it; the line goes when it leaves.
@@ -194,6 +196,17 @@ void MeasuringTest::statusBarShowsThePlace()
 
     QTest::mouseMove(shell->menuBar(), QPoint(5, 5));
     QTRY_COMPARE(shell->statusBar()->currentMessage(), QString());
+}
+
+// The column's angle is the angle of the waves, ωt, in either language; φ is the phase difference
+// the panel shows.
+void MeasuringTest::cosPhiAngleIsOmegaTInEnglish()
+{
+    Language::apply(QStringLiteral("en"));
+    ccOszillograph *canvas = openTool("CosPhi");
+    const QString shown = canvas->measurement(QPoint(90, 10));
+    Language::apply(QStringLiteral("de"));
+    QCOMPARE(shown, QStringLiteral("ωt = 90°   t = 5.00 ms   u = 325.3 V"));
 }
 
 // With the focus on a button of the window and the mouse over the canvas. (An edit field with the

@@ -10,11 +10,19 @@
 #include <gui/Zoom.h>
 #include <tools/cycloid/CycloidGeometry.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 namespace {
@@ -130,6 +138,15 @@ private slots:
     void cycloidAt200MatchesADrawingAtTwiceTheGeometry();
     void zoomWhileADrawingRunsLetsItGoOn();
     void fullScreenGoesOnAndOffWithF11();
+    void zoomedWindowStaysInsideTheArea_data();
+    void zoomedWindowStaysInsideTheArea();
+    void toolWindowOnScreenIsShowing_data();
+    void toolWindowOnScreenIsShowing();
+    void indicatorsAndHandlesGrow_data();
+    void indicatorsAndHandlesGrow();
+    void arrowsGrow();
+    void statusBarShowsTheZoomLevel();
+    void zoomIsRememberedForTheNextStart();
 
 private:
     gui::Window *open(const QString &command);
@@ -150,6 +167,7 @@ void ZoomTest::init()
 void ZoomTest::cleanup()
 {
     gui::Zoom::instance().normal();
+    QSettings().remove(QStringLiteral("Ansicht/Zoom"));
     delete shell.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -346,6 +364,180 @@ void ZoomTest::fullScreenGoesOnAndOffWithF11()
     action->trigger();
     QTRY_VERIFY(!shell->isFullScreen());
     QVERIFY(!action->isChecked());
+}
+
+void ZoomTest::zoomedWindowStaysInsideTheArea_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("fits");
+    // The cycloid window is 878 x 470 at 100 %; the area of a shell 1270 pixels wide is as wide.
+    QTest::newRow("cycloid at 125 %") << "Cycloide" << 125 << true;
+    QTest::newRow("parabola at 150 %") << "Parabel" << 150 << true;
+    QTest::newRow("cycloid at 200 %, wider than the area") << "Cycloide" << 200 << false;
+}
+
+// A window centred in the area grows to the right and downwards; it moves back so that it lies in the
+// area, and where it is larger than the area, it starts at the area's left and top edges.
+void ZoomTest::zoomedWindowStaysInsideTheArea()
+{
+    QFETCH(QString, command);
+    QFETCH(int, percent);
+    QFETCH(bool, fits);
+    shell->Size(QSize(1270, 900));
+    QCoreApplication::processEvents();
+    gui::Window *window = open(command);
+    const QWidget *frame = window->frame();
+    const QRect area = shell->mdiArea()->viewport()->rect();
+    QVERIFY(area.contains(frame->geometry()));
+
+    for (int step : gui::Zoom::steps()) {
+        if (step > 100 && step <= percent)
+            shell->Groesser();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(gui::Zoom::instance().percent(), percent);
+    if (fits) {
+        QVERIFY2(area.contains(frame->geometry()),
+            qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                           .arg(frame->width())
+                           .arg(frame->height())
+                           .arg(frame->x())
+                           .arg(frame->y())));
+    } else {
+        QVERIFY(frame->width() > area.width());
+        QCOMPARE(frame->x(), 0);
+        QVERIFY(frame->y() >= 0);
+        QVERIFY(frame->y() == 0 || frame->geometry().bottom() <= area.bottom());
+    }
+}
+
+void ZoomTest::toolWindowOnScreenIsShowing_data()
+{
+    QTest::addColumn<QSize>("shellSize");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QPoint>("movedTo"); // (-1, -1): where the shell puts it
+    QTest::addColumn<bool>("showing");
+    const QPoint kept(-1, -1);
+    QTest::newRow("the shell of the first start") << QSize(400, 300) << 100 << kept << true;
+    QTest::newRow("200 % in a large shell") << QSize(1270, 900) << 200 << kept << true;
+    QTest::newRow("reaching past the right edge") << QSize(1270, 900) << 100 << QPoint(1000, 20) << true;
+    QTest::newRow("moved wholly out of the area") << QSize(1270, 900) << 100 << QPoint(3000, 3000) << false;
+}
+
+// What a screen reader learns of a tool window's frame: showing while any part of it can be seen.
+void ZoomTest::toolWindowOnScreenIsShowing()
+{
+    QFETCH(QSize, shellSize);
+    QFETCH(int, percent);
+    QFETCH(QPoint, movedTo);
+    QFETCH(bool, showing);
+    shell->Size(shellSize);
+    QCoreApplication::processEvents();
+    gui::Zoom::instance().setPercent(percent);
+    gui::Window *window = open(QStringLiteral("Cycloide"));
+    QWidget *frame = window->frame();
+    if (movedTo != QPoint(-1, -1))
+        frame->move(movedTo);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(frame);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Cycloiden"));
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), window->client());
+    const QAccessible::State state = accessible->state();
+    QVERIFY(!state.invisible);
+    QCOMPARE(!state.offscreen, showing);
+}
+
+void ZoomTest::indicatorsAndHandlesGrow_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::newRow("check box") << int(QStyle::PM_IndicatorWidth);
+    QTest::newRow("check box, height") << int(QStyle::PM_IndicatorHeight);
+    QTest::newRow("radio button") << int(QStyle::PM_ExclusiveIndicatorWidth);
+    QTest::newRow("radio button, height") << int(QStyle::PM_ExclusiveIndicatorHeight);
+    QTest::newRow("slider handle") << int(QStyle::PM_SliderLength);
+    QTest::newRow("slider thickness") << int(QStyle::PM_SliderThickness);
+}
+
+// The program's style gives twice the sizes at 200 %, and the sizes of its style at 100 % again.
+void ZoomTest::indicatorsAndHandlesGrow()
+{
+    QFETCH(int, metric);
+    const auto m = QStyle::PixelMetric(metric);
+    const int normal = QApplication::style()->pixelMetric(m);
+    QVERIFY(normal > 0);
+    gui::Zoom::instance().setPercent(200);
+    QCOMPARE(QApplication::style()->pixelMetric(m), 2 * normal);
+    gui::Zoom::instance().setPercent(150);
+    QCOMPARE(QApplication::style()->pixelMetric(m), qRound(1.5 * normal));
+    gui::Zoom::instance().normal();
+    QCOMPARE(QApplication::style()->pixelMetric(m), normal);
+}
+
+// The arrows of a spinner's buttons: at 200 % the arrow covers about four times the pixels.
+void ZoomTest::arrowsGrow()
+{
+    const auto arrowPixels = [] {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOption option;
+        option.rect = image.rect();
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled;
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowUp, &option, &painter);
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        return count;
+    };
+    const int normal = arrowPixels();
+    QVERIFY(normal > 5);
+    gui::Zoom::instance().setPercent(200);
+    const int zoomed = arrowPixels();
+    QVERIFY2(zoomed > 3 * normal && zoomed < 5 * normal,
+        qPrintable(QStringLiteral("%1 pixels at 100 %, %2 at 200 %").arg(normal).arg(zoomed)));
+}
+
+// A permanent part of the status bar, there only while the zoom is not 100 %.
+void ZoomTest::statusBarShowsTheZoomLevel()
+{
+    const auto shown = [this] {
+        const auto *label = shell->statusBar()->findChild<QLabel *>(QStringLiteral("zoomLevel"));
+        return label && label->isVisibleTo(shell) ? label->text() : QString();
+    };
+    QCOMPARE(shown(), QString());
+    shell->Groesser();
+    QCOMPARE(shown(), QStringLiteral("125 %"));
+    QTest::keySequence(shell, QKeySequence(QStringLiteral("Ctrl++")));
+    QCOMPARE(shown(), QStringLiteral("150 %"));
+    shell->statusBar()->showMessage(QStringLiteral("x = 1   y = 2"));
+    QCOMPARE(shown(), QStringLiteral("150 %"));
+    shell->Normalgroesse();
+    QCOMPARE(shown(), QString());
+}
+
+// The zoom chosen last is the zoom of the next start; a start without a choice is at 100 %.
+void ZoomTest::zoomIsRememberedForTheNextStart()
+{
+    AppShell::restoreZoom();
+    QCOMPARE(gui::Zoom::instance().percent(), 100);
+    shell->Groesser();
+    shell->Groesser();
+    shell->Groesser();
+    shell->Kleiner();
+    gui::Zoom::instance().normal(); // not the user's choice: not remembered
+    AppShell::restoreZoom();
+    QCOMPARE(gui::Zoom::instance().percent(), 150);
+    shell->Normalgroesse();
+    gui::Zoom::instance().setPercent(300);
+    AppShell::restoreZoom();
+    QCOMPARE(gui::Zoom::instance().percent(), 100);
 }
 
 QTEST_MAIN(ZoomTest)

@@ -2,6 +2,7 @@
 #include "SleepRecorder.h"
 
 #include <app/AppShell.h>
+#include <gui/Zoom.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/dtaCosPhi.h>
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -87,12 +89,14 @@ private slots:
     void closingDuringANestedRunEndsBoth_data();
     void closingDuringANestedRunEndsBoth();
 
-    void panelStandsRightOfTheCanvas();
+    void panelStaysInSight_data();
+    void panelStaysInSight();
     void panelFollowsTheSettings_data();
     void panelFollowsTheSettings();
     void wavePeaksAgreeWithThePanel_data();
     void wavePeaksAgreeWithThePanel();
     void panelFollowsTheDrawnColumn();
+    void panelSaysWhenTheWavesShowAnotherRun();
     void meanPowerLine_data();
     void meanPowerLine();
 
@@ -123,6 +127,7 @@ void CosPhiWindowTest::init()
 
 void CosPhiWindowTest::cleanup()
 {
+    gui::Zoom::instance().normal();
     runDeferredDeletes();
     delete shell.data();
 }
@@ -623,30 +628,65 @@ void CosPhiWindowTest::closingDuringANestedRunEndsBoth()
 
 // In the maximised window the panel has its room right of the canvas and of every control; a window
 // restored to the size of its form has none and hides it, maximised again it shows it again.
-void CosPhiWindowTest::panelStandsRightOfTheCanvas()
+void CosPhiWindowTest::panelStaysInSight_data()
 {
+    QTest::addColumn<QSize>("shellSize");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("beside"); // else below the canvas
+
+    QTest::newRow("maximised in a wide shell") << QSize(1200, 800) << 100 << true << true;
+    QTest::newRow("maximised, 1270 wide, 125 %") << QSize(1270, 900) << 125 << true << false;
+    QTest::newRow("maximised, 1270 wide, 150 %") << QSize(1270, 900) << 150 << true << false;
+    QTest::newRow("maximised, 1270 wide, 200 %") << QSize(1270, 900) << 200 << true << false;
+    QTest::newRow("maximised, 1270 wide, 300 %") << QSize(1270, 900) << 300 << true << false;
+    QTest::newRow("maximised in a wide shell, 125 %") << QSize(1600, 900) << 125 << true << true;
+    QTest::newRow("restored") << QSize(1200, 800) << 100 << false << false;
+    QTest::newRow("restored, 200 %") << QSize(1270, 900) << 200 << false << false;
+}
+
+// Right of the canvas and its controls where the window has the room, else below them; either way
+// inside the window, clear of every control, with all its values, and reachable through the shell's
+// scroll bars where the window is larger than the shell's area.
+void CosPhiWindowTest::panelStaysInSight()
+{
+    QFETCH(QSize, shellSize);
+    QFETCH(int, percent);
+    QFETCH(bool, maximised);
+    QFETCH(bool, beside);
+
+    shell->resize(shellSize);
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
+    if (!maximised)
+        frame->showNormal();
+    gui::Zoom::instance().setPercent(percent);
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->isMaximized(), maximised);
+
     const CosPhiPanel *panel = window->panel();
     QVERIFY(panel->isVisible());
     const QRect canvas = window->ui.ccCosPhi->geometry().adjusted(-1, -1, 1, 1); // with its frame
-    QVERIFY(panel->geometry().left() > canvas.right());
+    if (beside)
+        QVERIFY(panel->geometry().left() > canvas.right());
+    else
+        QVERIFY(panel->geometry().top() > canvas.bottom());
     for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control != panel && control->isVisible())
             QVERIFY2(!panel->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
     }
     QVERIFY(window->rect().contains(panel->geometry()));
-    QVERIFY(panel->width() >= 220);
-    for (const QLabel *label : panel->findChildren<QLabel *>())
-        QVERIFY2(panel->rect().contains(label->geometry()), qPrintable(label->text()));
-
-    auto *frame = qobject_cast<QMdiSubWindow *>(window->frame());
-    frame->showNormal();
-    QCoreApplication::processEvents();
-    QVERIFY(window->width() < 1000);
-    QVERIFY(!panel->isVisible());
-    frame->showMaximized();
-    QCoreApplication::processEvents();
-    QVERIFY(panel->isVisible());
-    QVERIFY(panel->geometry().left() > canvas.right());
+    for (const char *value :
+        { "Ueff", "Ieff", "phi", "cosPhi", "P", "Q", "S", "scaleVolts", "scaleMilliseconds" }) {
+        const auto *label = panel->findChild<QLabel *>(QLatin1String(value));
+        QVERIFY2(label->isVisibleTo(window) && !label->text().isEmpty(), value);
+        QVERIFY2(panel->rect().contains(label->geometry()), value);
+        QVERIFY2(label->width() >= label->sizeHint().width(), value);
+    }
+    const QMdiArea *area = shell->mdiArea();
+    if (frame->height() > area->viewport()->height())
+        QVERIFY(area->verticalScrollBar()->isVisible());
+    if (frame->width() > area->viewport()->width())
+        QVERIFY(area->horizontalScrollBar()->isVisible());
 }
 
 void CosPhiWindowTest::panelFollowsTheSettings_data()
@@ -809,6 +849,43 @@ void CosPhiWindowTest::panelFollowsTheDrawnColumn()
     QVERIFY(window->ui.rbKondensator->Pressed());
     QCOMPARE(panel->shownColumn(), 0);
     QCOMPARE(panel->shown().nPhase(), 90);
+}
+
+// A preset clicked during a run shows in the panel when the run ends; until then the panel shows
+// the run and says that the change comes with the next one, and afterwards it says which run the
+// waves on the canvas still show, until they are wiped or the settings are theirs again.
+void CosPhiWindowTest::panelSaysWhenTheWavesShowAnotherRun()
+{
+    CosPhiPanel *panel = window->panel();
+    const auto *note = panel->findChild<QLabel *>(QStringLiteral("runNote"));
+    QVERIFY(note);
+    const auto noteShown = [&] { return note->isVisibleTo(panel) ? note->text() : QString(); };
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    QCOMPARE(noteShown(), QString());
+
+    QString duringRun;
+    int phaseDuringRun = 0;
+    SleepRecorder sleeps([&](int) {
+        if (sleeps.pauses().size() == 11)
+            clickLater(window->ui.rbKondensator);
+        if (sleeps.pauses().size() == 12) {
+            duringRun = noteShown();
+            phaseDuringRun = panel->shown().nPhase();
+        }
+    });
+    QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    QCOMPARE(phaseDuringRun, -90);
+    QCOMPARE(duringRun, QStringLiteral("Die geänderten Einstellungen gelten ab dem nächsten Lauf."));
+
+    QCOMPARE(panel->shown().nPhase(), 90);
+    QCOMPARE(noteShown(),
+        QStringLiteral("Die Kurven zeigen noch den letzten Lauf: φ = +90° induktiv, Ieff = 4,77 A."));
+    QTest::mouseClick(window->ui.rbSpule, Qt::LeftButton);
+    QCOMPARE(noteShown(), QString());
+    QTest::mouseClick(window->ui.rbOhm, Qt::LeftButton);
+    QVERIFY(noteShown().contains(QStringLiteral("+90° induktiv")));
+    QTest::mouseClick(button("PBLoeschen"), Qt::LeftButton);
+    QCOMPARE(noteShown(), QString());
 }
 
 void CosPhiWindowTest::meanPowerLine_data()

@@ -648,6 +648,80 @@ def cosphi_panel(d):
     d.close_tool(frame, caption)
 
 
+def zoom_keeps_windows_in_sight(d, shell):
+    """At 200 % the cos-phi window's panel stays in the window with its values, below the canvas and
+    reached through the shell's scroll bar; the status bar shows the zoom. A cycloid window zoomed to
+    125 % stays inside the shell's area, and at 200 %, wider than the area, starts at its left edge;
+    either way a screen reader finds it showing."""
+    area_node = d.one(shell, 'layered pane', None)
+    area = d.box(area_node)
+
+    def inside(box, outer):
+        return box[0] >= outer[0] and box[1] >= outer[1] and box[0] + box[2] <= outer[0] + outer[2] \
+            and box[1] + box[3] <= outer[1] + outer[3]
+
+    def showing(node):
+        return node.getState().contains(d.atspi.STATE_SHOWING)
+
+    def zoom(keys, canvas_node):
+        """The keys, after a click on the part of the canvas that shows in the area (for the focus)."""
+        x, y, w, h = d.box(canvas_node)
+        left, top = max(x, area[0]), max(y, area[1])
+        right, bottom = min(x + w, area[0] + area[2]), min(y + h, area[1] + area[3])
+        if right - left < 10 or bottom - top < 10:
+            raise Failure(f'the canvas {d.box(canvas_node)} is not in the area {area} ({save_screen("zoom")})')
+        click_at((left + right) // 2, (top + bottom) // 2)
+        for key in keys:
+            xdotool('key', '--clearmodifiers', key)
+
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    canvas = d.box(d.canvas(frame))
+    zoom(['ctrl+equal'] * 3, d.canvas(frame))
+    wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the cos-phi canvas at 200 %')
+    d.one(shell, 'label', '200 %', seconds=5)
+    cos_phi = d.one(frame, 'label', 'cos φ = 1,000', seconds=5)
+    # Down the shell's upright scroll bar (at the area's right edge, above the lower one) page by page,
+    # as the mouse does it; the scroll bars are no children of the area for a screen reader.
+    for _ in range(10):
+        if inside(d.box(cos_phi), area):
+            break
+        click_at(area[0] + area[2] - 8, area[1] + area[3] - 60)
+        time.sleep(0.3)
+    if not inside(d.box(cos_phi), area):
+        raise Failure(f'cos φ at {d.box(cos_phi)} is not in the area {area} after scrolling down '
+                      f'({save_screen("panel200")})')
+    for name in ('cos φ = 1,000', 'φ = 0° ohmsch', 'Ueff = 230,0 V'):
+        node = d.one(frame, 'label', name, seconds=5)
+        x, y, w, h = d.box(node)
+        if w <= 0 or h <= 0 or not showing(node) or not inside((x, y, w, h), area):
+            raise Failure(f'"{name}" is not shown at 200 %: {d.box(node)} in {area} ({save_screen("panel200")})')
+        if y <= d.box(d.canvas(frame))[1] + d.box(d.canvas(frame))[3]:
+            raise Failure(f'"{name}" is not below the canvas at 200 % ({save_screen("panel200")})')
+    zoom(['ctrl+0'], d.canvas(frame))
+    wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the cos-phi canvas back at 100 %')
+    wait_until(lambda: not d.find(shell, 'label', '200 %'), 5, 'the zoom to leave the status bar')
+    d.close_tool(frame, caption)
+
+    frame = d.open_tool('Cycloide', 'Cycloiden')
+    canvas = d.box(d.canvas(frame))
+    zoom(['ctrl+equal'], d.canvas(frame))
+    wait_until(lambda: d.box(d.canvas(frame))[2] == round(1.25 * canvas[2]), 15, 'the cycloid canvas at 125 %')
+    wait_until(lambda: inside(d.box(frame), area), 5, 'the cycloid window at 125 % inside the area')
+    if not showing(frame):
+        raise Failure(f'the cycloid window at 125 % is not showing ({save_screen("cycloid125")})')
+    zoom(['ctrl+equal'] * 2, d.canvas(frame))
+    wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the cycloid canvas at 200 %')
+    d.one(shell, 'label', '200 %', seconds=5)
+    wait_until(lambda: d.box(frame)[0] == area[0], 5, 'the cycloid window at 200 % at the area\'s left edge')
+    if not showing(frame):
+        raise Failure(f'the cycloid window at 200 % is not showing ({save_screen("cycloid200")})')
+    zoom(['ctrl+0'], d.canvas(frame))
+    wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the cycloid canvas back at 100 %')
+    d.close_tool(frame, 'Cycloiden')
+    print('ok: at 200 % the panel and the tool windows stay in sight', flush=True)
+
+
 def menu_during_splash(d):
     """Right after start, while the splash screen is still up, a click on the shell's menu opens a
     tool window. Returns the window, to be closed once the shell is large enough to show its buttons."""
@@ -796,6 +870,7 @@ def run(program, in_english):
                 print(f'ok: {tool.__name__}', flush=True)
             normal_beside_maximised(d, shell)
             print('ok: a tool window opens normal beside a maximised one', flush=True)
+            zoom_keeps_windows_in_sight(d, shell)
 
             end_with_alt_f4(session, d, shell)
     finally:

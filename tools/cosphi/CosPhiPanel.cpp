@@ -3,6 +3,7 @@
 #include "CosPhiPhasorDiagram.h"
 #include "CosPhiPowerTriangle.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -30,48 +31,67 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     , m_triangle(new CosPhiPowerTriangle(this))
 {
     setObjectName(QStringLiteral("CosPhiPanel"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Four sections, one below the other beside the canvas, or side by side below it.
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    const auto section = [this](int stretch) {
+        auto *column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        m_layout->addLayout(column, stretch);
+        return column;
+    };
 
+    QVBoxLayout *phasors = section(3);
     m_phasorsTitle = heading(QString(), this);
-    layout->addWidget(m_phasorsTitle);
-    layout->addWidget(m_phasors, 3);
+    phasors->addWidget(m_phasorsTitle);
+    phasors->addWidget(m_phasors, 1);
 
+    QVBoxLayout *values = section(0);
     m_valuesTitle = heading(QString(), this);
-    layout->addWidget(m_valuesTitle);
-    auto *values = new QGridLayout;
-    values->setColumnStretch(1, 1);
-    m_effectiveVoltage = addValueRow(values, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"));
-    m_effectiveCurrent = addValueRow(values, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"));
-    m_phi = addValueRow(values, QStringLiteral("φ"), QStringLiteral("phi"));
-    m_cosPhi = addValueRow(values, QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
-    m_activePower = addValueRow(values, QStringLiteral("P"), QStringLiteral("P"));
-    m_reactivePower = addValueRow(values, QStringLiteral("Q"), QStringLiteral("Q"));
-    m_apparentPower = addValueRow(values, QStringLiteral("S"), QStringLiteral("S"));
-    layout->addLayout(values);
+    values->addWidget(m_valuesTitle);
+    auto *valueRows = new QGridLayout;
+    valueRows->setColumnStretch(1, 1);
+    m_effectiveVoltage = addValueRow(valueRows, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"));
+    m_effectiveCurrent = addValueRow(valueRows, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"));
+    m_phi = addValueRow(valueRows, QStringLiteral("φ"), QStringLiteral("phi"));
+    m_cosPhi = addValueRow(valueRows, QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
+    m_activePower = addValueRow(valueRows, QStringLiteral("P"), QStringLiteral("P"));
+    m_reactivePower = addValueRow(valueRows, QStringLiteral("Q"), QStringLiteral("Q"));
+    m_apparentPower = addValueRow(valueRows, QStringLiteral("S"), QStringLiteral("S"));
+    values->addLayout(valueRows);
+    m_runNote = new QLabel(this);
+    m_runNote->setObjectName(QStringLiteral("runNote"));
+    m_runNote->setWordWrap(true);
+    m_runNote->setTextFormat(Qt::PlainText);
+    m_runNote->hide();
+    values->addWidget(m_runNote);
+    values->addStretch(1);
 
+    QVBoxLayout *triangle = section(2);
     m_triangleTitle = heading(QString(), this);
-    layout->addWidget(m_triangleTitle);
-    layout->addWidget(m_triangle, 2);
+    triangle->addWidget(m_triangleTitle);
+    triangle->addWidget(m_triangle, 1);
 
+    QVBoxLayout *scale = section(0);
     m_scaleTitle = heading(QString(), this);
-    layout->addWidget(m_scaleTitle);
-    auto *scale = new QGridLayout;
-    scale->setColumnStretch(1, 1);
-    m_scaleVolts = addValueRow(scale, QStringLiteral("u"), QStringLiteral("scaleVolts"));
-    m_scaleAmperes = addValueRow(scale, QStringLiteral("i"), QStringLiteral("scaleAmperes"));
-    m_scaleWatts = addValueRow(scale, QStringLiteral("p"), QStringLiteral("scaleWatts"));
-    m_scaleMilliseconds = addValueRow(scale, QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
-    layout->addLayout(scale);
+    scale->addWidget(m_scaleTitle);
+    auto *scaleRows = new QGridLayout;
+    scaleRows->setColumnStretch(1, 1);
+    m_scaleVolts = addValueRow(scaleRows, QStringLiteral("u"), QStringLiteral("scaleVolts"));
+    m_scaleAmperes = addValueRow(scaleRows, QStringLiteral("i"), QStringLiteral("scaleAmperes"));
+    m_scaleWatts = addValueRow(scaleRows, QStringLiteral("p"), QStringLiteral("scaleWatts"));
+    m_scaleMilliseconds = addValueRow(scaleRows, QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
+    scale->addLayout(scaleRows);
     m_currentNote = new QLabel(this);
     m_currentNote->setWordWrap(true);
-    layout->addWidget(m_currentNote);
+    scale->addWidget(m_currentNote);
 
     m_meanPower = new QCheckBox(this);
     m_meanPower->setObjectName(QStringLiteral("chkMittelwert"));
     showTitles();
-    layout->addWidget(m_meanPower, 0, Qt::AlignLeft);
-    layout->addStretch(1);
+    scale->addWidget(m_meanPower, 0, Qt::AlignLeft);
+    scale->addStretch(1);
+    m_layout->addStretch(1);
 
     m_phasorRepaint.setSingleShot(true);
     m_phasorRepaint.setInterval(PhasorRepaintMilliseconds);
@@ -99,6 +119,18 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
     m_settings = CosPhiQuantities(nPhase, nAmplitude);
     if (!m_running)
         display(m_settings, 0);
+    else
+        showRunNote();
+}
+
+void CosPhiPanel::setArrangement(Qt::Orientation orientation)
+{
+    m_layout->setDirection(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+Qt::Orientation CosPhiPanel::arrangement() const
+{
+    return m_layout->direction() == QBoxLayout::TopToBottom ? Qt::Vertical : Qt::Horizontal;
 }
 
 void CosPhiPanel::setGridSquare(int width, int height)
@@ -130,6 +162,7 @@ void CosPhiPanel::followColumn(int x, int nPhase, int nAmplitude)
     m_running = true;
     m_column = x;
     if (otherRun) {
+        m_drawn = CosPhiQuantities(nPhase, nAmplitude);
         display(CosPhiQuantities(nPhase, nAmplitude), x);
         return;
     }
@@ -144,6 +177,35 @@ void CosPhiPanel::endRun()
     m_running = false;
     m_phasorRepaint.stop();
     display(m_settings, 0);
+}
+
+void CosPhiPanel::canvasWiped()
+{
+    if (!m_running)
+        m_drawn.reset();
+    showRunNote();
+}
+
+namespace {
+bool sameRun(const CosPhiQuantities &a, const CosPhiQuantities &b)
+{
+    return a.nPhase() == b.nPhase() && a.nAmplitude() == b.nAmplitude();
+}
+} // namespace
+
+// During a run the values are the run's, although the controls may show others already; after it
+// they are the settings, although the waves may be another run's.
+void CosPhiPanel::showRunNote()
+{
+    QString note;
+    if (m_running && !sameRun(m_settings, m_shown))
+        note = tr("Die geänderten Einstellungen gelten ab dem nächsten Lauf.");
+    else if (!m_running && m_drawn && !sameRun(m_settings, *m_drawn))
+        note = tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
+                   .arg(phiText(*m_drawn), number(m_drawn->effectiveCurrent(), 2, QStringLiteral("A")));
+    if (note != m_runNote->text())
+        m_runNote->setText(note);
+    m_runNote->setVisible(!note.isEmpty());
 }
 
 void CosPhiPanel::showTitles()
@@ -194,11 +256,12 @@ void CosPhiPanel::showValues()
         number(m_shown.effectiveVoltage(), 1, QStringLiteral("V")));
     setValue(m_effectiveCurrent, QStringLiteral("Ieff"),
         number(m_shown.effectiveCurrent(), 2, QStringLiteral("A")));
-    setValue(m_phi, QStringLiteral("φ"), phiText());
+    setValue(m_phi, QStringLiteral("φ"), phiText(m_shown));
     setValue(m_cosPhi, QStringLiteral("cos φ"), number(m_shown.cosPhi(), 3, QString()));
     setValue(m_activePower, QStringLiteral("P"), number(m_shown.activePower(), 1, QStringLiteral("W")));
     setValue(m_reactivePower, QStringLiteral("Q"), number(m_shown.reactivePower(), 1, QStringLiteral("var")));
     setValue(m_apparentPower, QStringLiteral("S"), number(m_shown.apparentPower(), 1, QStringLiteral("VA")));
+    showRunNote();
 }
 
 void CosPhiPanel::showScale()
@@ -230,12 +293,12 @@ QString CosPhiPanel::number(double value, int decimals, const QString &unit) con
     return unit.isEmpty() ? digits : QStringLiteral("%1 %2").arg(digits, unit);
 }
 
-QString CosPhiPanel::phiText() const
+QString CosPhiPanel::phiText(const CosPhiQuantities &quantities) const
 {
     const QLocale l = numberLocale();
-    const int phi = m_shown.phi();
+    const int phi = quantities.phi();
     const QString degrees = (phi > 0 ? l.positiveSign() : QString()) + l.toString(phi) + QStringLiteral("°");
-    switch (m_shown.load()) {
+    switch (quantities.load()) {
     case CosPhiQuantities::Load::Inductive:
         return tr("%1 induktiv").arg(degrees);
     case CosPhiQuantities::Load::Capacitive:

@@ -98,7 +98,7 @@ QString ccCosPhi::measurement(QPoint pixel) const
 {
     const int x = pixel.x();
     const QLocale number = locale();
-    QString text = tr("φ = %1°   t = %2 ms")
+    QString text = tr("ωt = %1°   t = %2 ms")
                        .arg(number.toString(CosPhiWaves::degrees(x), 'f', 0),
                            number.toString(CosPhiWaves::milliseconds(x), 'f', 2));
     if (x < 0 || x > CosPhiWaves::LastColumn)

@@ -5,7 +5,9 @@
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
+#include <gui/FormZoom.h>
 #include <gui/Gdi.h>
+#include <gui/Zoom.h>
 
 #include <QResizeEvent>
 #include <algorithm>
@@ -13,8 +15,8 @@
 namespace {
 constexpr int StartResistance = 75;
 constexpr int StartSpeed = -20;
-// The panel keeps this far from the canvas's frame and from the window's edges, and shows only
-// where it has at least the width given.
+// The panel keeps this far from the canvas's frame and from the window's edges, and stands beside
+// the canvas only where it has at least the width given there (at 100 %).
 constexpr int PanelGap = 12;
 constexpr int PanelMinimumWidth = 220;
 } // namespace
@@ -23,6 +25,7 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     : dtaCosPhi_vo(owner)
     , m_panel(new CosPhiPanel(this))
 {
+    m_panel->setProperty(gui::FormZoom::PlacedByWindow, true);
     m_panel->setGridSquare(
         static_cast<int>(ui.ccCosPhi->nRasterX()), static_cast<int>(ui.ccCosPhi->nRasterY()));
     connect(ui.ccCosPhi, &::ccCosPhi::columnDrawn, m_panel, &CosPhiPanel::followColumn);
@@ -100,6 +103,7 @@ void dtaCosPhi::PBAbbruch()
 void dtaCosPhi::PBLoeschen()
 {
     gui::InvalidateRect(ui.ccCosPhi->Handle(), nullptr, true);
+    m_panel->canvasWiped();
 }
 
 // The check boxes and what is drawn stay as they are.
@@ -156,19 +160,43 @@ void dtaCosPhi::resizeEvent(QResizeEvent *event)
     placePanel();
 }
 
+void dtaCosPhi::zoomed()
+{
+    placePanel();
+}
+
 // Right of the canvas and of every control (the "Schliessen" button reaches past the canvas), from
-// the canvas's top to the window's bottom. The window opens maximised, which gives the panel its
-// room; a window made as small as its form has none, and hides it.
+// the canvas's top to the window's bottom, where the window is wide enough: a maximised window in a
+// large shell. Otherwise below the canvas and the controls, its sections side by side, and the
+// window keeps the room for it, so that the shell's scroll bars reach it where the area is too
+// small. Either way the panel stays in the window.
 void dtaCosPhi::placePanel()
 {
     const QRect canvas = ui.ccCosPhi->geometry();
     int controlsRight = canvas.right();
+    int controlsBottom = canvas.bottom();
     for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_panel)
+        if (control != m_panel && !control->isWindow()) {
             controlsRight = std::max(controlsRight, control->geometry().right());
+            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
+        }
     }
+    const qreal zoom = gui::Zoom::instance().factor();
     const int left = controlsRight + 1 + PanelGap;
-    const QRect room(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
-    m_panel->setGeometry(room);
-    m_panel->setVisible(room.width() >= PanelMinimumWidth);
+    const QRect beside(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
+    if (beside.width() >= qRound(PanelMinimumWidth * zoom)) {
+        m_panel->setArrangement(Qt::Vertical);
+        m_panel->setGeometry(beside);
+        setRoomBelowForm(0);
+    } else {
+        m_panel->setArrangement(Qt::Horizontal);
+        const int top = controlsBottom + 1 + PanelGap;
+        const int panelWidth = std::max(width(), zoomedFormSize().width()) - PanelGap - canvas.left();
+        const int panelHeight = std::max(
+            m_panel->hasHeightForWidth() ? m_panel->heightForWidth(panelWidth) : m_panel->sizeHint().height(),
+            m_panel->minimumSizeHint().height());
+        m_panel->setGeometry(canvas.left(), top, panelWidth, panelHeight);
+        setRoomBelowForm(std::max(0, top + panelHeight + PanelGap - zoomedFormSize().height()));
+    }
+    m_panel->show();
 }

@@ -7,8 +7,8 @@ class CosPhiPanel;
 // The cos-phi window: pick a circuit or set the phase angle freely, set the resistance (which scales
 // the current) and the speed, choose current and power besides the voltage, and start a run on the
 // canvas. Nothing is disabled while a run goes on: every handler may run in the middle of one.
-// Right of the canvas, where the window has room for it, the panel shows the phasors, the values and
-// the powers of the settings, and of a run while it draws.
+// Right of the canvas where the window has room for it, else below it, the panel shows the phasors,
+// the values and the powers of the settings, and of a run while it draws.
 class dtaCosPhi : public dtaCosPhi_vo {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void zoomed() override;
 
 private:
     void showPhase(int position);
