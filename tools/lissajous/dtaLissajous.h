@@ -8,14 +8,10 @@
 class dtaLissajous : public dtaLissajous_vo {
     Q_OBJECT
 public:
-    explicit dtaLissajous(gui::Window *owner = nullptr);
+    explicit dtaLissajous(gui::Window *owner);
 
     Q_INVOKABLE void PBZeichnen();
     Q_INVOKABLE void PBAbbruch();
     Q_INVOKABLE void PBSchliessen();
-
-    // Puts the values of the Lissajous example with this number (LissajousExample) into the fields
-    // and draws it as "Zeichnen" does.
-    void showExample(int index);
     void HorizontalSlide(gui::SliderEvent *event) override;
 };
