@@ -37,6 +37,7 @@ public:
     // invokable method of that name, or else a new window of the class of that name, owned by the
     // shell and shown.
     void runCommand(int id);
+    void runCommand(const QString &name);
     QList<Window *> ownedWindows() const;
 
 protected:

@@ -12,7 +12,7 @@ class CosPhiPanel;
 class dtaCosPhi : public dtaCosPhi_vo {
     Q_OBJECT
 public:
-    explicit dtaCosPhi(gui::Window *owner);
+    explicit dtaCosPhi(gui::Window *owner = nullptr);
 
     void PostInit() override;
     void HorizontalSlide(gui::SliderEvent *event) override;

@@ -8,7 +8,7 @@
 class dtaLissajous : public dtaLissajous_vo {
     Q_OBJECT
 public:
-    explicit dtaLissajous(gui::Window *owner);
+    explicit dtaLissajous(gui::Window *owner = nullptr);
 
     Q_INVOKABLE void PBZeichnen();
     Q_INVOKABLE void PBAbbruch();

@@ -9,7 +9,7 @@
 class dtaParabel : public dtaParabel_vo {
     Q_OBJECT
 public:
-    explicit dtaParabel(gui::Window *owner);
+    explicit dtaParabel(gui::Window *owner = nullptr);
 
     Q_INVOKABLE void PBZeichnen();
     Q_INVOKABLE void PBClear();
