@@ -937,17 +937,7 @@ const ToolEntry &RandomUser::entryOf(Tool tool)
 
 QString RandomUser::toolName(Tool tool)
 {
-    switch (tool) {
-    case Tool::Cycloid:
-        return QStringLiteral("cycloid");
-    case Tool::Parabola:
-        return QStringLiteral("parabola");
-    case Tool::Lissajous:
-        return QStringLiteral("Lissajous");
-    case Tool::CosPhi:
-        return QStringLiteral("cos-phi");
-    }
-    return {};
+    return entryOf(tool).id;
 }
 
 int RandomUser::random(int low, int high)
