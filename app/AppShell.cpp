@@ -10,15 +10,12 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <canvas/ToolWindow.h>
 #include <gui/App.h>
 #include <gui/Zoom.h>
 #include <resources/KURVIX.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
-#include <tools/parabola/dtaParabel.h>
+#include <tools/registry/ToolRegistry.h>
 
-#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -43,25 +40,24 @@ void AppShell::Appende()
     close();
 }
 
-void AppShell::Cycloide()
+bool AppShell::runOwnCommand(const QString &name)
 {
-    openCentred(gui::Window::create<dtaCycloide>(this));
+    const ToolEntry *tool = ToolRegistry::byCommand(name);
+    if (tool)
+        openTool(*tool);
+    return tool != nullptr;
 }
 
-void AppShell::Parabel()
+ToolWindow *AppShell::openTool(const ToolEntry &tool)
 {
-    openCentred(gui::Window::create<dtaParabel>(this));
-}
-
-void AppShell::Lissajous()
-{
-    openCentred(gui::Window::create<dtaLissajous>(this));
-}
-
-// The cos-phi window fills the shell: its canvas wants the room.
-void AppShell::CosPhi()
-{
-    gui::Window::create<dtaCosPhi>(this)->Show(gui::ShowMaximized);
+    ToolWindow *window = tool.create(this);
+    if (tool.opens == ToolEntry::Opening::Maximised) {
+        window->Show(gui::ShowMaximized);
+    } else {
+        MyCenter(window, this);
+        window->Show(gui::ShowNormal);
+    }
+    return window;
 }
 
 void AppShell::Anleitung()
@@ -71,18 +67,11 @@ void AppShell::Anleitung()
     m_help->showPage(activeToolPage());
 }
 
-// The page of each tool window by its form's name.
 QString AppShell::activeToolPage() const
 {
     const QMdiSubWindow *active = mdiArea()->activeSubWindow();
-    const QString form = active && active->widget() ? active->widget()->objectName() : QString();
-    static const QHash<QString, QString> pages {
-        { QStringLiteral("dtaCycloide_vo"), QStringLiteral("cycloid") },
-        { QStringLiteral("dtaParabel_vo"), QStringLiteral("parabola") },
-        { QStringLiteral("dtaLissajous_vo"), QStringLiteral("lissajous") },
-        { QStringLiteral("dtaCosPhi_vo"), QStringLiteral("cosphi") },
-    };
-    return pages.value(form, QStringLiteral("index"));
+    const ToolEntry *tool = ToolRegistry::of(active ? active->widget() : nullptr);
+    return tool ? tool->manualPage : QStringLiteral("index");
 }
 
 void AppShell::Deutsch()
@@ -195,8 +184,3 @@ void AppShell::showZoomLevel()
     m_zoomLevel->setVisible(percent != 100);
 }
 
-void AppShell::openCentred(gui::Window *window)
-{
-    MyCenter(window, this);
-    window->Show(gui::ShowNormal);
-}

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPointer>
 
+class ToolWindow;
+struct ToolEntry;
+
 // The main window: the menu bar with the five commands, "Ansicht" and "Hilfe", their keys, and the
 // client area in which the tool windows open. Its menu bar follows the program's zoom.
 class AppShell : public gui::ShellWindow {
@@ -17,10 +20,8 @@ public:
     explicit AppShell(gui::Window *owner = nullptr);
 
     Q_INVOKABLE void Appende();
-    Q_INVOKABLE void Cycloide();
-    Q_INVOKABLE void Parabel();
-    Q_INVOKABLE void Lissajous();
-    Q_INVOKABLE void CosPhi();
+    // Opens a window of the tool as its entry says (ToolRegistry): centred and normal, or maximised.
+    ToolWindow *openTool(const ToolEntry &tool);
     // The manual, at the page of the active tool window (the start page when there is none).
     Q_INVOKABLE void Anleitung();
     Q_INVOKABLE void Deutsch();
@@ -39,6 +40,8 @@ public:
     static void restoreZoom();
 
 protected:
+    // The tools' commands open their windows.
+    bool runOwnCommand(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -49,7 +52,6 @@ private:
     // The menu bar's font at 100 %, noted at the first zoom.
     std::optional<QFont> m_menuFont;
     bool m_menuFontOwn = false;
-    void openCentred(gui::Window *window);
     QString activeToolPage() const;
 
     QPointer<HelpWindow> m_help;

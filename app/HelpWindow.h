@@ -13,7 +13,7 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
-    // Shows the page of that name ("index", "cycloid", "parabola", "lissajous", "cosphi").
+    // Shows the page of that name: "index" or a tool's page (ToolEntry::manualPage).
     void showPage(const QString &page);
     QString page() const;
     QTextBrowser *browser() const { return m_browser; }

@@ -1,17 +1,13 @@
 #include "AbortLatency.h"
 
 #include "ResultTable.h"
+#include "ToolCases.h"
 #include "ToolWindows.h"
 
 #include <gui/PushButton.h>
 #include <gui/Sleep.h>
-#include <tools/cosphi/ccCosPhi.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
 
 #include <QCoreApplication>
-#include <canvas/CanvasColours.h>
 #include <functional>
 
 namespace {
@@ -42,18 +38,6 @@ void clickDuringEvents(QAbstractButton *button, std::function<void()> noteMoment
         Qt::QueuedConnection);
 }
 
-// The rightmost column of the image that has a pixel of the colour, or -1.
-int lastColumnWith(const QImage &image, QRgb colour)
-{
-    for (int x = image.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) == colour)
-                return x;
-        }
-    }
-    return -1;
-}
-
 // Steps drawn after the click, or -1 when the click never arrived.
 int stepsAfterClick(const AbortCase &abort)
 {
@@ -69,34 +53,23 @@ int stepsAfterClick(const AbortCase &abort)
     return atClick < 0 ? -1 : abort.progress(pauses) - atClick;
 }
 
-template <class W> AbortCase drawingOf(AppShell *shell, void (AppShell::*command)())
-{
-    W *window = openTool<W>(shell, command);
-    return { {}, {}, window, [window] { window->PBZeichnen(); }, [](int pauses) { return pauses; }, 0 };
-}
-
-// The cycloid and the Lissajous window pause once per step; the cos-phi canvas only every tenth
-// column, so its progress is read from the voltage wave on the canvas.
+// Every tool with an "Abbruch" case, each in a window of its own, in the order of the registry.
 QList<AbortCase> abortCases(AppShell *shell)
 {
-    AbortCase cycloid = drawingOf<dtaCycloide>(shell, &AppShell::Cycloide);
-    cycloid.name = QStringLiteral("cycloid: segments drawn after \"Abbruch\"");
-    cycloid.unit = QStringLiteral("segment");
-    cycloid.clickAt = 500;
-
-    AbortCase lissajous = drawingOf<dtaLissajous>(shell, &AppShell::Lissajous);
-    lissajous.name = QStringLiteral("Lissajous: figures drawn after \"Abbruch\"");
-    lissajous.unit = QStringLiteral("figure");
-    lissajous.clickAt = 20;
-
-    AbortCase cosPhi = drawingOf<dtaCosPhi>(shell, &AppShell::CosPhi);
-    cosPhi.name = QStringLiteral("cos-phi: columns drawn after \"Abbruch\"");
-    cosPhi.unit = QStringLiteral("column");
-    cosPhi.clickAt = 30;
-    const ccCosPhi *canvas = cosPhi.window->client()->findChild<ccCosPhi *>();
-    cosPhi.progress
-        = [canvas](int) { return lastColumnWith(canvas->surface(), CanvasColours::Voltage.rgb()); };
-    return { cycloid, lissajous, cosPhi };
+    QList<AbortCase> cases;
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        for (const AbortSetup &setup : toolCases(tool.id).aborts) {
+            ToolWindow *window = shell->openTool(tool);
+            const auto progress = setup.progress;
+            cases.append({ setup.name, setup.unit, window,
+                [window] { QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection); },
+                progress ? std::function<int(int)>(
+                    [progress, window](int pauses) { return progress(pauses, window); })
+                         : std::function<int(int)>([](int pauses) { return pauses; }),
+                setup.clickAt });
+        }
+    }
+    return cases;
 }
 
 } // namespace

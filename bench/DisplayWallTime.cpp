@@ -121,7 +121,7 @@ void measureDrawing(const DrawingCase &drawing, int rounds, ResultTable &table)
 // The cycloid window set as the user sets it: epicycloid, 200 runs, pause 0, no circles.
 dtaCycloide *openLongEpicycloid(AppShell *shell)
 {
-    auto *window = openTool<dtaCycloide>(shell, &AppShell::Cycloide);
+    auto *window = openTool<dtaCycloide>(shell, "cycloid");
     window->findChild<gui::CheckBox *>(QStringLiteral("chkRollkreis"))->Checked(false);
     window->findChild<gui::CheckBox *>(QStringLiteral("chkFestkreis"))->Checked(false);
     window->findChild<gui::RadioButton *>(QStringLiteral("rbOutside"))->Pressed(true);

@@ -5,10 +5,6 @@
 #include "ToolWindows.h"
 
 #include <gui/Sleep.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
-#include <tools/parabola/dtaParabel.h>
 
 #include <functional>
 
@@ -17,11 +13,12 @@ namespace {
 constexpr double LimitMegabytes = 2;
 constexpr int WarmUpCycles = 20;
 
-template <class W> std::function<void()> cycleOf(AppShell *shell, void (AppShell::*command)())
+// Opens the tool, draws with its start values and closes it.
+std::function<void()> cycleOf(AppShell *shell, const ToolEntry &tool)
 {
-    return [shell, command] {
-        W *window = openTool<W>(shell, command);
-        window->PBZeichnen();
+    return [shell, &tool] {
+        ToolWindow *window = shell->openTool(tool);
+        QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection);
         closeTool(window);
     };
 }
@@ -38,9 +35,9 @@ void measureMemoryCycles(AppShell *shell, int cycles, ResultTable &table)
 {
     // The pauses are skipped: what is measured is memory, not time.
     gui::setSleepFunction([](int) {});
-    const QList<std::function<void()>> tools { cycleOf<dtaCycloide>(shell, &AppShell::Cycloide),
-        cycleOf<dtaParabel>(shell, &AppShell::Parabel), cycleOf<dtaLissajous>(shell, &AppShell::Lissajous),
-        cycleOf<dtaCosPhi>(shell, &AppShell::CosPhi) };
+    QList<std::function<void()>> tools;
+    for (const ToolEntry &tool : ToolRegistry::all())
+        tools.append(cycleOf(shell, tool));
     runCycles(tools, WarmUpCycles);
     const double before = static_cast<double>(residentKilobytes()) / 1024;
     runCycles(tools, cycles);

@@ -28,7 +28,7 @@ void chooseEpicycloidWithoutCircles(dtaCycloide *window)
 
 void measurePacing(AppShell *shell, int rounds, ResultTable &table)
 {
-    auto *window = openTool<dtaCycloide>(shell, &AppShell::Cycloide);
+    auto *window = openTool<dtaCycloide>(shell, "cycloid");
     chooseEpicycloidWithoutCircles(window);
     QList<double> seconds;
     for (int round = 0; round < rounds; ++round) {

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <app/AppShell.h>
+#include <canvas/ToolWindow.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <memory>
 
 // The program's shell and its tool windows as the benchmark drives them: the shell is made large
-// enough for every tool window to show whole, tools are opened through the shell's own commands.
+// enough for every tool window to show whole, tools are opened as their menu commands open them.
 std::unique_ptr<AppShell> openShell();
 
-// Runs the shell command and returns the tool window it opened (the newest of that class).
-template <class W> W *openTool(AppShell *shell, void (AppShell::*command)())
+// Opens the tool of that id (ToolRegistry) and returns its window.
+template <class W = ToolWindow> W *openTool(AppShell *shell, const char *id)
 {
-    (shell->*command)();
-    W *opened = nullptr;
-    for (gui::Window *window : shell->ownedWindows()) {
-        if (auto *tool = dynamic_cast<W *>(window))
-            opened = tool;
-    }
-    return opened;
+    return dynamic_cast<W *>(shell->openTool(*ToolRegistry::byId(QLatin1String(id))));
 }
 
 // Closes a tool window from the program and lets its deferred deletion run.

@@ -31,7 +31,7 @@ double switchTo(int percent)
 
 void measureZoomRedraw(AppShell *shell, int rounds, ResultTable &table)
 {
-    auto *window = openTool<dtaCycloide>(shell, &AppShell::Cycloide);
+    auto *window = openTool<dtaCycloide>(shell, "cycloid");
     auto *canvas = window->findChild<ccCycloide *>();
     // The new window's first repaint wipes the canvas; it comes before the drawing.
     settle();

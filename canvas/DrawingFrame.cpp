@@ -52,6 +52,21 @@ DrawingFrame::~DrawingFrame()
             window->Pointer(gui::PointerIdle);
 }
 
+void DrawingFrame::moveTo(QPointF point)
+{
+    gui::MoveToEx(m_dc, point.x(), point.y());
+}
+
+void DrawingFrame::lineTo(QPointF point)
+{
+    gui::LineTo(m_dc, point.x(), point.y());
+}
+
+void DrawingFrame::usePen(gui::HPEN pen)
+{
+    gui::SelectObject(m_dc, pen);
+}
+
 bool DrawingFrame::step()
 {
     gui::App::ApplicationExec(1);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFlags>
+#include <QPointF>
 #include <cstdint>
 #include <functional>
 
@@ -42,6 +43,13 @@ public:
     DrawingFrame &operator=(const DrawingFrame &) = delete;
 
     gui::HDC dc() const { return m_dc; }
+
+    // The drawing's lines, in the canvas's own coordinates: where the next line starts, and a line
+    // from there to the point, which is where the one after starts.
+    void moveTo(QPointF point);
+    void lineTo(QPointF point);
+    // The lines from here on take this pen, one that the canvas keeps.
+    void usePen(gui::HPEN pen);
 
     // Puts what was drawn on the screen, lets the program handle every waiting event and answers
     // whether the drawing goes on: not when lWeiter went down, the window is closing, or a newer

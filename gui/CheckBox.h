@@ -14,6 +14,12 @@ public:
 
     bool Checked() const { return isChecked(); }
     void Checked(bool checked) { setChecked(checked); }
+
+    bool holdsSetting() const override { return true; }
+    QVariant usableSetting(const QVariant &value, QString &problem) const override
+    {
+        return usableState(value, problem);
+    }
 };
 
 } // namespace gui

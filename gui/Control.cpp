@@ -3,6 +3,7 @@
 #include "Events.h"
 #include "Window.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace gui {
@@ -40,6 +41,24 @@ void Control::Disable()
 void Control::Font(const QFont &font)
 {
     m_self->setFont(font);
+}
+
+QVariant Control::usableSetting(const QVariant &, QString &problem) const
+{
+    problem = QCoreApplication::translate("gui::Control", "hält keine Einstellung");
+    return {};
+}
+
+QVariant Control::usableState(const QVariant &value, QString &problem)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value;
+    const QString text = value.toString();
+    if (value.typeId() == QMetaType::QString
+        && (text == QLatin1String("true") || text == QLatin1String("false")))
+        return text == QLatin1String("true");
+    problem = QCoreApplication::translate("gui::Control", "„%1“ ist weder an noch aus").arg(text);
+    return {};
 }
 
 } // namespace gui

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -27,6 +28,17 @@ public:
     void Enable();
     void Disable();
     void Font(const QFont &font);
+
+    // Whether the control holds one of its window's settings (WindowSettings): its value is its
+    // widget's user property.
+    virtual bool holdsSetting() const { return false; }
+    // The value as the control's user property takes it, or an invalid value and in `problem` why the
+    // control cannot hold it.
+    virtual QVariant usableSetting(const QVariant &value, QString &problem) const;
+
+protected:
+    // A check state: a truth value, or its text "true" or "false".
+    static QVariant usableState(const QVariant &value, QString &problem);
 
 private:
     QWidget *m_self;

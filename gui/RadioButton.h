@@ -17,8 +17,19 @@ public:
     bool Pressed() const { return isChecked(); }
     void Pressed(bool pressed) { setChecked(pressed); }
 
+    // A button of a RadioButtonGroup is part of the group's setting, not one of its own.
+    bool holdsSetting() const override { return !m_inValueGroup; }
+    void setInValueGroup(bool in) { m_inValueGroup = in; }
+    QVariant usableSetting(const QVariant &value, QString &problem) const override
+    {
+        return usableState(value, problem);
+    }
+
 protected:
     void nextCheckState() override;
+
+private:
+    bool m_inValueGroup = false;
 };
 
 } // namespace gui

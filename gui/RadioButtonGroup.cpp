@@ -2,6 +2,9 @@
 
 #include "RadioButton.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace gui {
 
 RadioButtonGroup::RadioButtonGroup(QWidget *parent)
@@ -12,6 +15,8 @@ RadioButtonGroup::RadioButtonGroup(QWidget *parent)
 void RadioButtonGroup::FillUsing(const QList<QPair<RadioButton *, QString>> &buttons)
 {
     m_buttons = buttons;
+    for (const auto &entry : buttons)
+        entry.first->setInValueGroup(true);
 }
 
 QString RadioButtonGroup::Value() const
@@ -27,6 +32,19 @@ void RadioButtonGroup::Value(const QString &value)
 {
     for (const auto &[button, buttonValue] : m_buttons)
         button->Pressed(buttonValue == value);
+}
+
+QVariant RadioButtonGroup::usableSetting(const QVariant &value, QString &problem) const
+{
+    const QString text = value.toString();
+    QStringList values;
+    for (const auto &entry : m_buttons)
+        values.append(entry.second);
+    if (value.typeId() == QMetaType::QString && (text.isEmpty() || values.contains(text)))
+        return text;
+    problem = QCoreApplication::translate("gui::Control", "„%1“ ist keine der Wahlen %2")
+                  .arg(text, values.join(QStringLiteral(", ")));
+    return {};
 }
 
 } // namespace gui

@@ -102,8 +102,12 @@ void ShellWindow::Size(QSize size)
 
 void ShellWindow::runCommand(int id)
 {
-    const QString name = m_menu ? m_menu->commandName(id) : QString();
-    if (name.isEmpty())
+    runCommand(m_menu ? m_menu->commandName(id) : QString());
+}
+
+void ShellWindow::runCommand(const QString &name)
+{
+    if (name.isEmpty() || runOwnCommand(name))
         return;
     const QByteArray method = name.toLatin1();
     if (metaObject()->indexOfMethod(method + "()") >= 0) {

@@ -33,12 +33,17 @@ public:
     void Size(QSize size);
     using Window::Size;
 
-    // Runs a menu command: the shell's invokable method of the command's name, or else a new window
-    // of the class of that name, owned by the shell and shown.
+    // Runs a menu command: the shell's own answer to the command's name (runOwnCommand), else its
+    // invokable method of that name, or else a new window of the class of that name, owned by the
+    // shell and shown.
     void runCommand(int id);
+    void runCommand(const QString &name);
     QList<Window *> ownedWindows() const;
 
 protected:
+    // Answers a command by its name where the program keeps a list of them; false leaves it to the
+    // methods and classes of that name.
+    virtual bool runOwnCommand(const QString &) { return false; }
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -2,6 +2,9 @@
 
 #include "NumberFromText.h"
 
+#include <QCoreApplication>
+#include <QValidator>
+
 namespace gui {
 
 SingleLineEdit::SingleLineEdit(QWidget *parent)
@@ -25,6 +28,28 @@ void SingleLineEdit::Background(const QColor &color)
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
+}
+
+QVariant SingleLineEdit::usableSetting(const QVariant &value, QString &problem) const
+{
+    const QString text = value.toString();
+    const auto refuse = [&problem, &text](const char *reason) {
+        problem = QCoreApplication::translate("gui::Control", reason).arg(text);
+        return QVariant();
+    };
+    if (value.typeId() != QMetaType::QString)
+        return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ ist kein Text"));
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ hat mehr als eine Zeile"));
+    if (text.size() > maxLength())
+        return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ ist länger, als das Feld fasst"));
+    if (const QValidator *check = validator()) {
+        QString typed = text;
+        int position = static_cast<int>(typed.size());
+        if (check->validate(typed, position) == QValidator::Invalid)
+            return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ nimmt das Feld nicht an"));
+    }
+    return text;
 }
 
 } // namespace gui

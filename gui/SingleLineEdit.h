@@ -17,6 +17,11 @@ public:
     int Value() const;
     void Value(int value);
     void Background(const QColor &color);
+
+    bool holdsSetting() const override { return true; }
+    // A text as typing could leave it in the field: one line, within the field's length, and one its
+    // validator does not refuse. A read-only field takes it as the program writes it.
+    QVariant usableSetting(const QVariant &value, QString &problem) const override;
 };
 
 } // namespace gui

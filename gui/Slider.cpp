@@ -2,6 +2,7 @@
 
 #include "Window.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace gui {
@@ -32,6 +33,28 @@ void Slider::ThumbPosition(int position)
 {
     const QSignalBlocker blocker(this);
     setValue(position);
+}
+
+QVariant Slider::usableSetting(const QVariant &value, QString &problem) const
+{
+    bool whole = false;
+    const int position = value.toInt(&whole);
+    const int type = value.typeId();
+    const bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::QString
+        || (type == QMetaType::Double && value.toDouble() == position);
+    if (!whole || !number) {
+        problem
+            = QCoreApplication::translate("gui::Control", "„%1“ ist keine ganze Zahl").arg(value.toString());
+        return {};
+    }
+    if (position < minimum() || position > maximum()) {
+        problem = QCoreApplication::translate("gui::Control", "%1 liegt nicht zwischen %2 und %3")
+                      .arg(position)
+                      .arg(minimum())
+                      .arg(maximum());
+        return {};
+    }
+    return position;
 }
 
 } // namespace gui

@@ -19,6 +19,10 @@ public:
     void ThumbPosition(int position);
     void BlockSize(int size) { setPageStep(size); }
     int BlockSize() const { return pageStep(); }
+
+    bool holdsSetting() const override { return true; }
+    // A whole number within the slider's range.
+    QVariant usableSetting(const QVariant &value, QString &problem) const override;
 };
 
 class VerticalSlider : public Slider {

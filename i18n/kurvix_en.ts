@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>gui::Control</name>
+    <message>
+        <source>hält keine Einstellung</source>
+        <translation>holds no setting</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder an noch aus</source>
+        <translation>“%1” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Wahlen %2</source>
+        <translation>“%1” is none of the choices %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Text</source>
+        <translation>“%1” is no text</translation>
+    </message>
+    <message>
+        <source>„%1“ hat mehr als eine Zeile</source>
+        <translation>“%1” has more than one line</translation>
+    </message>
+    <message>
+        <source>„%1“ ist länger, als das Feld fasst</source>
+        <translation>“%1” is longer than the field holds</translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt das Feld nicht an</source>
+        <translation>the field does not take “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl</source>
+        <translation>“%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 liegt nicht zwischen %2 und %3</source>
+        <translation>%1 is not between %2 and %3</translation>
+    </message>
+    <message>
+        <source>kein Feld mit Einstellung</source>
+        <translation>no field with a setting</translation>
+    </message>
+</context>
+<context>
     <name>gui::VerticalSpinner</name>
     <message>
         <source>%1 erhöhen</source>

@@ -6,6 +6,7 @@
 #include <gui/App.h>
 #include <gui/DataWindow.h>
 #include <gui/Sleep.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,11 +65,11 @@ void close(gui::Window *tool)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Opens a tool through the shell's command, lets `use` work it as a user would and take the picture,
-// and closes it again.
-void shoot(AppShell *shell, void (AppShell::*command)(), const std::function<void(gui::Window *)> &use)
+// Opens the tool of that id as its menu command does, lets `use` work it as a user would and take the
+// picture, and closes it again.
+void shoot(AppShell *shell, const char *id, const std::function<void(gui::Window *)> &use)
 {
-    (shell->*command)();
+    shell->openTool(*ToolRegistry::byId(QLatin1String(id)));
     gui::Window *tool = newestTool(shell);
     gui::App::ApplicationExec(1);
     use(tool);
@@ -102,12 +103,12 @@ int main(int argc, char **argv)
 
     // The cycloid with the window's start values: rolling circle and ten runs.
     AppShell *frame = shell.get();
-    shoot(frame, &AppShell::Cycloide, [&](gui::Window *tool) {
+    shoot(frame, "cycloid", [&](gui::Window *tool) {
         click(tool, "PBZeichnen");
         save(frame, QStringLiteral("cycloide"));
     });
     // The start values draw a line on the axis; a = 1 and c = 1 show a parabola.
-    shoot(frame, &AppShell::Parabel, [&](gui::Window *tool) {
+    shoot(frame, "parabola", [&](gui::Window *tool) {
         type(tool, "SLEA", QStringLiteral("1"));
         type(tool, "SLEC", QStringLiteral("1"));
         click(tool, "PBZeichnen");
@@ -115,7 +116,7 @@ int main(int argc, char **argv)
     });
     // The animation with its start values; the picture is taken during one figure's pause, then the
     // animation is stopped as "Abbruch" does.
-    shoot(frame, &AppShell::Lissajous, [&](gui::Window *tool) {
+    shoot(frame, "lissajous", [&](gui::Window *tool) {
         int pauses = 0;
         onPause = [&] {
             if (++pauses != LissajousFigure)
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
         onPause = nullptr;
     });
     // Voltage, current and power of the ideal coil: the reactive power swings about the axis.
-    shoot(frame, &AppShell::CosPhi, [&](gui::Window *tool) {
+    shoot(frame, "cosphi", [&](gui::Window *tool) {
         click(tool, "chkStrom");
         click(tool, "chkLeistung");
         click(tool, "rbSpule");

@@ -2,10 +2,8 @@
 
 #include "SleepRecorder.h"
 
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
-#include <tools/parabola/dtaParabel.h>
+#include <canvas/ToolWindow.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -14,19 +12,18 @@ namespace toolwindows {
 
 QStringList names()
 {
-    return { QStringLiteral("dtaCycloide"), QStringLiteral("dtaParabel"), QStringLiteral("dtaLissajous"),
-        QStringLiteral("dtaCosPhi") };
+    QStringList ids;
+    for (const ToolEntry &tool : ToolRegistry::all())
+        ids.append(tool.id);
+    return ids;
 }
 
-gui::Window *create(const QString &name, gui::Window *owner)
+gui::Window *create(const QString &id, gui::Window *owner)
 {
-    if (name == QLatin1String("dtaCycloide"))
-        return gui::Window::create<dtaCycloide>(owner);
-    if (name == QLatin1String("dtaParabel"))
-        return gui::Window::create<dtaParabel>(owner);
-    if (name == QLatin1String("dtaLissajous"))
-        return gui::Window::create<dtaLissajous>(owner);
-    return gui::Window::create<dtaCosPhi>(owner);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    if (!tool)
+        qFatal("no tool %s", qPrintable(id));
+    return tool->create(owner);
 }
 
 ccOszillograph *canvasOf(const gui::Window *window)

@@ -8,11 +8,12 @@
 #include <QWidget>
 #include <functional>
 
-// The four tool windows by name, and their canvas, as the tests that go through all of them need.
+// The tool windows by their tools' ids (ToolRegistry), and their canvas, as the tests that go through
+// all of them need.
 namespace toolwindows {
 
 QStringList names();
-gui::Window *create(const QString &name, gui::Window *owner = nullptr);
+gui::Window *create(const QString &id, gui::Window *owner = nullptr);
 // The window's one canvas.
 ccOszillograph *canvasOf(const gui::Window *window);
 // Runs the window's "Zeichnen" with the values it opened with, pauses not slept, to its end;

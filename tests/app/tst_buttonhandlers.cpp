@@ -1,9 +1,7 @@
 #include <app/Info.h>
+#include <canvas/ToolWindow.h>
 #include <gui/PushButton.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
-#include <tools/parabola/dtaParabel.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QTest>
 
@@ -21,21 +19,17 @@ private slots:
 void ButtonHandlersTest::everyPushButtonHasItsHandler_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : { "dtaCycloide", "dtaParabel", "dtaLissajous", "dtaCosPhi", "Info" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.id;
+    QTest::newRow("Info") << QStringLiteral("Info");
 }
 
 namespace {
+// A tool's window by its id, else the about dialog.
 gui::Window *createWindow(const QString &name)
 {
-    if (name == QLatin1String("dtaCycloide"))
-        return gui::Window::create<dtaCycloide>(nullptr);
-    if (name == QLatin1String("dtaParabel"))
-        return gui::Window::create<dtaParabel>(nullptr);
-    if (name == QLatin1String("dtaLissajous"))
-        return gui::Window::create<dtaLissajous>(nullptr);
-    if (name == QLatin1String("dtaCosPhi"))
-        return gui::Window::create<dtaCosPhi>(nullptr);
+    if (const ToolEntry *tool = ToolRegistry::byId(name))
+        return tool->create(nullptr);
     return gui::Window::create<Info>(nullptr);
 }
 } // namespace

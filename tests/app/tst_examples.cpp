@@ -163,7 +163,7 @@ void ExamplesTest::cleanup()
 
 ccOszillograph *ExamplesTest::openTool(const QString &command)
 {
-    QMetaObject::invokeMethod(shell, qPrintable(command));
+    shell->runCommand(command);
     QCoreApplication::processEvents();
     return shell->ownedWindows().last()->client()->findChild<ccOszillograph *>();
 }

@@ -2,13 +2,16 @@
 #include <app/HelpWindow.h>
 #include <app/Language.h>
 #include <app/MachineFigures.h>
+#include <canvas/ToolWindow.h>
+#include <canvas/ccOszillograph.h>
 #include <gui/Sleep.h>
 #include <gui/VerticalSpinner.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
+#include <tools/registry/ToolRegistry.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -128,49 +131,109 @@ void LanguageTest::rememberedChoiceWinsAtStart()
     QCOMPARE(Language::atStart(), system);
 }
 
+namespace {
+
+// Texts of controls that some tool window has, in both languages.
+struct ControlText {
+    const char *control;
+    QString german;
+    QString english;
+};
+
+QString upButtonName(const QWidget *spinner)
+{
+    return spinner->findChildren<QToolButton *>().first()->accessibleName();
+}
+
+} // namespace
+
+// Every tool window is open with its first example drawn; the switch changes every text of the menu
+// and the windows and keeps what is set in the windows and what the drawings left.
 void LanguageTest::switchingRetranslatesOpenWindowsAndKeepsTheirPicture()
 {
     const QStringList germanMenu = menuTexts();
-    shell->CosPhi();
-    auto *cosPhi = qobject_cast<dtaCosPhi *>(shell->mdiArea()->subWindowList().last()->widget());
-    QVERIFY(cosPhi);
-    shell->Cycloide();
-    auto *cycloid = qobject_cast<dtaCycloide *>(shell->mdiArea()->subWindowList().last()->widget());
-    QVERIFY(cycloid);
-    cycloid->ui.SLEDurchlauf->setText(QStringLiteral("1"));
-    cycloid->ui.SLEFest->setText(QStringLiteral("90"));
-    cycloid->PBZeichnen();
-    QCoreApplication::processEvents();
-    const QImage picture = cycloid->ui.CUS1->surface().copy();
-    const QString runDisplay = cycloid->ui.txtDurchlauf->text();
-    QVERIFY(!runDisplay.isEmpty());
+    struct Open {
+        const ToolEntry *tool;
+        ToolWindow *window;
+        QString caption;
+        gui::Settings settings;
+        QImage picture;
+        QString runDisplay;
+    };
+    QList<Open> opened;
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        ToolWindow *window = shell->openTool(tool);
+        QVERIFY(window->applyExample(tool.examples().first()).isEmpty());
+        QCoreApplication::processEvents();
+        const auto *run = window->findChild<QLabel *>(QStringLiteral("txtDurchlauf"));
+        opened.append({ &tool, window, window->Caption(), window->settings(),
+            window->findChild<ccOszillograph *>()->surface().copy(), run ? run->text() : QString() });
+        QVERIFY(!run || !run->text().isEmpty());
+    }
+    const QList<ControlText> texts {
+        { "PBAbbruch", QStringLiteral("Abbruch"), QStringLiteral("Stop") },
+        { "txtFest", QStringLiteral("Festkreis"), QStringLiteral("Fixed circle") },
+        { "chkMittelwert", QStringLiteral("Mittelwert P"), QStringLiteral("Mean P") },
+    };
+    const auto checkTexts = [&](QString ControlText::*language, const QString &fixedCircleUp) {
+        for (const ControlText &text : texts) {
+            int found = 0;
+            for (const Open &open : opened) {
+                if (const auto *button
+                    = open.window->findChild<QAbstractButton *>(QLatin1String(text.control))) {
+                    QCOMPARE(button->text(), text.*language);
+                    ++found;
+                } else if (const auto *label
+                    = open.window->findChild<QLabel *>(QLatin1String(text.control))) {
+                    QCOMPARE(label->text(), text.*language);
+                    ++found;
+                }
+            }
+            QVERIFY2(found > 0, text.control);
+        }
+        int spinners = 0;
+        for (const Open &open : opened) {
+            if (const auto *spinner
+                = open.window->findChild<gui::VerticalSpinner *>(QStringLiteral("vspFest"))) {
+                QCOMPARE(upButtonName(spinner), fixedCircleUp);
+                ++spinners;
+            }
+        }
+        QCOMPARE(spinners, 1);
+    };
 
     switchTo(QStringLiteral("en"));
     QVERIFY(shell->Caption().startsWith(QStringLiteral("Kurvix with Custom Controls")));
-    QCOMPARE(cycloid->Caption(), QStringLiteral("Cycloids"));
-    QCOMPARE(shell->mdiArea()->subWindowList().last()->windowTitle(), QStringLiteral("Cycloids"));
-    QCOMPARE(cycloid->ui.PBZeichnen->text(), QStringLiteral("Draw"));
-    QCOMPARE(cycloid->ui.PBAbbruch->text(), QStringLiteral("Stop"));
-    QCOMPARE(cycloid->ui.txtFest->text(), QStringLiteral("Fixed circle"));
     QCOMPARE(menuTexts().first(), QStringLiteral("E&xit\tALT+F4"));
     QVERIFY(menuTexts().contains(QStringLiteral("Manual\tF1")));
-    const auto *up = cycloid->ui.vspFest->findChildren<QToolButton *>().first();
-    QCOMPARE(up->accessibleName(), QStringLiteral("Increase Fixed circle"));
-    QCOMPARE(cycloid->ui.CUS1->examples().first(), QStringLiteral("Cardioid"));
+    checkTexts(&ControlText::english, QStringLiteral("Increase Fixed circle"));
+    for (const Open &open : opened) {
+        QVERIFY(open.window->Caption() != open.caption);
+        QCOMPARE(open.window->Caption(), open.tool->caption());
+        QCOMPARE(open.window->accessibleName(), open.tool->caption());
+        const auto *canvas = open.window->findChild<ccOszillograph *>();
+        QCOMPARE(canvas->examples().first(), open.tool->examples().first().title());
+        // What the user set and what the drawing left stay.
+        QCOMPARE(open.window->settings(), open.settings);
+        QCOMPARE(canvas->surface(), open.picture);
+        if (const auto *run = open.window->findChild<QLabel *>(QStringLiteral("txtDurchlauf")))
+            QCOMPARE(run->text(), open.runDisplay);
+    }
+    QCOMPARE(shell->mdiArea()->subWindowList().last()->windowTitle(), opened.last().tool->caption());
     QCOMPARE(
-        cosPhi->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"))->text(), QStringLiteral("Mean P"));
-    // What the user typed and what the drawing left stay.
-    QCOMPARE(cycloid->ui.SLEFest->text(), QStringLiteral("90"));
-    QCOMPARE(cycloid->ui.txtDurchlauf->text(), runDisplay);
-    QCOMPARE(cycloid->ui.CUS1->surface(), picture);
+        opened.first().window->findChild<ccOszillograph *>()->examples().first(), QStringLiteral("Cardioid"));
 
     switchTo(QStringLiteral("de"));
     QCOMPARE(menuTexts(), germanMenu);
-    QCOMPARE(cycloid->Caption(), QStringLiteral("Cycloiden"));
-    QCOMPARE(cycloid->ui.PBZeichnen->text(), QStringLiteral("Zeichnen"));
-    QCOMPARE(up->accessibleName(), QStringLiteral("Festkreis erhöhen"));
-    QCOMPARE(cycloid->ui.CUS1->examples().first(), QStringLiteral("Kardioide"));
-    QCOMPARE(cycloid->ui.CUS1->surface(), picture);
+    checkTexts(&ControlText::german, QStringLiteral("Festkreis erhöhen"));
+    for (const Open &open : opened) {
+        QCOMPARE(open.window->Caption(), open.caption);
+        QCOMPARE(open.window->findChild<ccOszillograph *>()->examples().first(),
+            open.tool->examples().first().title());
+        QCOMPARE(open.window->findChild<ccOszillograph *>()->surface(), open.picture);
+    }
+    QCOMPARE(opened.first().window->findChild<ccOszillograph *>()->examples().first(),
+        QStringLiteral("Kardioide"));
 }
 
 void LanguageTest::numbersFollowTheLanguage_data()
@@ -197,8 +260,9 @@ void LanguageTest::everyManualPageExistsInBothLanguages_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
     for (const char *language : { "de", "en" }) {
-        for (const char *page : { "index", "cycloid", "parabola", "lissajous", "cosphi" })
-            QTest::addRow("%s/%s", language, page) << language << page;
+        QTest::addRow("%s/index", language) << language << QStringLiteral("index");
+        for (const ToolEntry &tool : ToolRegistry::all())
+            QTest::addRow("%s/%s", language, qPrintable(tool.manualPage)) << language << tool.manualPage;
     }
 }
 
@@ -228,13 +292,15 @@ void LanguageTest::manualOpensAtTheActiveToolsPage()
     QCOMPARE(help->page(), QStringLiteral("index"));
     QVERIFY(!help->browser()->toPlainText().isEmpty());
 
-    shell->CosPhi();
-    shell->Anleitung();
-    QCOMPARE(help->page(), QStringLiteral("cosphi"));
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        shell->openTool(tool);
+        shell->Anleitung();
+        QCOMPARE(help->page(), tool.manualPage);
+    }
     const QString german = help->browser()->toPlainText();
 
     switchTo(QStringLiteral("en"));
-    QCOMPARE(help->page(), QStringLiteral("cosphi"));
+    QCOMPARE(help->page(), ToolRegistry::all().last().manualPage);
     QCOMPARE(help->windowTitle(), QStringLiteral("Kurvix – Manual"));
     QVERIFY(help->browser()->toPlainText() != german);
 }

@@ -58,7 +58,7 @@ void MeasuringTest::cleanup()
 
 ccOszillograph *MeasuringTest::openTool(const char *command)
 {
-    QMetaObject::invokeMethod(shell, command);
+    shell->runCommand(QLatin1String(command));
     gui::Window *window = shell->ownedWindows().last();
     auto *canvas = window->client()->findChild<ccOszillograph *>();
     canvas->setLocale(QLocale(QLocale::German));

@@ -129,12 +129,13 @@ void PlacementTest::toolOpensNormalAndCentredBesideAMaximisedOne()
     QVERIFY(QTest::qWaitForWindowExposed(shell));
     QMdiArea *area = shell->mdiArea();
 
-    QVERIFY(QMetaObject::invokeMethod(shell, maximise.toLatin1().constData()));
+    shell->runCommand(maximise);
+    QCOMPARE(area->subWindowList().size(), 1);
     QMdiSubWindow *maximised = area->subWindowList().last();
     maximised->showMaximized(); // what the cos-phi command does, or the user with the maximise button
     QVERIFY(maximised->isMaximized());
 
-    QVERIFY(QMetaObject::invokeMethod(shell, command.toLatin1().constData()));
+    shell->runCommand(command);
     QCoreApplication::processEvents();
     QCOMPARE(area->subWindowList().size(), 2);
     QMdiSubWindow *opened = area->subWindowList().last();

@@ -89,7 +89,7 @@ void ToolPicturesTest::defaultDrawingAsSvgAndPdf()
     ccOszillograph *canvas = toolwindows::canvasOf(window);
     QVERIFY(canvas);
     bool checked = false;
-    const bool inPause = tool == QLatin1String("dtaLissajous");
+    const bool inPause = tool == QLatin1String("lissajous");
     toolwindows::drawDefault(window, [&] {
         if (inPause) {
             checkVectorPictures(canvas, folder.path(), tool);

@@ -174,7 +174,7 @@ void ZoomTest::cleanup()
 
 gui::Window *ZoomTest::open(const QString &command)
 {
-    QMetaObject::invokeMethod(shell, command.toLatin1().constData(), Qt::DirectConnection);
+    shell->runCommand(command);
     QCoreApplication::processEvents();
     const QList<gui::Window *> windows = shell->ownedWindows();
     return windows.isEmpty() ? nullptr : windows.last();

@@ -8,6 +8,7 @@
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/ccCycloide.h>
 #include <tools/cycloid/dtaCycloide.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <gui/CheckBox.h>
 #include <gui/FixedText.h>
@@ -165,7 +166,7 @@ void CycloidWindowTest::cleanup()
 
 Cycloid CycloidWindowTest::open()
 {
-    shell->Cycloide();
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("cycloid")));
     auto *window = dynamic_cast<dtaCycloide *>(shell->ownedWindows().last());
     QCoreApplication::processEvents(); // the canvas's first repaint
     return Cycloid(window);
@@ -173,8 +174,8 @@ Cycloid CycloidWindowTest::open()
 
 void CycloidWindowTest::shellCommandOpensCentredWindows()
 {
-    shell->Cycloide();
-    shell->Cycloide();
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("cycloid")));
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("cycloid")));
     const QList<gui::Window *> windows = shell->ownedWindows();
     QCOMPARE(windows.size(), 2);
     QVERIFY(windows.at(0) != windows.at(1));

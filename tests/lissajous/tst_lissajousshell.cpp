@@ -3,6 +3,7 @@
 #include <app/AppShell.h>
 #include <app/funApp.h>
 #include <tools/lissajous/dtaLissajous.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <gui/PushButton.h>
 #include <gui/SingleLineEdit.h>
@@ -74,7 +75,7 @@ void LissajousShellTest::menuCommandOpensACentredWindow()
 // shell once the click handler has returned.
 void LissajousShellTest::appendeEndsARunningAnimation()
 {
-    shell->Lissajous();
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("lissajous")));
     QPointer<dtaLissajous> window = lissajousWindows(shell).first();
     int figure = 0;
     SleepRecorder sleeper([&](int) {

@@ -3,6 +3,7 @@
 #include <app/AppShell.h>
 #include <gui/App.h>
 #include <tools/parabola/dtaParabel.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QPointer>
 #include <QTest>
@@ -15,7 +16,7 @@ inline bool openParabelWindow(QPointer<AppShell> &shell, QPointer<dtaParabel> &w
     shell = gui::Window::create<AppShell>();
     shell->resize(1000, 800);
     shell->show();
-    shell->Parabel();
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("parabola")));
     window = dynamic_cast<dtaParabel *>(shell->ownedWindows().last());
     if (!window)
         return false;

@@ -5,6 +5,7 @@
 #include <app/AppShell.h>
 #include <app/funApp.h>
 #include <tools/parabola/dtaParabel.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <gui/App.h>
 #include <gui/CheckBox.h>
@@ -77,7 +78,7 @@ void dtaParabelTest::cleanup()
 
 void dtaParabelTest::shellOpensCentredWindows()
 {
-    shell->Parabel();
+    shell->openTool(*ToolRegistry::byId(QStringLiteral("parabola")));
     const QList<gui::Window *> windows = shell->ownedWindows();
     QCOMPARE(windows.size(), 2);
     for (gui::Window *w : windows) {

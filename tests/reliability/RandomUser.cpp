@@ -13,10 +13,7 @@
 #include <gui/Sleep.h>
 #include <gui/Slider.h>
 #include <gui/VerticalSpinner.h>
-#include <tools/cosphi/dtaCosPhi.h>
-#include <tools/cycloid/dtaCycloide.h>
-#include <tools/lissajous/dtaLissajous.h>
-#include <tools/parabola/dtaParabel.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +39,6 @@ constexpr int CircleSegments = 722;
 constexpr int LinesKept = 60;
 
 const int CommandAppende = 975;
-const int CommandCycloide = 976;
-const int CommandParabel = 977;
-const int CommandLissajous = 978;
-const int CommandCosPhi = 979;
 const int CommandInfo = 981;
 
 // What a careless or hostile user types: no number, signs alone, the ends of the 32-bit range and
@@ -335,7 +328,7 @@ void RandomUser::checkStopBound(const Frame &frame, const QString &when)
         return;
     const int passes = frame.ownPasses - frame.passesAtStop;
     const int sleeps = frame.ownSleeps - frame.sleepsAtStop;
-    const bool cycloid = frame.window && qobject_cast<dtaCycloide *>(frame.window.data());
+    const bool cycloid = frame.window && ToolRegistry::of(frame.window.data()) == &entryOf(Tool::Cycloid);
     const int allowedSleeps = (cycloid ? CircleSegments : 0) + PassesAfterStop;
     if (passes > PassesAfterStop || sleeps > allowedSleeps)
         fail(QStringLiteral("\"%1\" goes on %2 event passes and %3 pauses after %4 asked it to stop (%5)")
@@ -512,9 +505,9 @@ void RandomUser::shellAction()
 
 void RandomUser::openWindow(Tool tool)
 {
-    const int ids[] = { CommandCycloide, CommandParabel, CommandLissajous, CommandCosPhi };
+    const ToolEntry &entry = entryOf(tool);
     QList<gui::Window *> before = m_shell->ownedWindows();
-    QAction *command = commandAction(m_shell, ids[int(tool)]);
+    QAction *command = m_shell->findChild<QAction *>(entry.command);
     perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
 
     QList<gui::Window *> added;
@@ -525,11 +518,7 @@ void RandomUser::openWindow(Tool tool)
     if (added.size() != 1)
         fail(QStringLiteral("menu %1 opened %2 windows").arg(command->text()).arg(added.size()));
     auto *window = dynamic_cast<gui::DataWindow *>(added.first());
-    const bool right = (tool == Tool::Cycloid && qobject_cast<dtaCycloide *>(window))
-        || (tool == Tool::Parabola && qobject_cast<dtaParabel *>(window))
-        || (tool == Tool::Lissajous && qobject_cast<dtaLissajous *>(window))
-        || (tool == Tool::CosPhi && qobject_cast<dtaCosPhi *>(window));
-    if (!right)
+    if (ToolRegistry::of(window) != &entry)
         fail(QStringLiteral("menu %1 opened the wrong window").arg(command->text()));
     if (!window->frame()->isVisible())
         fail(QStringLiteral("menu %1 opened a window that is not shown").arg(command->text()));
@@ -940,19 +929,15 @@ QString RandomUser::nameOf(const ToolWindow &tool) const
     return QStringLiteral("%1 #%2").arg(toolName(tool.tool)).arg(tool.number);
 }
 
+// The tools are in the order of the registry.
+const ToolEntry &RandomUser::entryOf(Tool tool)
+{
+    return ToolRegistry::all().at(int(tool));
+}
+
 QString RandomUser::toolName(Tool tool)
 {
-    switch (tool) {
-    case Tool::Cycloid:
-        return QStringLiteral("cycloid");
-    case Tool::Parabola:
-        return QStringLiteral("parabola");
-    case Tool::Lissajous:
-        return QStringLiteral("Lissajous");
-    case Tool::CosPhi:
-        return QStringLiteral("cos-phi");
-    }
-    return {};
+    return entryOf(tool).id;
 }
 
 int RandomUser::random(int low, int high)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AppShell;
+struct ToolEntry;
 class QAbstractButton;
 class QWidget;
 
@@ -57,6 +58,7 @@ public:
     qint64 passes() const { return m_passes; }
 
 private:
+    // The tools in the order of the registry (ToolRegistry).
     enum class Tool { Cycloid, Parabola, Lissajous, CosPhi };
 
     struct ToolWindow {
@@ -148,6 +150,7 @@ private:
     bool mayDraw(const ToolWindow &tool, const QWidget *control) const;
     QString nameOf(const ToolWindow &tool) const;
     static QString toolName(Tool tool);
+    static const ToolEntry &entryOf(Tool tool);
 
     int random(int low, int high);
     bool chance(double probability);

@@ -1,12 +1,10 @@
 #include "SleepRecorder.h"
 
 #include <app/AppShell.h>
-#include <gui/CheckBox.h>
+#include <canvas/ToolWindow.h>
 #include <gui/DataWindow.h>
 #include <gui/PushButton.h>
-#include <gui/RadioButton.h>
-#include <gui/SingleLineEdit.h>
-#include <gui/Slider.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QPointer>
 #include <QTest>
@@ -22,7 +20,6 @@ namespace {
 constexpr int Rounds = 500;
 
 enum class Ending { Complete, Abbruch, Closed, NoDrawing };
-enum Tool { Cycloid, Parabola, Lissajous, CosPhi };
 
 // How the drawing of a round ends; most rounds stop early, so that 500 rounds stay quick.
 Ending endingOf(int round)
@@ -53,30 +50,34 @@ void runDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Small numbers for a drawing that is quick to the end, and varied kinds and circles, so that every
-// pen and context of the tool is taken and given back.
-void prepareCycloid(gui::DataWindow *window, int round)
+// Small numbers for a drawing that is quick to the end, and varied kinds, circles and waves, so that
+// every pen and context of the tool is taken and given back. Each window takes the values of the
+// controls it has; the circles take 361 segments each, and a few rounds draw them.
+gui::Settings quickRound(const ToolWindow *window, int round)
 {
-    control<gui::SingleLineEdit>(window, "SLEPause")->TextValue(QStringLiteral("0"));
-    control<gui::SingleLineEdit>(window, "SLEDurchlauf")->TextValue(QStringLiteral("0"));
-    const char *kinds[] = { "rbPlane", "rbOutside", "rbInside" };
-    control<gui::RadioButton>(window, kinds[round % 3])->click();
-    // The circles take 361 segments each; a few rounds draw them.
     const bool circles = round % 25 == 0;
-    control<gui::CheckBox>(window, "chkRollkreis")->Checked(circles);
-    control<gui::CheckBox>(window, "chkFestkreis")->Checked(circles);
-}
-
-void prepareLissajous(gui::DataWindow *window, int)
-{
-    control<gui::SingleLineEdit>(window, "SLEKreise")->TextValue(QStringLiteral("0"));
-}
-
-void prepareCosPhi(gui::DataWindow *window, int round)
-{
-    control<gui::Slider>(window, "hslSpeed")->ThumbPosition(0);
-    control<gui::CheckBox>(window, "chkStrom")->Checked(round % 2 == 0);
-    control<gui::CheckBox>(window, "chkLeistung")->Checked(round % 3 != 0);
+    const gui::Settings all {
+        { QStringLiteral("SLEPause"), QStringLiteral("0") },
+        { QStringLiteral("SLEDurchlauf"), QStringLiteral("0") },
+        { QStringLiteral("chkRollkreis"), circles },
+        { QStringLiteral("chkFestkreis"), circles },
+        { QStringLiteral("SLEKreise"), QStringLiteral("0") },
+        { QStringLiteral("hslSpeed"), 0 },
+        { QStringLiteral("chkStrom"), round % 2 == 0 },
+        { QStringLiteral("chkLeistung"), round % 3 != 0 },
+    };
+    gui::Settings settings;
+    const gui::Settings own = window->settings();
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (own.contains(it.key()))
+            settings.insert(it.key(), it.value());
+    }
+    // Where the radio button group chooses among the cycloid kinds, each round takes the next one.
+    const QStringList kinds { QStringLiteral("rbPlane"), QStringLiteral("rbOutside"),
+        QStringLiteral("rbInside") };
+    if (kinds.contains(own.value(QStringLiteral("RBG1")).toString()))
+        settings.insert(QStringLiteral("RBG1"), kinds.at(round % 3));
+    return settings;
 }
 
 } // namespace
@@ -93,7 +94,7 @@ private slots:
     void openDrawAndCloseEveryTool();
 
 private:
-    gui::DataWindow *open(Tool tool);
+    ToolWindow *open(const ToolEntry &tool);
     QPointer<AppShell> shell;
 };
 
@@ -110,51 +111,32 @@ void LeaksTest::cleanup()
     delete shell.data();
 }
 
-gui::DataWindow *LeaksTest::open(Tool tool)
+ToolWindow *LeaksTest::open(const ToolEntry &tool)
 {
-    switch (tool) {
-    case Cycloid:
-        shell->Cycloide();
-        break;
-    case Parabola:
-        shell->Parabel();
-        break;
-    case Lissajous:
-        shell->Lissajous();
-        break;
-    case CosPhi:
-        shell->CosPhi();
-        break;
-    }
+    shell->openTool(tool);
     const QList<gui::Window *> windows = shell->ownedWindows();
-    return windows.size() == 1 ? dynamic_cast<gui::DataWindow *>(windows.first()) : nullptr;
+    return windows.size() == 1 ? dynamic_cast<ToolWindow *>(windows.first()) : nullptr;
 }
 
 void LeaksTest::openDrawAndCloseEveryTool_data()
 {
-    QTest::addColumn<int>("tool");
-    QTest::newRow("cycloid") << int(Cycloid);
-    QTest::newRow("parabola") << int(Parabola);
-    QTest::newRow("Lissajous") << int(Lissajous);
-    QTest::newRow("cos-phi") << int(CosPhi);
+    QTest::addColumn<QString>("tool");
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.id;
 }
 
 void LeaksTest::openDrawAndCloseEveryTool()
 {
-    QFETCH(int, tool);
+    QFETCH(QString, tool);
     SleepRecorder noWaiting;
     // Counted after the first round: the shell may make some objects once, on first need.
     qsizetype objectsAfterFirstRound = 0;
 
     for (int round = 0; round < Rounds; ++round) {
-        QPointer<gui::DataWindow> window = open(Tool(tool));
+        QPointer<ToolWindow> window = open(*ToolRegistry::byId(tool));
         QVERIFY2(window, "the command opened no window");
-        if (tool == Cycloid)
-            prepareCycloid(window, round);
-        else if (tool == Lissajous)
-            prepareLissajous(window, round);
-        else if (tool == CosPhi)
-            prepareCosPhi(window, round);
+        const QList<gui::SettingProblem> refused = window->applySettings(quickRound(window, round));
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.value(0).message()));
         auto *zeichnen = control<gui::PushButton>(window, "PBZeichnen");
         auto *abbruch = window->findChild<gui::PushButton *>(QStringLiteral("PBAbbruch"));
 

@@ -1,26 +1,23 @@
 #include "CosPhiExample.h"
 
-#include <QCoreApplication>
+namespace {
 
-QString CosPhiExample::title() const
+// As a slider moved by hand, the example leaves the circuit presets.
+ToolExample example(const char *name, int phasePosition)
 {
-    return QCoreApplication::translate("CosPhiExample", name);
+    return { "CosPhiExample", name,
+        { { QStringLiteral("hslPhase"), phasePosition }, { QStringLiteral("rbOhm"), false },
+            { QStringLiteral("rbSpule"), false }, { QStringLiteral("rbKondensator"), false },
+            { QStringLiteral("chkStrom"), true }, { QStringLiteral("chkLeistung"), true } } };
 }
+
+} // namespace
 
 // The phase slider counts hundredths of a quarter period: 50 is 45°.
-const QList<CosPhiExample> &CosPhiExample::all()
+QList<ToolExample> CosPhiExample::all()
 {
-    static const QList<CosPhiExample> examples {
-        { QT_TRANSLATE_NOOP("CosPhiExample", "45° induktiv"), -50 },
-        { QT_TRANSLATE_NOOP("CosPhiExample", "45° kapazitiv"), 50 },
+    return {
+        example(QT_TRANSLATE_NOOP("CosPhiExample", "45° induktiv"), -50),
+        example(QT_TRANSLATE_NOOP("CosPhiExample", "45° kapazitiv"), 50),
     };
-    return examples;
-}
-
-QStringList CosPhiExample::titles()
-{
-    QStringList names;
-    for (const CosPhiExample &example : all())
-        names.append(example.title());
-    return names;
 }

@@ -10,12 +10,12 @@
 namespace {
 
 // One vertical segment at column x from the curve's previous row to its new one.
-void drawSegment(gui::HDC dc, gui::HPEN pen, int x, double &previousRow, double row)
+void drawSegment(DrawingFrame &frame, gui::HPEN pen, int x, double &previousRow, double row)
 {
-    gui::SelectObject(dc, pen);
-    gui::MoveToEx(dc, x, previousRow);
+    frame.usePen(pen);
+    frame.moveTo(QPointF(x, previousRow));
     previousRow = row;
-    gui::LineTo(dc, x, previousRow);
+    frame.lineTo(QPointF(x, previousRow));
 }
 
 constexpr int MeanPowerPenWidth = 2;
@@ -55,11 +55,11 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     for (int x = 0; x <= CosPhiWaves::LastColumn; ++x) {
         // Voltage, current, power: the power lies on top.
         const CosPhiWaves::Values rows = waves.rowsAt(x, Size().height());
-        drawSegment(dc, hPenSpannung, x, yU, rows.u);
+        drawSegment(frame, hPenSpannung, x, yU, rows.u);
         if (lStrom)
-            drawSegment(dc, hPenStrom, x, yI, rows.i);
+            drawSegment(frame, hPenStrom, x, yI, rows.i);
         if (lLeistung)
-            drawSegment(dc, hPenLeistung, x, yP, rows.p);
+            drawSegment(frame, hPenLeistung, x, yP, rows.p);
         emit columnDrawn(x, nPhase, nAmplitude);
 
         // The user's clicks take effect here: "Abbruch" ends the run after this column, "Start"

@@ -1,6 +1,5 @@
 #include "dtaCosPhi.h"
 
-#include "CosPhiExample.h"
 #include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
@@ -45,8 +44,6 @@ void dtaCosPhi::PostInit()
     ui.hslWiderstand->BlockSize(1);
     ui.hslWiderstand->ThumbPosition(StartResistance);
     ui.hslSpeed->ThumbPosition(StartSpeed);
-    ui.ccCosPhi->setExamples(&CosPhiExample::titles);
-    connect(ui.ccCosPhi, &ccOszillograph::exampleChosen, this, &dtaCosPhi::showExample);
     showSettingsInPanel();
 }
 
@@ -124,22 +121,10 @@ void dtaCosPhi::PBSchliessen()
     EndWindow();
 }
 
-// As a slider moved by hand, the example leaves the circuit presets.
-void dtaCosPhi::showExample(int index)
+void dtaCosPhi::settingsApplied()
 {
-    const QList<CosPhiExample> &examples = CosPhiExample::all();
-    if (index < 0 || index >= examples.size() || isClosing())
-        return;
-    const int position = examples.at(index).phasePosition;
-    gui::HandlerScope scope(this);
-    FieldPut(QStringLiteral("hslPhase"), position);
-    showPhase(position);
-    for (const char *circuit : { "rbOhm", "rbSpule", "rbKondensator" })
-        FieldPut(QLatin1String(circuit), false);
-    FieldPut(QStringLiteral("chkStrom"), true);
-    FieldPut(QStringLiteral("chkLeistung"), true);
+    showPhase(ui.hslPhase->ThumbPosition());
     showSettingsInPanel();
-    PBZeichnen();
 }
 
 void dtaCosPhi::showPhase(int position)

@@ -12,7 +12,7 @@ class CosPhiPanel;
 class dtaCosPhi : public dtaCosPhi_vo {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit dtaCosPhi(gui::Window *owner = nullptr);
+    explicit dtaCosPhi(gui::Window *owner = nullptr);
 
     void PostInit() override;
     void HorizontalSlide(gui::SliderEvent *event) override;
@@ -24,14 +24,13 @@ public:
     Q_INVOKABLE void PBReset();
     Q_INVOKABLE void PBSchliessen();
 
-    // Sets the phase of the cos-phi example with this number (CosPhiExample), shows the current and
-    // the power, and starts a run.
-    void showExample(int index);
     CosPhiPanel *panel() const { return m_panel; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void zoomed() override;
+    // The phase display and the panel follow the sliders.
+    void settingsApplied() override;
 
 private:
     void showPhase(int position);

@@ -1,15 +1,20 @@
 #include "dtaCosPhi_vo.h"
 
+#include "CosPhiExample.h"
+
 #include <gui/Colors.h>
 
 #include <QKeyEvent>
 #include <algorithm>
 
 dtaCosPhi_vo::dtaCosPhi_vo(gui::Window *owner)
-    : gui::DataWindow(owner)
+    : ToolWindow(owner)
 {
     ui.setupUi(this);
-    fitToForm();
+    // The window keeps the program's icon.
+    finishForm(nullptr, ui.ccCosPhi, &CosPhiExample::all);
+    // The phase display shows the phase slider's position.
+    leaveOutOfSettings({ QStringLiteral("SLEPhase") });
     ui.hslPhase->Range(-100, 100);
     ui.hslWiderstand->Range(50, 100);
     ui.hslSpeed->Range(-40, 0);
@@ -18,7 +23,6 @@ dtaCosPhi_vo::dtaCosPhi_vo(gui::Window *owner)
     ui.TXT5->Background(gui::predefinedColor(1));
     ui.TXT6->Background(gui::predefinedColor(4));
     ui.TXT7->Background(gui::predefinedColor(2));
-    setAccessibleName(windowTitle());
 }
 
 // Only typed characters are judged: editing keys and shortcuts pass, and the program's own texts
@@ -33,11 +37,4 @@ bool dtaCosPhi_vo::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return gui::DataWindow::eventFilter(watched, event);
-}
-
-void dtaCosPhi_vo::retranslate()
-{
-    ui.retranslateUi(this);
-    Caption(windowTitle());
-    setAccessibleName(windowTitle());
 }

@@ -11,16 +11,6 @@ constexpr int CirclePause = 2;
 // Every operation shows the drawing pointer while it runs and raises the continue flag at its end.
 constexpr DrawingFrame::Options Frame = DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd;
 
-void moveTo(gui::HDC dc, QPointF point)
-{
-    gui::MoveToEx(dc, point.x(), point.y());
-}
-
-void lineTo(gui::HDC dc, QPointF point)
-{
-    gui::LineTo(dc, point.x(), point.y());
-}
-
 } // namespace
 
 ccCycloide::ccCycloide(QWidget *parent)
@@ -44,14 +34,14 @@ void ccCycloide::DrawCycloide(int r, int R, int d, int n, int p, int kind)
 // window) runs, and the curve stops after the segment in hand.
 void ccCycloide::drawCurve(DrawingFrame &frame, const CycloidGeometry &geometry, int n, int p, int kind)
 {
-    moveTo(frame.dc(), geometry.curveStart(kind));
+    frame.moveTo(geometry.curveStart(kind));
     const double last = CycloidGeometry::lastAngle(n);
     const double step = CycloidGeometry::angleStep(kind);
     std::int64_t run = 0;
     for (double a = CycloidGeometry::firstAngle(kind); a <= last; a += step) {
         if (CycloidGeometry::startsRun(a))
             emit runStarted(++run);
-        lineTo(frame.dc(), geometry.curvePoint(kind, a));
+        frame.lineTo(geometry.curvePoint(kind, a));
         if (!frame.step(p))
             break;
     }
@@ -65,9 +55,9 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
         return;
     DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Circle);
     const CycloidGeometry circle = curveGeometry(0, R, 0);
-    moveTo(frame.dc(), circle.festkreisStart());
+    frame.moveTo(circle.festkreisStart());
     for (int a = 0; a <= 360; ++a) {
-        lineTo(frame.dc(), circle.festkreisPoint(a));
+        frame.lineTo(circle.festkreisPoint(a));
         frame.pause(CirclePause);
     }
 }
@@ -78,9 +68,9 @@ void ccCycloide::DrawRollkreis(int r, int R, int /*d*/, int /*n*/, int /*p*/, in
     if (!CycloidGeometry::hasRollkreis(kind))
         return;
     const CycloidGeometry circle = curveGeometry(r, R, 0);
-    moveTo(frame.dc(), circle.rollkreisStart(kind));
+    frame.moveTo(circle.rollkreisStart(kind));
     for (int a = 0; a <= 360; ++a) {
-        lineTo(frame.dc(), circle.rollkreisPoint(kind, a));
+        frame.lineTo(circle.rollkreisPoint(kind, a));
         frame.pause(CirclePause);
     }
 }

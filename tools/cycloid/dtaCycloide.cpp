@@ -1,6 +1,5 @@
 #include "dtaCycloide.h"
 
-#include "CycloidExample.h"
 #include "CycloidGeometry.h"
 #include "ccCycloide.h"
 
@@ -38,8 +37,6 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
 
     connect(
         ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
-    ui.CUS1->setExamples(&CycloidExample::titles);
-    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaCycloide::showExample);
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
@@ -92,23 +89,9 @@ void dtaCycloide::PBSchliessen()
     EndWindow();
 }
 
-// The canvas offers its examples only while nothing is drawn on it, so "Zeichnen" is usable here.
-void dtaCycloide::showExample(int index)
+void dtaCycloide::settingsApplied()
 {
-    const QList<CycloidExample> &examples = CycloidExample::all();
-    if (index < 0 || index >= examples.size() || isClosing())
-        return;
-    const CycloidExample &example = examples.at(index);
-    gui::HandlerScope scope(this);
-    FieldPut(QStringLiteral("SLERoll"), QString::number(example.r));
-    FieldPut(QStringLiteral("SLEFest"), QString::number(example.R));
-    FieldPut(QStringLiteral("SLEAbstand"), QString::number(example.d));
-    FieldPut(QStringLiteral("SLEDurchlauf"), QString::number(example.n));
-    FieldPut(QStringLiteral("rbPlane"), example.kind == CycloidPlane);
-    FieldPut(QStringLiteral("rbOutside"), example.kind == CycloidOutside);
-    FieldPut(QStringLiteral("rbInside"), example.kind == CycloidInside);
-    enableFestkreisControls(example.kind != CycloidPlane);
-    PBZeichnen();
+    enableFestkreisControls(!ui.rbPlane->Pressed());
 }
 
 // The radio buttons decide whether the fixed circle's controls are usable: the plane greys them

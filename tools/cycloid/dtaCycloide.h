@@ -17,14 +17,14 @@ public:
     Q_INVOKABLE void PBSchliessen();
     void ButtonClick(gui::ControlEvent *event) override;
 
-    // Puts the values of the cycloid example with this number (CycloidExample) into the fields and
-    // the radio buttons and draws it as "Zeichnen" does.
-    void showExample(int index);
-
     // The display of the current run: reading gives the text control, assigning sets its caption and
     // returns it.
     gui::FixedText *txtDurchlauf() const;
     QString txtDurchlauf(const QString &text);
+
+protected:
+    // The fixed circle's controls follow the radio buttons.
+    void settingsApplied() override;
 
 private:
     int chosenKind() const;

@@ -1,12 +1,15 @@
 #include "dtaCycloide_vo.h"
 
+#include "CycloidExample.h"
+
 #include <resources/KURVIX.h>
 
 dtaCycloide_vo::dtaCycloide_vo(gui::Window *owner)
-    : gui::DataWindow(owner)
+    : ToolWindow(owner)
 {
     ui.setupUi(this);
-    fitToForm();
+    const KURVIX icon;
+    finishForm(&icon, ui.CUS1, &CycloidExample::all);
     ui.vspFest->Range(50, 200);
     ui.vspRoll->Range(5, 50);
     ui.vspAbstand->Range(0, 100);
@@ -14,12 +17,4 @@ dtaCycloide_vo::dtaCycloide_vo(gui::Window *owner)
     ui.vspDurchlauf->Range(1, 20);
     ui.RBG1->FillUsing({ { ui.rbOutside, QStringLiteral("rbOutside") },
         { ui.rbInside, QStringLiteral("rbInside") }, { ui.rbPlane, QStringLiteral("rbPlane") } });
-    Icon(KURVIX());
-    IconSm(KURVIX());
-}
-
-void dtaCycloide_vo::retranslate()
-{
-    ui.retranslateUi(this);
-    Caption(windowTitle());
 }

@@ -1,29 +1,28 @@
 #include "LissajousExample.h"
 
-#include <QCoreApplication>
+namespace {
 
-QString LissajousExample::title() const
+ToolExample example(const char *name, int ampX, int ampY, int freqX, int freqY, int phaseStep, int kreise)
 {
-    return QCoreApplication::translate("LissajousExample", name);
+    return { "LissajousExample", name,
+        { { QStringLiteral("SLEX"), QString::number(ampX) },
+            { QStringLiteral("SLEY"), QString::number(ampY) },
+            { QStringLiteral("SLEFreqX"), QString::number(freqX) },
+            { QStringLiteral("SLEFreqY"), QString::number(freqY) },
+            { QStringLiteral("SLEPhase"), QString::number(phaseStep) },
+            { QStringLiteral("SLEKreise"), QString::number(kreise) } } };
 }
+
+} // namespace
 
 // Equal amplitudes on the square canvas and equal frequencies make the circle at the phases 90° and
 // 270°; the others touch the sides of their rectangle as often as their frequencies say.
-const QList<LissajousExample> &LissajousExample::all()
+QList<ToolExample> LissajousExample::all()
 {
-    static const QList<LissajousExample> examples {
-        { QT_TRANSLATE_NOOP("LissajousExample", "Kreis"), 80, 80, 1, 1, 15, 1 },
-        { QT_TRANSLATE_NOOP("LissajousExample", "1 : 2"), 80, 80, 1, 2, 15, 1 },
-        { QT_TRANSLATE_NOOP("LissajousExample", "2 : 3"), 80, 80, 2, 3, 15, 1 },
-        { QT_TRANSLATE_NOOP("LissajousExample", "3 : 4"), 80, 80, 3, 4, 15, 1 },
+    return {
+        example(QT_TRANSLATE_NOOP("LissajousExample", "Kreis"), 80, 80, 1, 1, 15, 1),
+        example(QT_TRANSLATE_NOOP("LissajousExample", "1 : 2"), 80, 80, 1, 2, 15, 1),
+        example(QT_TRANSLATE_NOOP("LissajousExample", "2 : 3"), 80, 80, 2, 3, 15, 1),
+        example(QT_TRANSLATE_NOOP("LissajousExample", "3 : 4"), 80, 80, 3, 4, 15, 1),
     };
-    return examples;
-}
-
-QStringList LissajousExample::titles()
-{
-    QStringList names;
-    for (const LissajousExample &example : all())
-        names.append(example.title());
-    return names;
 }

@@ -29,11 +29,9 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
     QPointF from = figure.point(1, 0);
     std::int64_t phase = 0;
     const auto drawFigure = [&] {
-        gui::MoveToEx(frame.dc(), from.x(), from.y());
-        for (int u = 0; u <= LastAngle; ++u) {
-            const QPointF p = figure.point(u, phase);
-            gui::LineTo(frame.dc(), p.x(), p.y());
-        }
+        frame.moveTo(from);
+        for (int u = 0; u <= LastAngle; ++u)
+            frame.lineTo(figure.point(u, phase));
     };
     // The figure's own step wipes it; a halt shows it again for as long as it lasts.
     frame.setHaltedPicture(drawFigure);

@@ -1,6 +1,5 @@
 #include "dtaLissajous.h"
 
-#include "LissajousExample.h"
 #include "LissajousFigure.h"
 #include "ccLissajous.h"
 
@@ -10,8 +9,6 @@
 #include <gui/SingleLineEdit.h>
 #include <gui/Slider.h>
 #include <gui/VerticalSpinner.h>
-
-#include <utility>
 
 namespace {
 // Each step of the pause slider is worth this many milliseconds.
@@ -40,9 +37,6 @@ dtaLissajous::dtaLissajous(gui::Window *owner)
 
     ui.vspPhase->BlockSize(1);
     ui.vspPhase->UnitSize(1);
-
-    ui.CUS1->setExamples(&LissajousExample::titles);
-    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaLissajous::showExample);
 }
 
 // The continue flag goes up first, so that an "Abbruch" clicked while nothing was drawn does not end
@@ -79,22 +73,6 @@ void dtaLissajous::PBAbbruch()
 void dtaLissajous::PBSchliessen()
 {
     EndWindow();
-}
-
-// The canvas offers its examples only while nothing is drawn on it, so "Zeichnen" is usable here.
-void dtaLissajous::showExample(int index)
-{
-    const QList<LissajousExample> &examples = LissajousExample::all();
-    if (index < 0 || index >= examples.size() || isClosing())
-        return;
-    const LissajousExample &example = examples.at(index);
-    gui::HandlerScope scope(this);
-    const std::pair<const char *, int> fields[] = { { "SLEX", example.ampX }, { "SLEY", example.ampY },
-        { "SLEFreqX", example.freqX }, { "SLEFreqY", example.freqY }, { "SLEPhase", example.phaseStep },
-        { "SLEKreise", example.kreise } };
-    for (const auto &[name, value] : fields)
-        FieldPut(QLatin1String(name), QString::number(value));
-    PBZeichnen();
 }
 
 void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)

@@ -13,9 +13,5 @@ public:
     Q_INVOKABLE void PBZeichnen();
     Q_INVOKABLE void PBAbbruch();
     Q_INVOKABLE void PBSchliessen();
-
-    // Puts the values of the Lissajous example with this number (LissajousExample) into the fields
-    // and draws it as "Zeichnen" does.
-    void showExample(int index);
     void HorizontalSlide(gui::SliderEvent *event) override;
 };

@@ -1,5 +1,7 @@
 #include "dtaLissajous_vo.h"
 
+#include "LissajousExample.h"
+
 #include <gui/Colors.h>
 #include <resources/LISSAJOUS.h>
 
@@ -8,10 +10,11 @@ constexpr int White = 7;
 } // namespace
 
 dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
-    : gui::DataWindow(owner)
+    : ToolWindow(owner)
 {
     ui.setupUi(this);
-    fitToForm();
+    const LISSAJOUS icon;
+    finishForm(&icon, ui.CUS1, &LissajousExample::all);
     ui.vspX->Range(10, 99);
     ui.vspY->Range(10, 99);
     ui.vspPhase->Range(5, 150);
@@ -24,14 +27,4 @@ dtaLissajous_vo::dtaLissajous_vo(gui::Window *owner)
     // The pause is set with the slider only; the white keeps the read-only field looking like one.
     ui.SLEPause->Background(gui::predefinedColor(White));
     ui.hslPause->Range(1, 10);
-    setAccessibleName(windowTitle());
-    Icon(LISSAJOUS());
-    IconSm(LISSAJOUS());
-}
-
-void dtaLissajous_vo::retranslate()
-{
-    ui.retranslateUi(this);
-    Caption(windowTitle());
-    setAccessibleName(windowTitle());
 }

@@ -1,29 +1,32 @@
 #include "ParabelExample.h"
 
-#include <QCoreApplication>
+#include <utility>
 
-QString ParabelExample::title() const
+namespace {
+
+// The sliders' top ends are the largest coefficients: a slider stands at the negative coefficient.
+ToolExample example(const char *name, int a, int b, int c, int z)
 {
-    return QCoreApplication::translate("ParabelExample", name);
+    gui::Settings settings { { QStringLiteral("RBG1"),
+        z == 3 ? QStringLiteral("rbEx3") : QStringLiteral("rbEx2") } };
+    for (const auto &[coefficient, value] :
+        { std::pair { 'A', a }, std::pair { 'B', b }, std::pair { 'C', c } }) {
+        settings.insert(QStringLiteral("SLE") + QLatin1Char(coefficient), QString::number(value));
+        settings.insert(QStringLiteral("vsl") + QLatin1Char(coefficient), -value);
+    }
+    return { "ParabelExample", name, settings };
 }
+
+} // namespace
 
 // The normal parabola has its vertex on the centre cross. The shifted one has the same shape with its
 // vertex moved to the right and down: y = x²/60 − 2x − 40 on the screen, vertex at (60, −100). The
 // cubic one runs through the centre, point-symmetric about it.
-const QList<ParabelExample> &ParabelExample::all()
+QList<ToolExample> ParabelExample::all()
 {
-    static const QList<ParabelExample> examples {
-        { QT_TRANSLATE_NOOP("ParabelExample", "Normalparabel"), 1, 0, 0, 2 },
-        { QT_TRANSLATE_NOOP("ParabelExample", "Verschobene Parabel"), 1, 2, -1, 2 },
-        { QT_TRANSLATE_NOOP("ParabelExample", "Kubische Parabel"), 1, 0, 0, 3 },
+    return {
+        example(QT_TRANSLATE_NOOP("ParabelExample", "Normalparabel"), 1, 0, 0, 2),
+        example(QT_TRANSLATE_NOOP("ParabelExample", "Verschobene Parabel"), 1, 2, -1, 2),
+        example(QT_TRANSLATE_NOOP("ParabelExample", "Kubische Parabel"), 1, 0, 0, 3),
     };
-    return examples;
-}
-
-QStringList ParabelExample::titles()
-{
-    QStringList names;
-    for (const ParabelExample &example : all())
-        names.append(example.title());
-    return names;
 }

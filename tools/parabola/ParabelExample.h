@@ -1,20 +1,12 @@
 #pragma once
 
+#include <canvas/ToolExample.h>
+
 #include <QList>
-#include <QString>
-#include <QStringList>
 
-// A named curve that the parabola window offers under "Beispiele": the coefficients and the exponent
-// it puts into the window's fields before it draws.
+// The named curves that the parabola window offers under "Beispiele": the coefficients, in the fields
+// and on their sliders, and the exponent they set before it draws.
 struct ParabelExample {
-    const char *name; // translated in the context "ParabelExample"
-    int a;
-    int b;
-    int c;
-    int z;
-
-    QString title() const;
     // Normalparabel, verschobene Parabel, kubische Parabel.
-    static const QList<ParabelExample> &all();
-    static QStringList titles();
+    static QList<ToolExample> all();
 };

@@ -35,12 +35,12 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     // The events run before every column, the first one too: the wipe asked for above happens there,
     // so that the new curve is drawn onto the clean canvas. A drawing started meanwhile that wiped
     // the canvas has it to itself: the rest of this curve no longer holds.
-    gui::MoveToEx(frame.dc(), xStart + xMid, curve.y(xStart) + yMid);
+    frame.moveTo(QPointF(xStart + xMid, curve.y(xStart) + yMid));
     for (int x = xStart; x <= xEnd; ++x) {
         const double y = curve.y(x) + yMid;
         if (!frame.step())
             break;
-        gui::LineTo(frame.dc(), x + xMid, y);
+        frame.lineTo(QPointF(x + xMid, y));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "dtaParabel.h"
 
-#include "ParabelExample.h"
 #include "ccParabel.h"
 
 #include <gui/CheckBox.h>
@@ -21,8 +20,6 @@ dtaParabel::dtaParabel(gui::Window *owner)
     ui.SLEC->TextValue(QStringLiteral("0"));
     ui.rbEx2->Pressed(true);
     ui.CUS1->setClearsBeforeDrawing([this] { return ui.chkAutomat->Checked(); });
-    ui.CUS1->setExamples(&ParabelExample::titles);
-    connect(ui.CUS1, &ccOszillograph::exampleChosen, this, &dtaParabel::showExample);
 }
 
 // The values are read from the fields at this moment; the sliders only ever write into the fields.
@@ -47,25 +44,6 @@ void dtaParabel::PBClear()
 void dtaParabel::PBSchliessen()
 {
     EndWindow();
-}
-
-// The sliders' top ends are the largest coefficients, as the slide handler has it.
-void dtaParabel::showExample(int index)
-{
-    const QList<ParabelExample> &examples = ParabelExample::all();
-    if (index < 0 || index >= examples.size() || isClosing())
-        return;
-    const ParabelExample &example = examples.at(index);
-    gui::HandlerScope scope(this);
-    const std::pair<const char *, int> coefficients[]
-        = { { "A", example.a }, { "B", example.b }, { "C", example.c } };
-    for (const auto &[name, value] : coefficients) {
-        FieldPut(QStringLiteral("SLE") + QLatin1String(name), QString::number(value));
-        FieldPut(QStringLiteral("vsl") + QLatin1String(name), -value);
-    }
-    FieldPut(QStringLiteral("rbEx2"), example.z == 2);
-    FieldPut(QStringLiteral("rbEx3"), example.z == 3);
-    PBZeichnen();
 }
 
 // A vertical slider has its smallest position at the top; the sign change makes the top end the

@@ -9,15 +9,11 @@
 class dtaParabel : public dtaParabel_vo {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit dtaParabel(gui::Window *owner = nullptr);
+    explicit dtaParabel(gui::Window *owner = nullptr);
 
     Q_INVOKABLE void PBZeichnen();
     Q_INVOKABLE void PBClear();
     Q_INVOKABLE void PBSchliessen();
-
-    // Puts the coefficients and the exponent of the parabola example with this number
-    // (ParabelExample) into the fields, the sliders and the radio buttons and draws it.
-    void showExample(int index);
 
     void VerticalSlide(gui::SliderEvent *event) override;
     void ButtonClick(gui::ControlEvent *event) override;

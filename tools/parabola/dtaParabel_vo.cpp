@@ -1,22 +1,17 @@
 #include "dtaParabel_vo.h"
 
+#include "ParabelExample.h"
+
 #include <resources/PARABEL.h>
 
 dtaParabel_vo::dtaParabel_vo(gui::Window *owner)
-    : gui::DataWindow(owner)
+    : ToolWindow(owner)
 {
     ui.setupUi(this);
-    fitToForm();
+    const PARABEL icon;
+    finishForm(&icon, ui.CUS1, &ParabelExample::all);
     ui.vslA->Range(-10, 10);
     ui.vslB->Range(-5, 5);
     ui.vslC->Range(-5, 5);
     ui.RBG1->FillUsing({ { ui.rbEx2, QStringLiteral("rbEx2") }, { ui.rbEx3, QStringLiteral("rbEx3") } });
-    Icon(PARABEL());
-    IconSm(PARABEL());
-}
-
-void dtaParabel_vo::retranslate()
-{
-    ui.retranslateUi(this);
-    Caption(windowTitle());
 }

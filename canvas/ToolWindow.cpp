@@ -1,0 +1,73 @@
+#include "ToolWindow.h"
+
+#include "ccOszillograph.h"
+
+#include <gui/Icon.h>
+
+#include <QCoreApplication>
+
+ToolWindow::ToolWindow(gui::Window *owner)
+    : gui::DataWindow(owner)
+{
+}
+
+void ToolWindow::finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examples offered)
+{
+    fitToForm();
+    setAccessibleName(windowTitle());
+    if (icon) {
+        Icon(*icon);
+        IconSm(*icon);
+    }
+    m_canvas = canvas;
+    m_examples = offered;
+    canvas->setExamples([this] {
+        QStringList titles;
+        for (const ToolExample &example : this->examples())
+            titles.append(example.title());
+        return titles;
+    });
+    connect(canvas, &ccOszillograph::exampleChosen, this, &ToolWindow::showExample);
+}
+
+void ToolWindow::retranslate()
+{
+    retranslateForm();
+    Caption(windowTitle());
+    setAccessibleName(windowTitle());
+}
+
+gui::Settings ToolWindow::settings() const
+{
+    return gui::settingsOf(client(), m_notSettings);
+}
+
+QList<gui::SettingProblem> ToolWindow::applySettings(const gui::Settings &settings)
+{
+    const QList<gui::SettingProblem> problems = gui::applySettingsTo(client(), settings, m_notSettings);
+    settingsApplied();
+    return problems;
+}
+
+// The canvas is wiped at once, so that the example shows itself alone, whichever way its drawing
+// steps.
+QList<gui::SettingProblem> ToolWindow::applyExample(const ToolExample &example)
+{
+    if (m_canvas) {
+        m_canvas->wipeForNewDrawing();
+        QCoreApplication::sendPostedEvents(m_canvas);
+    }
+    const QList<gui::SettingProblem> problems = applySettings(example.settings);
+    QMetaObject::invokeMethod(this, "PBZeichnen", Qt::DirectConnection);
+    return problems;
+}
+
+// The canvas offers its examples only while nothing is drawn on it, so "Zeichnen" is usable here.
+void ToolWindow::showExample(int index)
+{
+    const QList<ToolExample> all = examples();
+    if (index < 0 || index >= all.size() || isClosing())
+        return;
+    gui::HandlerScope scope(this);
+    applyExample(all.at(index));
+}

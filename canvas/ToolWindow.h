@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ToolExample.h"
+
+#include <gui/DataWindow.h>
+#include <gui/WindowSettings.h>
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class ccOszillograph;
+
+namespace gui {
+class Icon;
+}
+
+// What every tool window's form shares: after the Designer form is set up, the window takes the
+// form's size and caption, its icons and its accessible name, and its canvas offers the tool's
+// examples. On a change of language the form's texts and the caption follow.
+//
+// Its settings are those of its controls (gui::settingsOf); an example is named settings plus
+// "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
+class ToolWindow : public gui::DataWindow {
+    Q_OBJECT
+public:
+    using Examples = QList<ToolExample> (*)();
+
+    gui::Settings settings() const;
+    // Puts in every value its control can hold and reports each one it could not use; then the
+    // window brings what depends on its controls up to date (settingsApplied).
+    QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
+    QList<ToolExample> examples() const { return m_examples ? m_examples() : QList<ToolExample>(); }
+    // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
+    QList<gui::SettingProblem> applyExample(const ToolExample &example);
+
+    void retranslate() override;
+
+protected:
+    explicit ToolWindow(gui::Window *owner);
+
+    // For the form's constructor, after setupUi: the size of the form, the icons (a null icon
+    // leaves the window the program's), the accessible name and the canvas's examples.
+    void finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examples offered);
+    // Controls whose values only show others (a display that follows a slider) are no settings.
+    void leaveOutOfSettings(const QStringList &names) { m_notSettings = names; }
+
+    // The form's own texts, as uic made them.
+    virtual void retranslateForm() = 0;
+    // After settings were put in: what the window derives from its controls (greyed controls, a
+    // display that follows a slider).
+    virtual void settingsApplied() { }
+
+private:
+    void showExample(int index);
+
+    QPointer<ccOszillograph> m_canvas;
+    Examples m_examples = nullptr;
+    QStringList m_notSettings;
+};

@@ -1,0 +1,184 @@
+#include "SleepRecorder.h"
+
+#include <app/AppShell.h>
+#include <canvas/ToolWindow.h>
+#include <canvas/ccOszillograph.h>
+#include <tools/registry/ToolRegistry.h>
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+QImage pictureOf(const ToolWindow *window)
+{
+    return window->findChild<ccOszillograph *>()->surface().copy();
+}
+
+// A value the control of that name cannot hold, of the kind it holds.
+QVariant unusableFor(const ToolWindow *window, const QString &name, const QVariant &current)
+{
+    if (const auto *slider = window->findChild<QAbstractSlider *>(name))
+        return slider->maximum() + 1;
+    if (current.typeId() == QMetaType::Bool)
+        return QStringLiteral("vielleicht");
+    if (window->findChild<QLineEdit *>(name))
+        return QStringLiteral("1\n2");
+    return QStringLiteral("keine der Wahlen");
+}
+
+} // namespace
+
+// Every tool of the registry as the user and the program meet it: opened from the menu as its entry
+// says, every example shown alone on its canvas, its settings carried over to a new window whole,
+// and a value its control cannot hold refused by name.
+class ToolRegistryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyTool_data();
+    void everyTool();
+    void unknownFieldIsReported();
+
+private:
+    ToolWindow *openFromMenu(const ToolEntry &tool);
+    QPointer<AppShell> shell;
+};
+
+void ToolRegistryTest::init()
+{
+    shell = gui::Window::create<AppShell>();
+    shell->resize(1200, 900);
+    shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell));
+}
+
+void ToolRegistryTest::cleanup()
+{
+    delete shell.data();
+}
+
+ToolWindow *ToolRegistryTest::openFromMenu(const ToolEntry &tool)
+{
+    auto *command = shell->findChild<QAction *>(tool.command);
+    if (!command)
+        return nullptr;
+    const qsizetype before = shell->ownedWindows().size();
+    command->trigger();
+    QCoreApplication::processEvents();
+    if (shell->ownedWindows().size() != before + 1)
+        return nullptr;
+    return dynamic_cast<ToolWindow *>(shell->ownedWindows().last());
+}
+
+void ToolRegistryTest::everyTool_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.id;
+}
+
+void ToolRegistryTest::everyTool()
+{
+    QFETCH(QString, id);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    QVERIFY(tool);
+    QCOMPARE(ToolRegistry::byCommand(tool->command), tool);
+    // The picture in the last pause of a drawing, for a drawing that wipes its own steps.
+    const ToolWindow *drawing = nullptr;
+    QImage atLastPause;
+    SleepRecorder noWaiting([&](int) { atLastPause = pictureOf(drawing); });
+
+    // Opened from the menu, as its entry says.
+    ToolWindow *window = openFromMenu(*tool);
+    QVERIFY(window);
+    QCOMPARE(ToolRegistry::of(window), tool);
+    QCOMPARE(window->Caption(), tool->caption());
+    QCOMPARE(window->accessibleName(), tool->caption());
+    QCOMPARE(shell->mdiArea()->subWindowList().last()->isMaximized(),
+        tool->opens == ToolEntry::Opening::Maximised);
+    QVERIFY(!tool->icon().isNull());
+    QStringList described = tool->settings;
+    described.sort();
+    QCOMPARE(window->settings().keys(), described);
+
+    // Every example takes, draws and shows itself alone: its picture is that of a new window that
+    // shows only it.
+    const QList<ToolExample> examples = tool->examples();
+    QVERIFY(!examples.isEmpty());
+    QCOMPARE(window->findChild<ccOszillograph *>()->examples().size(), examples.size());
+    const QImage blank = pictureOf(window);
+    for (const ToolExample &example : examples) {
+        drawing = window;
+        atLastPause = QImage();
+        const QList<gui::SettingProblem> refused = window->applyExample(example);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.value(0).message()));
+        QCoreApplication::processEvents();
+        const gui::Settings taken = window->settings();
+        for (auto it = example.settings.cbegin(); it != example.settings.cend(); ++it)
+            QCOMPARE(taken.value(it.key()), it.value());
+        const QImage shown = pictureOf(window);
+        const QImage shownInPause = atLastPause;
+        QVERIFY2(
+            shown != blank || (!shownInPause.isNull() && shownInPause != blank), qPrintable(example.title()));
+
+        ToolWindow *alone = shell->openTool(*tool);
+        drawing = alone;
+        atLastPause = QImage();
+        QVERIFY(alone->applyExample(example).isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY2(pictureOf(alone) == shown, qPrintable(example.title()));
+        QVERIFY2(atLastPause == shownInPause, qPrintable(example.title()));
+        alone->EndWindow();
+    }
+
+    // The settings carried over to a new window come back the same, field by field.
+    const gui::Settings settings = window->settings();
+    ToolWindow *copy = tool->create(nullptr);
+    const QList<gui::SettingProblem> refused = copy->applySettings(settings);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.value(0).message()));
+    const gui::Settings carried = copy->settings();
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        QCOMPARE(carried.value(it.key()), it.value());
+    QCOMPARE(carried, settings);
+
+    // A value a control cannot hold is reported by the field's name and leaves the control as it was.
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        const QVariant unusable = unusableFor(copy, it.key(), it.value());
+        const QList<gui::SettingProblem> problems = copy->applySettings({ { it.key(), unusable } });
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().field, it.key());
+        QVERIFY(problems.first().message().startsWith(it.key() + QStringLiteral(": ")));
+        QVERIFY(!problems.first().reason.isEmpty());
+        QCOMPARE(copy->settings(), settings);
+    }
+    delete copy;
+}
+
+// A name that no control of the window holds a setting under is reported too; the other values are
+// taken.
+void ToolRegistryTest::unknownFieldIsReported()
+{
+    const ToolEntry &tool = ToolRegistry::all().first();
+    ToolWindow *window = tool.create(nullptr);
+    gui::Settings settings = window->settings();
+    const QString field = settings.firstKey();
+    const QVariant usable = settings.value(field);
+    const QList<gui::SettingProblem> problems = window->applySettings(
+        { { QStringLiteral("Unbekannt"), 1 }, { QStringLiteral("PBZeichnen"), true }, { field, usable } });
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.at(0).field, QStringLiteral("PBZeichnen"));
+    QCOMPARE(problems.at(1).field, QStringLiteral("Unbekannt"));
+    QCOMPARE(window->settings(), settings);
+    delete window;
+}
+
+QTEST_MAIN(ToolRegistryTest)
+#include "tst_toolregistry.moc"
