@@ -509,7 +509,7 @@ QString CustomControl::suggestedFileName(const QString &suffix) const
     QString name = owner ? owner->Caption().trimmed() : QString();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty())
-        name = QStringLiteral("Kurvix");
+        name = QCoreApplication::applicationName();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
@@ -647,7 +647,7 @@ bool CustomControl::saveSvg(const QString &fileName)
         generator.setSize(surfaceRect().size());
         generator.setViewBox(surfaceRect());
         generator.setTitle(Owner() ? Owner()->Caption() : QString());
-        generator.setDescription(tr("Gezeichnet mit Kurvix"));
+        generator.setDescription(tr("Gezeichnet mit %1").arg(QCoreApplication::applicationName()));
         QPainter painter;
         if (!painter.begin(&generator)) {
             reason = tr("Die SVG-Datei ließ sich nicht anlegen.");
@@ -676,7 +676,7 @@ void CustomControl::printPictureWithDialog()
     if (!vectorPictureOrMessage(title))
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Owner() ? Owner()->Caption() : QStringLiteral("Kurvix"));
+    printer.setDocName(Owner() ? Owner()->Caption() : QCoreApplication::applicationName());
     printer.setPageOrientation(
         m_logicalSize.width() >= m_logicalSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     const auto &ask = vectorPictureDialogs().askPrinter;

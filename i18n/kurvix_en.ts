@@ -591,8 +591,8 @@
         <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
     </message>
     <message>
-        <source>Gezeichnet mit Kurvix</source>
-        <translation>Drawn with Kurvix</translation>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
     </message>
     <message>
         <source>Die SVG-Datei ließ sich nicht anlegen.</source>

@@ -107,6 +107,8 @@ private:
 
 void PictureTest::init()
 {
+    // The program's name, which a picture of a window without a caption is named after.
+    QCoreApplication::setApplicationName(QStringLiteral("Kurvix"));
     QVERIFY(folder.isValid());
     messages.clear();
     asked.clear();
