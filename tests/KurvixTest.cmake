@@ -1,9 +1,14 @@
-# kurvix_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
-# Builds a Qt Test executable and registers it with CTest on the offscreen platform.
+# kurvix_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBRARIES <targets...>)
+# Builds a Qt Test executable and registers it with CTest on the offscreen platform. A WIDGET_FREE test
+# links only what it names and Qt Test, without the shared test support (which brings the widgets): it
+# shows that the code it tests needs no more.
 function(kurvix_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGET_FREE" "" "SOURCES;LIBRARIES" ${ARGN})
     qt_add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test test_support ${ARG_LIBRARIES})
+    if(NOT ARG_WIDGET_FREE)
+        target_link_libraries(${name} PRIVATE test_support)
+    endif()
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     kurvix_test_environment(${name})
 endfunction()
