@@ -168,7 +168,7 @@ void ccLissajousTest::figures()
     for (const QPoint &p : off)
         QVERIFY2(
             !colourNear(shot, p, CanvasColours::Curve, 1), qPrintable(describe(p) + " is on the figure"));
-    const QRect drawn = bounds(shot, CanvasColours::Curve);
+    const QRect drawn = SurfacePixels::bounds(shot, CanvasColours::Curve);
     QVERIFY2(spans(drawn, bounds.topLeft(), bounds.bottomRight()),
         qPrintable(describe(drawn.topLeft()) + " - " + describe(drawn.bottomRight())));
 

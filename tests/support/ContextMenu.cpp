@@ -59,8 +59,9 @@ struct Chooser::Private {
 };
 
 Chooser::Chooser(const QStringList &path)
-    : d(new Private { path, {}, {} })
+    : d(std::make_unique<Private>())
 {
+    d->path = path;
     d->poll.setInterval(1);
     QObject::connect(&d->poll, &QTimer::timeout, [this] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -72,10 +73,7 @@ Chooser::Chooser(const QStringList &path)
     d->poll.start();
 }
 
-Chooser::~Chooser()
-{
-    delete d;
-}
+Chooser::~Chooser() = default;
 
 const Use &Chooser::result() const
 {
