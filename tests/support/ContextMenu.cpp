@@ -42,7 +42,7 @@ Use work(QMenu *menu, const QStringList &path)
             }
         }
     }
-    // An entry that is not there closes the menu as Escape does.
+    // Where the path leads to no entry of the menu itself, the menu closes as Escape closes it.
     if (menu->isVisible())
         QTest::keyClick(menu, Qt::Key_Escape);
     if (menu->isVisible())
