@@ -1,4 +1,5 @@
-# Kurvix: `make run` builds and starts the program, `make test` builds and runs every test twice:
+# Kurvix: `make run` builds and starts the program (only the program and what it needs, with only the
+# packages it needs), `make test` builds everything and runs every test twice:
 # once in the normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer (the normal build
 # also works the real program on a virtual screen). `make package` builds the Debian package,
 # `make install` installs (PREFIX=/usr/local unless given), `make screenshots` draws the pictures in docs/.
@@ -11,23 +12,37 @@ FUZZ_TEST_SECONDS ?= 15
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
+# CI builds treat every compiler warning as an error.
+WERROR     = $(if $(filter true,$(CI)),ON,OFF)
+CMAKE_ARGS = -DKURVIX_WERROR=$(WERROR)
 ASAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
              UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
              LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: splash all bootstrap build run test test-plain test-asan test-fuzz test-e2e fuzz fuzz-build bench format clean \
+.PHONY: splash all bootstrap bootstrap-run configure program build run test test-plain test-asan test-fuzz test-e2e fuzz fuzz-build bench format clean \
         install package screenshots
 
 all: build
 
 bootstrap:
-	@scripts/bootstrap.sh
+	@scripts/bootstrap.sh test
+
+bootstrap-run:
+	@scripts/bootstrap.sh run
+
+configure:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+
+# The program alone, without the tests, the benchmark and the generators.
+program: bootstrap-run
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j$(JOBS) --target kurvix
 
 build: bootstrap
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(MAKE) --no-print-directory configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: program
 	@$(BUILD)/app/kurvix
 
 test: test-plain test-asan test-fuzz
@@ -40,12 +55,12 @@ test-e2e: build
 	cd $(BUILD) && ctest -L e2e --output-on-failure
 
 test-asan: bootstrap
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKURVIX_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKURVIX_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && $(CTEST_ENV) $(ASAN_ENV) ctest --output-on-failure -j$(JOBS)
 
 fuzz-build: bootstrap
-	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_FUZZ=ON >/dev/null
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVIX_FUZZ=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
 test-fuzz: fuzz-build

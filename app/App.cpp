@@ -11,12 +11,17 @@ bool lShowSplash = true;
 App::App(int &argc, char **argv)
     : gui::App(argc, argv)
 {
+    identify();
+    Language::apply(Language::atStart());
+}
+
+void App::identify()
+{
     // Lets the desktop match the program's windows with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kurvix.Kurvix"));
-    // Where the settings (the language chosen) are kept: ~/.config/Kurvix/kurvix.conf.
+    // The name is also where the settings (the language chosen) are kept: ~/.config/Kurvix/Kurvix.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("Kurvix"));
-    QCoreApplication::setApplicationName(QStringLiteral("kurvix"));
-    Language::apply(Language::atStart());
+    QCoreApplication::setApplicationName(QStringLiteral("Kurvix"));
 }
 
 App::~App() = default;

@@ -15,6 +15,9 @@ public:
     App(int &argc, char **argv);
     ~App() override;
 
+    // The program's name "Kurvix", its desktop entry, and where its settings are kept.
+    static void identify();
+
     int Start() override;
     void Initialize();
 

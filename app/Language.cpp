@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include <gui/NumberLocale.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -70,7 +72,8 @@ void Language::apply(const QString &code)
     QLocale::setDefault(locale());
     // German is the program's own language: only Qt's dialogs need a translation then.
     replace(programTranslator(),
-        chosen == German ? nullptr : loaded(QStringLiteral("kurvix_%1").arg(chosen), QStringLiteral(":/i18n")));
+        chosen == German ? nullptr
+                         : loaded(QStringLiteral("kurvix_%1").arg(chosen), QStringLiteral(":/i18n")));
     replace(qtTranslator(),
         loaded(QStringLiteral("qtbase_%1").arg(chosen), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
@@ -88,6 +91,5 @@ QString Language::current()
 
 QLocale Language::locale()
 {
-    return current() == English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                : QLocale(QLocale::German, QLocale::Germany);
+    return current() == English ? gui::NumberLocale::english() : gui::NumberLocale::own();
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr double Limit = 1.3;
+// Against a window with the shell's menu bar: a menu bar needs Qt's font set-up first, which an empty
+// window never does, so that one is only the context.
+constexpr double Limit = 1.2;
 constexpr int Timeout = 30'000;
 
 struct StartFigures {
@@ -98,13 +100,16 @@ void measureStartUp(int rounds, ResultTable &table)
         menuMemoryRatios.append(figures[0].peakMegabytes / figures[2].peakMegabytes);
     }
     const auto &[kurvix, empty, menu] = starters;
-    table.addRatio(QStringLiteral("start-up to the shell's first painted frame"), median(kurvix.milliseconds),
-        median(empty.milliseconds), median(timeRatios), QStringLiteral("ms"), Limit);
-    table.addContextRatio(QStringLiteral("start-up, against the window with the shell's menu bar"),
-        median(kurvix.milliseconds), median(menu.milliseconds), median(menuTimeRatios), QStringLiteral("ms"));
-    table.addRatio(QStringLiteral("peak resident memory at that frame"), median(kurvix.megabytes),
-        median(empty.megabytes), median(memoryRatios), QStringLiteral("MB"), Limit);
-    table.addContextRatio(
-        QStringLiteral("peak resident memory, against the window with the shell's menu bar"),
-        median(kurvix.megabytes), median(menu.megabytes), median(menuMemoryRatios), QStringLiteral("MB"));
+    table.addRatio(QStringLiteral("start-up to the shell's first painted frame, against the window with the "
+                                  "shell's menu bar"),
+        median(kurvix.milliseconds), median(menu.milliseconds), median(menuTimeRatios), QStringLiteral("ms"),
+        Limit);
+    table.addContextRatio(QStringLiteral("start-up, against an empty window"), median(kurvix.milliseconds),
+        median(empty.milliseconds), median(timeRatios), QStringLiteral("ms"));
+    table.addRatio(
+        QStringLiteral("peak resident memory at that frame, against the window with the shell's menu bar"),
+        median(kurvix.megabytes), median(menu.megabytes), median(menuMemoryRatios), QStringLiteral("MB"),
+        Limit);
+    table.addContextRatio(QStringLiteral("peak resident memory, against an empty window"),
+        median(kurvix.megabytes), median(empty.megabytes), median(memoryRatios), QStringLiteral("MB"));
 }

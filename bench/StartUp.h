@@ -3,6 +3,7 @@
 class ResultTable;
 
 // Start-up time to the first painted frame of the main window, and the peak resident memory by
-// then, of Kurvix against a program that shows only an empty main window of the shell's size; each
-// started as its own process, in turns.
+// then, of Kurvix against a program that shows a main window of the shell's size with the shell's
+// menu bar (with a target), and against the same window empty (for context); each started as its own
+// process, in turns.
 void measureStartUp(int rounds, ResultTable &table);

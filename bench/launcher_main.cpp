@@ -8,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    App::identify();
     if (const auto problem = gui::App::displayProblem()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;

@@ -1,5 +1,6 @@
 #include "PictureFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,7 +10,7 @@ QString PictureFileName::safe(const QString &title)
 {
     QString name = title.trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name.isEmpty() ? QStringLiteral("Kurvix") : name;
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
 }
 
 QString PictureFileName::suggestion(const QString &title, const QString &suffix)

@@ -3,6 +3,7 @@
 #include "CanvasPicture.h"
 #include "FileProblem.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -16,7 +17,7 @@ QString SvgFile::write(const CanvasPicture &picture, QIODevice *device)
     generator.setSize(picture.area().size());
     generator.setViewBox(picture.area());
     generator.setTitle(picture.title());
-    generator.setDescription(tr("Gezeichnet mit Kurvix"));
+    generator.setDescription(tr("Gezeichnet mit %1").arg(QCoreApplication::applicationName()));
     QPainter painter;
     if (!painter.begin(&generator))
         return tr("Die SVG-Datei ließ sich nicht anlegen.");

@@ -110,9 +110,11 @@ std::optional<QString> App::displayProblem()
 
     const QString display = qEnvironmentVariable("DISPLAY");
     const QString advice
-        = QStringLiteral("run Kurvix on a desktop, or without one through xvfb-run (xvfb-run make run).");
+        = QStringLiteral("run %1 on a desktop, or without one through xvfb-run (xvfb-run make run).")
+              .arg(QCoreApplication::applicationName());
     if (display.isEmpty())
-        return QStringLiteral("Kurvix: no display to open: DISPLAY is not set; %1").arg(advice);
+        return QStringLiteral("%1: no display to open: DISPLAY is not set; %2")
+            .arg(QCoreApplication::applicationName(), advice);
 
     // Only local displays (":N", ":N.S", "unix:N") are checked; a remote one is left to Qt.
     QString local = display;
@@ -123,8 +125,8 @@ std::optional<QString> App::displayProblem()
     bool ok = false;
     const int number = local.mid(1).section(QLatin1Char('.'), 0, 0).toInt(&ok);
     if (ok && !localXServerAnswers(number))
-        return QStringLiteral("Kurvix: no display to open: nothing answers on DISPLAY=%1; %2")
-            .arg(display, advice);
+        return QStringLiteral("%1: no display to open: nothing answers on DISPLAY=%2; %3")
+            .arg(QCoreApplication::applicationName(), display, advice);
     return std::nullopt;
 }
 

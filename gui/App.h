@@ -27,12 +27,18 @@ public:
     static void ApplicationExec(int mode = 1);
 
     // What keeps the program from opening a window here, or nothing when a display can be opened.
+    // The message begins with the program's name (QCoreApplication::applicationName).
     static std::optional<QString> displayProblem();
+
+    // Names the program on the application object, before the object exists: the name the messages,
+    // picture files and printouts show. A program's application class hides it with its own.
+    static void identify() { }
 
     // Starts the program of the given application class, or explains in one line why no window can
     // be opened and returns 1.
     template <class A> static int run(int &argc, char **argv)
     {
+        A::identify();
         if (const auto problem = displayProblem()) {
             std::fprintf(stderr, "%s\n", qPrintable(*problem));
             return 1;

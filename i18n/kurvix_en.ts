@@ -145,8 +145,8 @@
 <context>
     <name>SvgFile</name>
     <message>
-        <source>Gezeichnet mit Kurvix</source>
-        <translation>Drawn with Kurvix</translation>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
     </message>
     <message>
         <source>Die SVG-Datei ließ sich nicht anlegen.</source>

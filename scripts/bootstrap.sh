@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Kurvix need, when they are missing.
+# Installs the Debian packages Kurvix needs, when they are missing:
+#   bootstrap.sh run    what building and running the program needs (make run)
+#   bootstrap.sh test   that, and what the tests, the fuzzers, the benchmark and packaging need (the default)
 # As root it uses apt-get; otherwise it prints the one command that would do it and stops.
 set -euo pipefail
 
-packages=(
+purpose=${1:-test}
+case "$purpose" in
+    run | test) ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
+esac
+
+run_packages=(
     build-essential cmake make pkg-config
     # Qt Widgets, Print Support (printing the canvas) and Qt SVG (saving it as a vector picture)
     qt6-base-dev qt6-svg-dev libgl-dev
     # translations: Qt Linguist's tools for the build, Qt's own translations for its dialogs
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # the window system's plugin and the dialogs' fonts
+    qt6-qpa-plugins fonts-liberation fontconfig
+)
+test_packages=(
+    # faster builds again and again (CMake uses it when it is there)
+    ccache
     # the splash picture's generator writes its PNG file through libpng
     libpng-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-liberation fontconfig
     xvfb xauth
     # the end-to-end test on a virtual screen: input, screenshots, the accessibility bus and its client
     xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
     # installing and packaging: validators of the menu entry and the AppStream file, and CPack's helpers
     desktop-file-utils appstream dpkg-dev file
 )
+
+packages=("${run_packages[@]}")
+[ "$purpose" = test ] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,15 @@
-// Draws the splash picture with the program's own canvas and cycloid code: an epicycloid with its
+// Draws the splash picture with the program's own canvas and cycloid arithmetic: an epicycloid with its
 // rolling and fixed circle, framed by a thin border, 413 x 412 pixels. Run it after changing how the
 // canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png
 #include "UnfilteredPng.h"
 
+#include <canvas/CanvasColours.h>
+#include <canvas/DrawingFrame.h>
+#include <canvas/ccOszillograph.h>
 #include <gui/App.h>
 #include <gui/DataWindow.h>
 #include <gui/Sleep.h>
-#include <tools/cycloid/ccCycloide.h>
+#include <tools/cycloid/CycloidGeometry.h>
 
 #include <QApplication>
 #include <QImage>
@@ -15,17 +18,60 @@
 
 namespace {
 
+// The epicycloid of the cycloid window's start values, drawn on the oscilloscope canvas the way the
+// cycloid window draws it: the rolling circle, the fixed circle, then the curve, in its pens.
+class SplashCanvas : public ccOszillograph {
+public:
+    using ccOszillograph::ccOszillograph;
+
+    void drawEpicycloid(int r, int R, int d)
+    {
+        const CycloidGeometry rolling(r, R, 0, Size().width(), Size().height());
+        drawCircle(rolling.rollkreisStart(Kind), [&](int a) { return rolling.rollkreisPoint(Kind, a); });
+        const CycloidGeometry fixed(0, R, 0, Size().width(), Size().height());
+        drawCircle(fixed.festkreisStart(), [&](int a) { return fixed.festkreisPoint(a); });
+
+        DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Curve);
+        const CycloidGeometry curve(r, R, d, Size().width(), Size().height());
+        moveTo(frame.dc(), curve.curveStart(Kind));
+        const double last = CycloidGeometry::lastAngle(1);
+        for (double a = CycloidGeometry::firstAngle(Kind); a <= last; a += CycloidGeometry::angleStep(Kind)) {
+            lineTo(frame.dc(), curve.curvePoint(Kind, a));
+            frame.step(0);
+        }
+    }
+
+private:
+    static constexpr int Kind = CycloidOutside;
+    static constexpr int CirclePause = 2;
+    static constexpr DrawingFrame::Options Frame
+        = DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd;
+
+    static void moveTo(gui::HDC dc, QPointF point) { gui::MoveToEx(dc, point.x(), point.y()); }
+    static void lineTo(gui::HDC dc, QPointF point) { gui::LineTo(dc, point.x(), point.y()); }
+
+    template <typename Point> void drawCircle(QPointF start, Point point)
+    {
+        DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Circle);
+        moveTo(frame.dc(), start);
+        for (int a = 0; a <= 360; ++a) {
+            lineTo(frame.dc(), point(a));
+            frame.pause(CirclePause);
+        }
+    }
+};
+
 // The canvas has the size of the splash screen's picture: 275 x 254 dialog units.
 class SplashCanvasWindow : public gui::DataWindow {
 public:
     SplashCanvasWindow()
         : gui::DataWindow(nullptr)
-        , canvas(new ccCycloide(this))
+        , canvas(new SplashCanvas(this))
     {
         canvas->Size(QSize(413, 413));
         resize(420, 423);
     }
-    ccCycloide *canvas;
+    SplashCanvas *canvas;
 };
 
 } // namespace
@@ -42,10 +88,7 @@ int main(int argc, char **argv)
 
     SplashCanvasWindow window;
     gui::App::ApplicationExec(1); // background, grid and cross
-    const int r = 20, R = 120, d = 20, runs = 1, pause = 0, outside = 2;
-    window.canvas->DrawRollkreis(r, R, d, runs, pause, outside);
-    window.canvas->DrawFestkreis(r, R, d, runs, pause, outside);
-    window.canvas->DrawCycloide(r, R, d, runs, pause, outside);
+    window.canvas->drawEpicycloid(20, 120, 20);
 
     QImage picture(413, 412, QImage::Format_RGB888);
     picture.fill(QColor(64, 64, 64));

@@ -1,4 +1,6 @@
+#include "ContextMenu.h"
 #include "SleepRecorder.h"
+#include "SurfacePixels.h"
 
 #include <app/AppShell.h>
 #include <canvas/CanvasColours.h>
@@ -16,6 +18,8 @@
 #include <functional>
 #include <numbers>
 
+using namespace SurfacePixels;
+
 namespace {
 
 // What the tests look at: the canvas's pixels during the drawing's pauses and at its end.
@@ -25,31 +29,6 @@ struct Drawn {
 };
 
 using Check = std::function<void(const Drawn &)>;
-
-bool colourNear(const QImage &image, QPointF where, const QColor &colour, int reach = 2)
-{
-    const int cx = static_cast<int>(std::lround(where.x()));
-    const int cy = static_cast<int>(std::lround(where.y()));
-    for (int y = std::max(0, cy - reach); y <= std::min(image.height() - 1, cy + reach); ++y) {
-        for (int x = std::max(0, cx - reach); x <= std::min(image.width() - 1, cx + reach); ++x) {
-            if (image.pixel(x, y) == colour.rgb())
-                return true;
-        }
-    }
-    return false;
-}
-
-QList<QPoint> pixelsOf(const QImage &image, const QColor &colour)
-{
-    QList<QPoint> points;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour.rgb())
-                points.append(QPoint(x, y));
-        }
-    }
-    return points;
-}
 
 QPointF polar(QPointF centre, double radius, double degrees)
 {
@@ -172,28 +151,7 @@ ccOszillograph *ExamplesTest::openTool(const QString &command)
 // answers whether the entry was there and could be chosen.
 bool ExamplesTest::chooseExample(ccOszillograph *canvas, const QString &title)
 {
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        QMenu *menu = canvas->contextMenu();
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            QMenu *examples = action->menu();
-            if (!examples || action->text() != QStringLiteral("Beispiele") || !action->isEnabled())
-                continue;
-            for (QAction *example : examples->actions()) {
-                if (example->text() == title) {
-                    example->trigger();
-                    chosen = true;
-                }
-            }
-        }
-        menu->close();
-    });
-    const QPoint at(20, 20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-    QCoreApplication::sendEvent(canvas, &event);
-    return chosen;
+    return ContextMenu::use(canvas, { QStringLiteral("Beispiele"), title }, QPoint(20, 20)).chosen;
 }
 
 void ExamplesTest::examplesDrawTheirCurves_data()

@@ -1,4 +1,5 @@
 #include "SleepRecorder.h"
+#include "SurfacePixels.h"
 #include "TestWindow.h"
 #include "ToolWindows.h"
 
@@ -84,15 +85,6 @@ int pixelsWithoutPartner(const QImage &a, const QImage &b, const QList<QColor> &
         }
     }
     return alone;
-}
-
-int countOf(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-    return count;
 }
 
 // The default cycloid drawing (a plane cycloid of ten runs with r = 20, d = 20 and its rolling
@@ -321,8 +313,8 @@ void ZoomTest::cycloidAt200MatchesADrawingAtTwiceTheGeometry()
     // and circle together.
     const QList<QColor> curve { CanvasColours::Curve };
     const QList<QColor> drawn { CanvasColours::Curve, CanvasColours::Circle };
-    QVERIFY(countOf(zoomed, CanvasColours::Curve) > 3000);
-    QVERIFY(countOf(zoomed, CanvasColours::Circle) > 300);
+    QVERIFY(SurfacePixels::count(zoomed, CanvasColours::Curve) > 3000);
+    QVERIFY(SurfacePixels::count(zoomed, CanvasColours::Circle) > 300);
     QCOMPARE(pixelsWithoutPartner(zoomed, twice, curve), 0);
     QCOMPARE(pixelsWithoutPartner(twice, zoomed, curve), 0);
     QCOMPARE(pixelsWithoutPartner(zoomed, twice, drawn), 0);

@@ -6,64 +6,6 @@
 
 namespace CurvePixels {
 
-namespace {
-
-int clampColumn(const QImage &image, int column)
-{
-    return std::clamp(column, 0, image.width() - 1);
-}
-
-} // namespace
-
-Extent extent(const QImage &image, QRgb colour, int firstColumn, int lastColumn)
-{
-    Extent e;
-    for (int x = clampColumn(image, firstColumn); x <= clampColumn(image, lastColumn); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) != colour)
-                continue;
-            e.top = e.top < 0 ? y : std::min(e.top, y);
-            e.bottom = std::max(e.bottom, y);
-        }
-    }
-    return e;
-}
-
-Extent extent(const QImage &image, QRgb colour)
-{
-    return extent(image, colour, 0, image.width() - 1);
-}
-
-QList<int> rows(const QImage &image, QRgb colour, int column)
-{
-    QList<int> found;
-    for (int y = 0; y < image.height(); ++y) {
-        if (image.pixel(column, y) == colour)
-            found.append(y);
-    }
-    return found;
-}
-
-QList<int> columns(const QImage &image, QRgb colour, int row)
-{
-    QList<int> found;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixel(x, row) == colour)
-            found.append(x);
-    }
-    return found;
-}
-
-int count(const QImage &image, QRgb colour, int firstColumn, int lastColumn)
-{
-    int n = 0;
-    for (int x = clampColumn(image, firstColumn); x <= clampColumn(image, lastColumn); ++x) {
-        for (int y = 0; y < image.height(); ++y)
-            n += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return n;
-}
-
 QString firstSegmentFault(const QImage &image, QRgb colour, int baseline, int endRow)
 {
     const QList<int> found = rows(image, colour, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SurfacePixels.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -15,6 +17,8 @@
 // looking at the canvas's pixels.
 namespace cycloidtest {
 
+using namespace SurfacePixels;
+
 constexpr QColor CurveColour = CanvasColours::Curve;
 constexpr QColor CircleColour = CanvasColours::Circle;
 constexpr QColor Grey = CanvasColours::Background;
@@ -25,33 +29,6 @@ constexpr QPointF Centre(300, 200); // of the 600 x 400 canvas
 template <class C> C *control(const QWidget *window, const QString &name)
 {
     return window->findChild<C *>(name);
-}
-
-inline QList<QPoint> pixelsOf(const QImage &image, const QColor &colour)
-{
-    QList<QPoint> points;
-    const QRgb wanted = colour.rgb();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == wanted)
-                points.append(QPoint(x, y));
-        }
-    }
-    return points;
-}
-
-// Whether a pixel of the colour lies within reach of the point (the pens are 2 pixels wide).
-inline bool colourNear(const QImage &image, QPointF where, const QColor &colour, int reach = 2)
-{
-    const int cx = static_cast<int>(std::lround(where.x()));
-    const int cy = static_cast<int>(std::lround(where.y()));
-    for (int y = std::max(0, cy - reach); y <= std::min(image.height() - 1, cy + reach); ++y) {
-        for (int x = std::max(0, cx - reach); x <= std::min(image.width() - 1, cx + reach); ++x) {
-            if (image.pixel(x, y) == colour.rgb())
-                return true;
-        }
-    }
-    return false;
 }
 
 inline double distance(QPointF a, QPointF b)

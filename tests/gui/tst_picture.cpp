@@ -1,3 +1,4 @@
+#include "ContextMenu.h"
 #include "TestWindow.h"
 
 #include <gui/Gdi.h>
@@ -59,28 +60,6 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Opens the canvas's context menu as a right click does and, once it is up, reads its entries and
-// chooses the one named `choice` with the keyboard (an empty choice closes the menu with Escape).
-QStringList useContextMenu(gui::CustomControl *canvas, const QString &choice)
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            texts.append(action->text());
-            if (action->text() == choice)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    const QPoint at(120, 80);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-    QCoreApplication::sendEvent(canvas, &event);
-    return texts;
-}
-
 } // namespace
 
 class PictureTest : public QObject {
@@ -128,6 +107,8 @@ void PictureTest::initTestCase()
 
 void PictureTest::init()
 {
+    // The program's name, which a picture of a window without a caption is named after.
+    QCoreApplication::setApplicationName(QStringLiteral("Kurvix"));
     QVERIFY(folder.isValid());
     messages.clear();
     asked.clear();
@@ -256,7 +237,7 @@ void PictureTest::contextMenuSavesOrCopies()
     const QString answer = folder.filePath(QStringLiteral("aus dem Menü.png"));
     answers = QStringList { answer };
 
-    const QStringList texts = useContextMenu(window->canvas, choice);
+    const QStringList texts = ContextMenu::choose(window->canvas, choice);
 
     QCOMPARE(texts, MenuEntries);
     QCOMPARE(asked.size(), saves ? 1 : 0);
@@ -374,7 +355,7 @@ void PictureTest::windowClosedWhileItsMenuIsOpenLivesUntilTheMenuIsDone()
 {
     QGuiApplication::clipboard()->clear();
     QTimer::singleShot(0, [this] { window->closeFromOutside(); });
-    const QStringList texts = useContextMenu(window->canvas, QStringLiteral("Bild kopieren"));
+    const QStringList texts = ContextMenu::choose(window->canvas, QStringLiteral("Bild kopieren"));
     QCOMPARE(texts, MenuEntries);
     QVERIFY(window);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
@@ -404,7 +385,7 @@ void PictureTest::openMenuIsTheCanvasChildForAssistiveTechnology()
         }
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     });
-    useContextMenu(window->canvas, QString());
+    ContextMenu::choose(window->canvas, QString());
     QCOMPARE(role, QStringLiteral("pop-up menu"));
     QCOMPARE(items, MenuEntries);
     QCOMPARE(canvas->childCount(), closedCount);
@@ -468,20 +449,7 @@ void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
     QCOMPARE(QApplication::focusWidget(), window->canvas);
 
     // The keys reach the window through the event queue: the menu is chosen from once it is up.
-    QStringList texts;
-    QTimer chooser;
-    chooser.setInterval(1);
-    connect(&chooser, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        chooser.stop();
-        for (QAction *action : menu->actions())
-            texts.append(action->text());
-        menu->setActiveAction(menu->actions().value(1));
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    chooser.start();
+    const ContextMenu::Chooser chooser({ QStringLiteral("Bild kopieren") });
     if (how == QLatin1String("Menu")) {
         // The desktop's platform turns the Menu key into a context menu event for the focused widget.
         QContextMenuEvent event(
@@ -494,7 +462,7 @@ void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::showMenuAction());
     // The action opens the menu once its caller has its answer.
-    QTRY_COMPARE(texts, MenuEntries);
+    QTRY_COMPARE(chooser.result().entries, MenuEntries);
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
 }
 

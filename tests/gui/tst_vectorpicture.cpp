@@ -1,4 +1,5 @@
 #include "CanvasDrawing.h"
+#include "ContextMenu.h"
 #include "SvgPicture.h"
 #include "TestWindow.h"
 
@@ -61,27 +62,6 @@ QStringList sorted(QStringList list)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Chooses an entry of the canvas's context menu as the keyboard does, and reads the entries.
-QStringList chooseFromContextMenu(gui::CustomControl *canvas, const QString &choice)
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            texts.append(action->text() + (action->isCheckable() && action->isChecked() ? "  [x]" : ""));
-            if (action->text() == choice)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    const QPoint at(120, 80);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-    QCoreApplication::sendEvent(canvas, &event);
-    return texts;
 }
 
 } // namespace
@@ -407,25 +387,25 @@ void VectorPictureTest::lightPictureIsForPaperOnly()
 
 void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
 {
-    const QStringList texts = chooseFromContextMenu(window->canvas, QStringLiteral("Helles Bild"));
+    const QStringList texts = ContextMenu::choose(window->canvas, QStringLiteral("Helles Bild"));
     // The picture's entries come first; the canvas's own (halting) follow.
     QCOMPARE(texts.mid(0, 5),
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
             QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
             QStringLiteral("Helles Bild") }));
     QVERIFY(LightLook::chosen());
-    QVERIFY(chooseFromContextMenu(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
+    QVERIFY(ContextMenu::choose(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 
     const QString svg = folder.filePath(QStringLiteral("menu.svg"));
     svgAnswer = svg;
-    chooseFromContextMenu(window->canvas, QStringLiteral("Als SVG speichern …"));
+    ContextMenu::choose(window->canvas, QStringLiteral("Als SVG speichern …"));
     QVERIFY(QFile::exists(svg));
     pdfAnswer = folder.filePath(QStringLiteral("menu.pdf"));
-    chooseFromContextMenu(window->canvas, QStringLiteral("Drucken …"));
+    ContextMenu::choose(window->canvas, QStringLiteral("Drucken …"));
     QVERIFY(QFile::exists(pdfAnswer));
     QVERIFY(messages.isEmpty());
 
-    chooseFromContextMenu(window->canvas, QStringLiteral("Helles Bild"));
+    ContextMenu::choose(window->canvas, QStringLiteral("Helles Bild"));
     QVERIFY(!LightLook::chosen());
 }
 

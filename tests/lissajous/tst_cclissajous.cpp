@@ -1,6 +1,7 @@
 #include "SleepRecorder.h"
-#include "SurfaceChecks.h"
+#include "SurfacePixels.h"
 
+#include <canvas/CanvasColours.h>
 #include <canvas/DrawingHalt.h>
 #include <tools/lissajous/LissajousPhase.h>
 #include <tools/lissajous/ccLissajous.h>
@@ -13,7 +14,7 @@
 #include <limits>
 #include <utility>
 
-using namespace SurfaceChecks;
+using namespace SurfacePixels;
 
 namespace {
 constexpr int MaxInt = std::numeric_limits<int>::max();
@@ -90,7 +91,7 @@ void ccLissajousTest::init()
     // The points below are for a 400 x 400 canvas: centre (200, 200), figure centre (200, 194).
     QCOMPARE(window->ui.CUS1->Size(), QSize(400, 400));
     pristine = window->ui.CUS1->surface().copy();
-    QVERIFY(!hasCurve(pristine));
+    QVERIFY(!contains(pristine, CanvasColours::Curve));
 }
 
 void ccLissajousTest::cleanup()
@@ -162,10 +163,12 @@ void ccLissajousTest::figures()
     QCOMPARE(run.pauses.size(), figure);
     const QImage shot = run.shots.value(figure);
     for (const QPoint &p : on)
-        QVERIFY2(curveNear(shot, p), qPrintable(describe(p) + " is not on the figure"));
+        QVERIFY2(
+            colourNear(shot, p, CanvasColours::Curve, 1), qPrintable(describe(p) + " is not on the figure"));
     for (const QPoint &p : off)
-        QVERIFY2(!curveNear(shot, p), qPrintable(describe(p) + " is on the figure"));
-    const QRect drawn = curveBounds(shot);
+        QVERIFY2(
+            !colourNear(shot, p, CanvasColours::Curve, 1), qPrintable(describe(p) + " is on the figure"));
+    const QRect drawn = SurfacePixels::bounds(shot, CanvasColours::Curve);
     QVERIFY2(spans(drawn, bounds.topLeft(), bounds.bottomRight()),
         qPrintable(describe(drawn.topLeft()) + " - " + describe(drawn.bottomRight())));
 
@@ -238,7 +241,7 @@ void ccLissajousTest::stoppedAnimations()
     const Animation run = animate(window, a, stopAt, { 1, stopAt });
 
     QCOMPARE(run.pauses.size(), stopAt);
-    QVERIFY(hasCurve(run.shots.value(stopAt)));
+    QVERIFY(contains(run.shots.value(stopAt), CanvasColours::Curve));
     if (step == 0) // the phase stands still: the same figure again and again
         QCOMPARE(run.shots.value(stopAt), run.shots.value(1));
     QCOMPARE(window->ui.CUS1->surface(), pristine);

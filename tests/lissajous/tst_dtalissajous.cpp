@@ -1,6 +1,6 @@
 #include "SleepRecorder.h"
 #include "SpinnerPlacement.h"
-#include "SurfaceChecks.h"
+#include "SurfacePixels.h"
 #include "TabStops.h"
 
 #include <tools/lissajous/ccLissajous.h>
@@ -23,7 +23,7 @@
 #include <canvas/CanvasColours.h>
 #include <limits>
 
-using namespace SurfaceChecks;
+using namespace SurfacePixels;
 
 namespace {
 constexpr int MaxInt = std::numeric_limits<int>::max();
@@ -255,7 +255,7 @@ void dtaLissajousTest::startValues()
     QCOMPARE(window->ui.vspPhase->BlockSize(), 1);
     QCOMPARE(misplacedSpinners(window), QStringList());
     QVERIFY(window->ui.CUS1->lWeiter());
-    QVERIFY(!hasCurve(pristine));
+    QVERIFY(!contains(pristine, CanvasColours::Curve));
     QCOMPARE(pristine.pixelColor(10, 10), CanvasColours::Background);
     QCOMPARE(pristine.pixelColor(200, 10), CanvasColours::Cross);
     QCOMPARE(buttonState(window), Idle);
@@ -322,8 +322,10 @@ void dtaLissajousTest::animationWithStartValues()
     QCOMPARE(states, QStringList(145, Animating));
     QVERIFY(closeRefused);
     // Amplitudes of 140 pixels both ways around (200, 194).
-    QVERIFY(curveNear(phase0, { 270, 264 }) && !curveNear(phase0, { 270, 124 }));
-    QVERIFY(curveNear(phase180, { 270, 124 }) && !curveNear(phase180, { 270, 264 }));
+    QVERIFY(colourNear(phase0, QPoint(270, 264), CanvasColours::Curve, 1)
+        && !colourNear(phase0, QPoint(270, 124), CanvasColours::Curve, 1));
+    QVERIFY(colourNear(phase180, QPoint(270, 124), CanvasColours::Curve, 1)
+        && !colourNear(phase180, QPoint(270, 264), CanvasColours::Curve, 1));
 
     QCOMPARE(buttonState(window), Idle);
     QCOMPARE(window->ui.CUS1->surface(), pristine);
@@ -338,7 +340,7 @@ void dtaLissajousTest::abortDuringAnimation()
             clickLater(window->ui.PBAbbruch);
         // The figure on the screen is still wiped before the animation ends.
         if (figure <= 5)
-            states.append(hasCurve(window->ui.CUS1->surface()) ? "figure" : "none");
+            states.append(contains(window->ui.CUS1->surface(), CanvasColours::Curve) ? "figure" : "none");
     });
     QCOMPARE(pauses.size(), 5);
     QCOMPARE(states, QStringList(5, "figure"));
@@ -362,8 +364,8 @@ void dtaLissajousTest::abortWhileIdle()
     window->ui.SLEKreise->TextValue(QStringLiteral("1"));
     window->ui.SLEPhase->TextValue(QStringLiteral("90"));
     int figuresShown = 0;
-    const QList<int> pauses
-        = zeichnen(window, [&](int) { figuresShown += hasCurve(window->ui.CUS1->surface()); });
+    const QList<int> pauses = zeichnen(
+        window, [&](int) { figuresShown += contains(window->ui.CUS1->surface(), CanvasColours::Curve); });
     QCOMPARE(pauses, QList<int>(5, 100));
     QCOMPARE(figuresShown, 5);
     QCOMPARE(window->ui.CUS1->surface(), pristine);

@@ -1,5 +1,7 @@
 #include "SvgPicture.h"
 
+#include "SurfacePixels.h"
+
 #include <gui/DrawingRecord.h>
 
 #include <QColor>
@@ -53,21 +55,6 @@ int channelDistance(QRgb a, QRgb b)
 {
     return std::max(
         { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-}
-
-bool colourNear(const QImage &image, int x, int y, QRgb colour, int reach)
-{
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int px = x + dx;
-            const int py = y + dy;
-            if (px < 0 || py < 0 || px >= image.width() || py >= image.height())
-                continue;
-            if (image.pixel(px, py) == colour)
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -224,7 +211,8 @@ QString differenceBeyondAPixel(const QImage &screenImage, const QImage &renderIm
             const QRgb colour = painted.pixel(rx, ry);
             for (QRgb known : std::as_const(palette)) {
                 if (channelDistance(colour, known) <= Exactly
-                    && !colourNear(screen, rx / Fineness, ry / Fineness, known, Reach))
+                    && !SurfacePixels::colourNear(
+                        screen, QPointF(rx / Fineness, ry / Fineness), QColor::fromRgba(known), Reach))
                     return QStringLiteral("rendered pixel %1,%2 (%3) is not on the screen near there")
                         .arg(rx / Fineness)
                         .arg(ry / Fineness)

@@ -3,6 +3,8 @@
 #include "CosPhiPhasorDiagram.h"
 #include "CosPhiPowerTriangle.h"
 
+#include <gui/NumberLocale.h>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -151,8 +153,7 @@ CosPhiQuantities::GridScale CosPhiPanel::gridScale() const
 
 QLocale CosPhiPanel::numberLocale() const
 {
-    const QLocale own = locale();
-    return own.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : own;
+    return gui::NumberLocale::orOwn(locale());
 }
 
 // The values change only when a run with other settings begins; the phasors turn at every column.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CosPhiQuantities.h"
+#include <tools/cosphi/CosPhiQuantities.h>
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include <canvas/ccOszillograph.h>
 
-#include "ParabelKurve.h"
+#include <tools/parabola/ParabelKurve.h>
 
 #include <cstdint>
 #include <functional>

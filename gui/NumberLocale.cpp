@@ -1,0 +1,20 @@
+#include "NumberLocale.h"
+
+namespace gui {
+
+QLocale NumberLocale::own()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+QLocale NumberLocale::english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QLocale NumberLocale::orOwn(const QLocale &locale)
+{
+    return locale.language() == QLocale::C ? own() : locale;
+}
+
+} // namespace gui
