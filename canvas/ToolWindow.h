@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolExample.h"
+#include <tools/ToolExample.h>
 
 #include <gui/DataWindow.h>
 #include <gui/WindowSettings.h>

@@ -422,7 +422,7 @@ void PictureTest::menuEntriesStayForAssistiveTechnologyAcrossOpeningsAndLanguage
             }
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         });
-        useContextMenu(window->canvas, QString());
+        ContextMenu::choose(window->canvas, QString());
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(faults.join(", "))));
         QCOMPARE(items, MenuEntries);

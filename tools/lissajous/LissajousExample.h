@@ -1,6 +1,6 @@
 #pragma once
 
-#include <canvas/ToolExample.h>
+#include <tools/ToolExample.h>
 
 #include <QList>
 

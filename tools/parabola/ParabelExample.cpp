@@ -7,7 +7,7 @@ namespace {
 // The sliders' top ends are the largest coefficients: a slider stands at the negative coefficient.
 ToolExample example(const char *name, int a, int b, int c, int z)
 {
-    gui::Settings settings { { QStringLiteral("RBG1"),
+    QVariantMap settings { { QStringLiteral("RBG1"),
         z == 3 ? QStringLiteral("rbEx3") : QStringLiteral("rbEx2") } };
     for (const auto &[coefficient, value] :
         { std::pair { 'A', a }, std::pair { 'B', b }, std::pair { 'C', c } }) {
