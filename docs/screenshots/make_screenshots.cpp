@@ -127,7 +127,9 @@ int main(int argc, char **argv)
         click(tool, "PBZeichnen");
         onPause = nullptr;
     });
-    // Voltage, current and power of the ideal coil: the reactive power swings about the axis.
+    // Voltage, current and power of the ideal coil: the reactive power swings about the axis. The AC
+    // window fills the shell; on a screen as wide as a common laptop's its panel stands beside the waves.
+    shell->Size(QSize(1280, 720));
     shoot(frame, "cosphi", [&](gui::Window *tool) {
         click(tool, "chkStrom");
         click(tool, "chkLeistung");

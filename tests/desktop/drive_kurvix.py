@@ -248,7 +248,7 @@ class Desktop:
 
     def app(self):
         for app in self.atspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'kurvix':
+            if app is not None and app.name == 'Kurvix':
                 return app
         return None
 
@@ -554,7 +554,9 @@ def zoom_and_svg(d):
     if root.get('viewBox') != f'0 0 {canvas[2]} {canvas[3]}':
         raise Failure(f'the SVG file has the view box {root.get("viewBox")}, not the canvas\'s own size')
     cyan = [g for g in root.iter('{http://www.w3.org/2000/svg}g') if g.get('stroke') == '#1efefe']
-    lines = sum(len(g.findall('{http://www.w3.org/2000/svg}polyline')) for g in cyan)
+    # Connected segments of one pen are one polyline: its segments are its points less one.
+    lines = sum(len(polyline.get('points', '').split()) - 1
+                for g in cyan for polyline in g.findall('{http://www.w3.org/2000/svg}polyline'))
     if lines < 100:
         raise Failure(f'the SVG file holds {lines} lines of the curve')
     print(f'ok: the SVG file saved at 200 % holds {lines} lines of the curve', flush=True)

@@ -104,6 +104,8 @@ private:
 
 void VectorPictureTest::init()
 {
+    // The program's name, which a picture without a window's title is named after.
+    QCoreApplication::setApplicationName(QStringLiteral("Kurvix"));
     QVERIFY(folder.isValid());
     messages.clear();
     svgAnswer.clear();
