@@ -128,8 +128,8 @@ int main(int argc, char **argv)
         onPause = nullptr;
     });
     // Voltage, current and power of the ideal coil: the reactive power swings about the axis. The AC
-    // window fills the shell; on a screen as wide as a common laptop's its panel stands beside the waves.
-    shell->Size(QSize(1280, 720));
+    // window fills the shell, which is made large enough for its panel to stand beside the waves.
+    shell->Size(QSize(1280, 900));
     shoot(frame, "cosphi", [&](gui::Window *tool) {
         click(tool, "chkStrom");
         click(tool, "chkLeistung");
