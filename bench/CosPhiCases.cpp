@@ -1,8 +1,8 @@
 #include "DrawingCases.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasColours.h>
 #include <gui/PixelGeometry.h>
+#include <tools/cosphi/CosPhiPens.h>
 #include <tools/cosphi/CosPhiSettings.h>
 #include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/ccCosPhi.h>
@@ -33,9 +33,9 @@ DrawingCase cosPhiDrawing(AppShell *shell)
     }
 
     return DrawingCase { QStringLiteral("cos-phi, per column of three waves"), QStringLiteral("column"), size,
-        { toolPen(CanvasColours::WavePenWidth, CanvasColours::Voltage),
-            toolPen(CanvasColours::WavePenWidth, CanvasColours::Current),
-            toolPen(CanvasColours::WavePenWidth, CanvasColours::Power) },
+        { toolPen(CosPhiPens::Voltage.width, CosPhiPens::Voltage.colour()),
+            toolPen(CosPhiPens::Current.width, CosPhiPens::Current.colour()),
+            toolPen(CosPhiPens::Power.width, CosPhiPens::Power.colour()) },
         steps,
         [=] {
             canvas->lWeiter(true);
@@ -63,7 +63,7 @@ const ToolCasesEntry cases("cosphi",
         { { QStringLiteral("cos-phi: columns drawn after \"Abbruch\""), QStringLiteral("column"), 30,
             [](int, const ToolWindow *window) {
                 return lastColumnWith(
-                    window->findChild<ccCosPhi *>()->surface(), CanvasColours::Voltage.rgb());
+                    window->findChild<ccCosPhi *>()->surface(), CosPhiPens::Voltage.colour().rgb());
             } } } });
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "DrawingCases.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasColours.h>
 #include <tools/cycloid/CycloidGeometry.h>
+#include <tools/cycloid/CycloidPens.h>
 #include <tools/cycloid/ccCycloide.h>
 #include <tools/cycloid/dtaCycloide.h>
 
@@ -35,7 +35,7 @@ DrawingCase cycloidDrawing(AppShell *shell, int kind)
         points.append(pixel(geometry.curvePoint(kind, a)));
 
     return DrawingCase { QStringLiteral("%1, per segment").arg(QLatin1String(kindName(kind))),
-        QStringLiteral("segment"), size, { toolPen(CanvasColours::CurvePenWidth, CanvasColours::Curve) },
+        QStringLiteral("segment"), size, { toolPen(CycloidPens::Curve.width, CycloidPens::Curve.colour()) },
         polyline(pixel(geometry.curveStart(kind)), points),
         [canvas, kind] { canvas->DrawCycloide(r, R, d, n, 0, kind); }, closer(window) };
 }

@@ -1,8 +1,8 @@
 #include "DrawingCases.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasColours.h>
 #include <tools/lissajous/LissajousFigure.h>
+#include <tools/lissajous/LissajousPens.h>
 #include <tools/lissajous/LissajousPhase.h>
 #include <tools/lissajous/ccLissajous.h>
 #include <tools/lissajous/dtaLissajous.h>
@@ -34,7 +34,7 @@ DrawingCase lissajousDrawing(AppShell *shell)
     }
 
     return DrawingCase { QStringLiteral("Lissajous, per figure"), QStringLiteral("figure"), size,
-        { toolPen(CanvasColours::CurvePenWidth, CanvasColours::Curve) }, steps,
+        { toolPen(LissajousPens::Curve.width, LissajousPens::Curve.colour()) }, steps,
         [=] { canvas->DrawCurve(ampX, ampY, circles, phaseStep, frequency, frequency, 0); }, closer(window) };
 }
 

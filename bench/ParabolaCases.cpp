@@ -1,8 +1,8 @@
 #include "DrawingCases.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasColours.h>
 #include <tools/parabola/ParabelKurve.h>
+#include <tools/parabola/ParabelPens.h>
 #include <tools/parabola/ccParabel.h>
 #include <tools/parabola/dtaParabel.h>
 
@@ -26,7 +26,7 @@ DrawingCase parabolaDrawing(AppShell *shell)
         points.append(pixel(QPointF(x + xMid, curve.y(x) + yMid)));
 
     return DrawingCase { QStringLiteral("parabola, per column"), QStringLiteral("column"), size,
-        { toolPen(CanvasColours::CurvePenWidth, CanvasColours::Curve) },
+        { toolPen(ParabelPens::Curve.width, ParabelPens::Curve.colour()) },
         polyline(pixel(QPointF(xStart + xMid, curve.y(xStart) + yMid)), points),
         [canvas] { canvas->DrawParabel(a, b, c, z); }, closer(window) };
 }

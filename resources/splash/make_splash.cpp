@@ -3,13 +3,13 @@
 // canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png
 #include "UnfilteredPng.h"
 
-#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>
 #include <gui/DataWindow.h>
 #include <gui/Sleep.h>
 #include <tools/cycloid/CycloidGeometry.h>
+#include <tools/cycloid/CycloidPens.h>
 
 #include <QApplication>
 #include <QImage>
@@ -31,7 +31,7 @@ public:
         const CycloidGeometry fixed(0, R, 0, Size().width(), Size().height());
         drawCircle(fixed.festkreisStart(), [&](int a) { return fixed.festkreisPoint(a); });
 
-        DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Curve);
+        DrawingFrame frame(this, Frame, CycloidPens::Curve.width, CycloidPens::Curve.colour());
         const CycloidGeometry curve(r, R, d, Size().width(), Size().height());
         moveTo(frame.dc(), curve.curveStart(Kind));
         const double last = CycloidGeometry::lastAngle(1);
@@ -52,7 +52,7 @@ private:
 
     template <typename Point> void drawCircle(QPointF start, Point point)
     {
-        DrawingFrame frame(this, Frame, CanvasColours::CurvePenWidth, CanvasColours::Circle);
+        DrawingFrame frame(this, Frame, CycloidPens::Circle.width, CycloidPens::Circle.colour());
         moveTo(frame.dc(), start);
         for (int a = 0; a <= 360; ++a) {
             lineTo(frame.dc(), point(a));

@@ -3,9 +3,9 @@
 #include "SurfacePixels.h"
 
 #include <app/AppShell.h>
-#include <canvas/CanvasColours.h>
 #include <canvas/DrawingHalt.h>
 #include <canvas/ccOszillograph.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -22,10 +22,14 @@ using namespace SurfacePixels;
 
 namespace {
 
-// What the tests look at: the canvas's pixels during the drawing's pauses and at its end.
+// What the tests look at: the canvas's pixels during the drawing's pauses and at its end, and the
+// colours the tool draws its curves in (the registry's, its main curve's first).
 struct Drawn {
     QList<QImage> atPauses;
     QImage atEnd;
+    QList<QColor> colours;
+
+    QColor curve() const { return colours.value(0); }
 };
 
 using Check = std::function<void(const Drawn &)>;
@@ -37,8 +41,8 @@ QPointF polar(QPointF centre, double radius, double degrees)
 }
 
 // Curve pixels near every point of `on` and near none of `off`.
-void expectCurve(const QImage &image, const QList<QPointF> &on, const QList<QPointF> &off,
-    const QColor &colour = CanvasColours::Curve)
+void expectCurve(
+    const QImage &image, const QColor &colour, const QList<QPointF> &on, const QList<QPointF> &off)
 {
     for (QPointF p : on)
         QVERIFY2(colourNear(image, p, colour),
@@ -61,9 +65,9 @@ int groups(QList<int> coordinates)
 }
 
 // A Lissajous figure of fx : fy touches the right side of its rectangle fx times and its top fy times.
-void expectTouches(const QImage &figure, int fx, int fy)
+void expectTouches(const QImage &figure, const QColor &colour, int fx, int fy)
 {
-    const QList<QPoint> curve = pixelsOf(figure, CanvasColours::Curve);
+    const QList<QPoint> curve = pixelsOf(figure, colour);
     QVERIFY(!curve.isEmpty());
     int top = figure.height();
     int right = 0;
@@ -166,14 +170,14 @@ void ExamplesTest::examplesDrawTheirCurves_data()
                                << "Kardioide" << Check([c](const Drawn &d) {
                                       // One cusp on the fixed circle (R = 60); elsewhere the curve stays
                                       // outside it, 3R away opposite.
-                                      expectCurve(d.atEnd, { polar(c, 60, 0), polar(c, 180, 180) },
+                                      expectCurve(d.atEnd, d.curve(), { polar(c, 60, 0), polar(c, 180, 180) },
                                           { polar(c, 60, 90), polar(c, 60, 180), polar(c, 60, 270) });
                                   });
     QTest::newRow("Nephroide") << "Cycloide"
                                << "Nephroide" << Check([c](const Drawn &d) {
                                       // Two cusps on the fixed circle (R = 80), the farthest points 2R away
                                       // between them.
-                                      expectCurve(d.atEnd,
+                                      expectCurve(d.atEnd, d.curve(),
                                           { polar(c, 80, 0), polar(c, 80, 180), polar(c, 160, 90),
                                               polar(c, 160, 270) },
                                           { polar(c, 80, 90), polar(c, 80, 270) });
@@ -182,7 +186,7 @@ void ExamplesTest::examplesDrawTheirCurves_data()
                               << "Astroide" << Check([c](const Drawn &d) {
                                      // Four cusps on the fixed circle (R = 160), half the radius away on the
                                      // diagonals.
-                                     expectCurve(d.atEnd,
+                                     expectCurve(d.atEnd, d.curve(),
                                          { polar(c, 160, 0), polar(c, 160, 90), polar(c, 160, 180),
                                              polar(c, 160, 270), polar(c, 80, 45), polar(c, 80, 135),
                                              polar(c, 80, 225), polar(c, 80, 315) },
@@ -193,14 +197,14 @@ void ExamplesTest::examplesDrawTheirCurves_data()
                               << "Deltoide" << Check([c](const Drawn &d) {
                                      // Three cusps on the fixed circle (R = 150), the first at the top; R/3
                                      // away between them.
-                                     expectCurve(d.atEnd,
+                                     expectCurve(d.atEnd, d.curve(),
                                          { polar(c, 150, -90), polar(c, 150, 30), polar(c, 150, 150),
                                              polar(c, 50, 90), polar(c, 50, -30), polar(c, 50, 210) },
                                          { polar(c, 150, 90), polar(c, 100, 90) });
                                  });
-    const auto rows = [](const QImage &image) {
+    const auto rows = [](const Drawn &d) {
         QList<int> ys;
-        for (QPoint p : pixelsOf(image, CanvasColours::Curve))
+        for (QPoint p : pixelsOf(d.atEnd, d.curve()))
             ys.append(p.y());
         std::sort(ys.begin(), ys.end());
         return ys;
@@ -210,7 +214,7 @@ void ExamplesTest::examplesDrawTheirCurves_data()
         << "Verlängerte Zykloide" << Check([rows](const Drawn &d) {
                // The pen outside the rim (r = 30, d = 60) loops below the line it rolls on: 30 below, 90
                // above.
-               const QList<int> ys = rows(d.atEnd);
+               const QList<int> ys = rows(d);
                QVERIFY(!ys.isEmpty());
                QVERIFY2(std::abs(ys.first() - 110) <= 2, qPrintable(QString::number(ys.first())));
                QVERIFY2(std::abs(ys.last() - 230) <= 2, qPrintable(QString::number(ys.last())));
@@ -219,7 +223,7 @@ void ExamplesTest::examplesDrawTheirCurves_data()
         << "Cycloide"
         << "Verkürzte Zykloide" << Check([rows](const Drawn &d) {
                // The pen inside the rim (r = 30, d = 15) never reaches the line: 15 to 45 above it.
-               const QList<int> ys = rows(d.atEnd);
+               const QList<int> ys = rows(d);
                QVERIFY(!ys.isEmpty());
                QVERIFY2(std::abs(ys.first() - 155) <= 2, qPrintable(QString::number(ys.first())));
                QVERIFY2(std::abs(ys.last() - 185) <= 2, qPrintable(QString::number(ys.last())));
@@ -229,7 +233,7 @@ void ExamplesTest::examplesDrawTheirCurves_data()
     QTest::newRow("Normalparabel") << "Parabel"
                                    << "Normalparabel" << Check([](const Drawn &d) {
                                           // The vertex on the centre cross, y = x²/60 on both sides.
-                                          expectCurve(d.atEnd,
+                                          expectCurve(d.atEnd, d.curve(),
                                               { { 200, 200 }, { 260, 140 }, { 140, 140 }, { 290, 65 },
                                                   { 110, 65 } },
                                               { { 200, 190 }, { 200, 210 } });
@@ -238,19 +242,20 @@ void ExamplesTest::examplesDrawTheirCurves_data()
         << "Parabel"
         << "Verschobene Parabel" << Check([](const Drawn &d) {
                // The same shape with its vertex moved to (60, -100): y = x²/60 - 2x - 40.
-               expectCurve(d.atEnd, { { 260, 300 }, { 200, 240 }, { 320, 240 }, { 140, 60 }, { 380, 60 } },
+               expectCurve(d.atEnd, d.curve(),
+                   { { 260, 300 }, { 200, 240 }, { 320, 240 }, { 140, 60 }, { 380, 60 } },
                    { { 200, 200 }, { 260, 290 }, { 260, 310 } });
            });
     QTest::newRow("kubische Parabel")
         << "Parabel"
         << "Kubische Parabel" << Check([](const Drawn &d) {
                // Through the centre and point-symmetric about it: y = x³/8000.
-               expectCurve(d.atEnd,
+               expectCurve(d.atEnd, d.curve(),
                    { { 200, 200 }, { 300, 75 }, { 100, 325 }, { 250, 184.4 }, { 150, 215.6 } },
                    { { 300, 325 }, { 100, 75 } });
-               for (QPoint p : pixelsOf(d.atEnd, CanvasColours::Curve)) {
+               for (QPoint p : pixelsOf(d.atEnd, d.curve())) {
                    if (p.y() > 40 && p.y() < 360)
-                       QVERIFY2(colourNear(d.atEnd, QPointF(400, 400) - p, CanvasColours::Curve, 3),
+                       QVERIFY2(colourNear(d.atEnd, QPointF(400, 400) - p, d.curve(), 3),
                            qPrintable(QStringLiteral("(%1, %2) has no mirror").arg(p.x()).arg(p.y())));
                }
            });
@@ -261,10 +266,10 @@ void ExamplesTest::examplesDrawTheirCurves_data()
         << "Lissajous"
         << "Kreis" << Check([](const Drawn &d) {
                QVERIFY(d.atPauses.size() >= 7);
-               const QList<QPoint> circle = pixelsOf(d.atPauses.at(6), CanvasColours::Curve);
+               const QList<QPoint> circle = pixelsOf(d.atPauses.at(6), d.curve());
                QVERIFY(circle.size() > 500);
-               expectCurve(d.atPauses.at(6), { { 360, 194 }, { 40, 194 }, { 200, 34 }, { 200, 354 } },
-                   { { 200, 194 } });
+               expectCurve(d.atPauses.at(6), d.curve(),
+                   { { 360, 194 }, { 40, 194 }, { 200, 34 }, { 200, 354 } }, { { 200, 194 } });
                for (QPoint p : circle) {
                    // The short joint from the end of the figure before, straight above the lowest point.
                    if (std::abs(p.x() - 200) <= 1 && p.y() > 340)
@@ -275,29 +280,31 @@ void ExamplesTest::examplesDrawTheirCurves_data()
                }
            });
     QTest::newRow("1 : 2") << "Lissajous"
-                           << "1 : 2"
-                           << Check([](const Drawn &d) { expectTouches(d.atPauses.value(0), 1, 2); });
+                           << "1 : 2" << Check([](const Drawn &d) {
+                                  expectTouches(d.atPauses.value(0), d.curve(), 1, 2);
+                              });
     QTest::newRow("2 : 3") << "Lissajous"
-                           << "2 : 3"
-                           << Check([](const Drawn &d) { expectTouches(d.atPauses.value(0), 2, 3); });
+                           << "2 : 3" << Check([](const Drawn &d) {
+                                  expectTouches(d.atPauses.value(0), d.curve(), 2, 3);
+                              });
     QTest::newRow("3 : 4") << "Lissajous"
-                           << "3 : 4"
-                           << Check([](const Drawn &d) { expectTouches(d.atPauses.value(0), 3, 4); });
+                           << "3 : 4" << Check([](const Drawn &d) {
+                                  expectTouches(d.atPauses.value(0), d.curve(), 3, 4);
+                              });
 
-    // Cos-phi: a column is a degree of the voltage; its peak lies at column 90.
+    // Cos-phi: a column is a degree of the voltage, whose peak lies at column 90; the voltage is drawn in
+    // the tool's first colour, the current in its second.
     QTest::newRow("45° induktiv") << "CosPhi"
                                   << "45° induktiv" << Check([](const Drawn &d) {
-                                         QVERIFY(
-                                             std::abs(peakColumn(d.atEnd, CanvasColours::Voltage) - 90) <= 2);
-                                         const double current = peakColumn(d.atEnd, CanvasColours::Current);
+                                         QVERIFY(std::abs(peakColumn(d.atEnd, d.colours.at(0)) - 90) <= 2);
+                                         const double current = peakColumn(d.atEnd, d.colours.at(1));
                                          QVERIFY2(std::abs(current - 135) <= 2,
                                              qPrintable(QString::number(current)));
                                      });
     QTest::newRow("45° kapazitiv") << "CosPhi"
                                    << "45° kapazitiv" << Check([](const Drawn &d) {
-                                          QVERIFY(std::abs(peakColumn(d.atEnd, CanvasColours::Voltage) - 90)
-                                              <= 2);
-                                          const double current = peakColumn(d.atEnd, CanvasColours::Current);
+                                          QVERIFY(std::abs(peakColumn(d.atEnd, d.colours.at(0)) - 90) <= 2);
+                                          const double current = peakColumn(d.atEnd, d.colours.at(1));
                                           QVERIFY2(std::abs(current - 45) <= 2,
                                               qPrintable(QString::number(current)));
                                       });
@@ -311,6 +318,9 @@ void ExamplesTest::examplesDrawTheirCurves()
 
     ccOszillograph *canvas = openTool(command);
     Drawn drawn;
+    const ToolEntry *tool = ToolRegistry::byCommand(command);
+    QVERIFY(tool);
+    drawn.colours = tool->curveColours;
     SleepRecorder sleeper([&](int) { drawn.atPauses.append(canvas->surface().copy()); });
     QVERIFY(chooseExample(canvas, title));
     // The drawing runs once the menu has closed, in the next event processing, and ends in it.

@@ -1,4 +1,5 @@
 #include "SleepRecorder.h"
+#include "SurfacePixels.h"
 
 #include <app/AppShell.h>
 #include <canvas/ToolWindow.h>
@@ -46,6 +47,8 @@ private slots:
     void everyTool_data();
     void everyTool();
     void unknownFieldIsReported();
+    void curveColours_data();
+    void curveColours();
 
 private:
     ToolWindow *openFromMenu(const ToolEntry &tool);
@@ -115,6 +118,8 @@ void ToolRegistryTest::everyTool()
     QVERIFY(!examples.isEmpty());
     QCOMPARE(window->findChild<ccOszillograph *>()->examples().size(), examples.size());
     const QImage blank = pictureOf(window);
+    QList<QColor> unseen = tool->curveColours;
+    QVERIFY(!unseen.isEmpty());
     for (const ToolExample &example : examples) {
         drawing = window;
         atLastPause = QImage();
@@ -128,6 +133,14 @@ void ToolRegistryTest::everyTool()
         const QImage shownInPause = atLastPause;
         QVERIFY2(
             shown != blank || (!shownInPause.isNull() && shownInPause != blank), qPrintable(example.title()));
+        // Its main curve is drawn in the entry's first colour; every colour of the entry shows in some
+        // example.
+        const auto drawnIn = [&](const QColor &colour) {
+            return SurfacePixels::count(shown, colour) > 0
+                || (!shownInPause.isNull() && SurfacePixels::count(shownInPause, colour) > 0);
+        };
+        QVERIFY2(drawnIn(tool->curveColours.first()), qPrintable(example.title()));
+        unseen.removeIf(drawnIn);
 
         ToolWindow *alone = shell->openTool(*tool);
         drawing = alone;
@@ -138,6 +151,7 @@ void ToolRegistryTest::everyTool()
         QVERIFY2(atLastPause == shownInPause, qPrintable(example.title()));
         alone->EndWindow();
     }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.value(0).name()));
 
     // The settings carried over to a new window come back the same, field by field.
     const gui::Settings settings = window->settings();
@@ -178,6 +192,30 @@ void ToolRegistryTest::unknownFieldIsReported()
     QCOMPARE(problems.at(1).field, QStringLiteral("Unbekannt"));
     QCOMPARE(window->settings(), settings);
     delete window;
+}
+
+// The colours of the tools' curves, pinned here; the tools and the tests that read pixels take them
+// from the tools' pens or from the registry.
+void ToolRegistryTest::curveColours_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QList<QColor>>("expected");
+    const QColor cyan(30, 254, 254);
+    QTest::newRow("cycloid: curve, circles")
+        << QStringLiteral("cycloid") << QList { cyan, QColor(254, 254, 30) };
+    QTest::newRow("parabola: curve") << QStringLiteral("parabola") << QList { cyan };
+    QTest::newRow("lissajous: figure") << QStringLiteral("lissajous") << QList { cyan };
+    QTest::newRow("cosphi: voltage, current, power")
+        << QStringLiteral("cosphi") << QList { QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0) };
+}
+
+void ToolRegistryTest::curveColours()
+{
+    QFETCH(QString, id);
+    QFETCH(QList<QColor>, expected);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    QVERIFY(tool);
+    QCOMPARE(tool->curveColours, expected);
 }
 
 QTEST_MAIN(ToolRegistryTest)

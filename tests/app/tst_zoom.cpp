@@ -5,11 +5,11 @@
 
 #include <app/AppShell.h>
 #include <app/Info.h>
-#include <canvas/CanvasColours.h>
 #include <gui/DataWindow.h>
 #include <gui/Gdi.h>
 #include <gui/Zoom.h>
 #include <tools/cycloid/CycloidGeometry.h>
+#include <tools/cycloid/CycloidPens.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -95,14 +95,15 @@ void drawCycloidAtTwiceTheGeometry(ccOszillograph *canvas)
     const CycloidGeometry circle(40, 240, 0, 1200, 800);
     const CycloidGeometry curve(40, 240, 40, 1200, 800);
     gui::HDC dc = gui::GetDC(canvas->Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2 * CanvasColours::CurvePenWidth, CanvasColours::Circle);
+    gui::HPEN pen
+        = gui::CreatePen(gui::PS_SOLID, 2 * CycloidPens::Circle.width, CycloidPens::Circle.colour());
     gui::HPEN previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, circle.rollkreisStart(kind).x(), circle.rollkreisStart(kind).y());
     for (int a = 0; a <= 360; ++a)
         gui::LineTo(dc, circle.rollkreisPoint(kind, a).x(), circle.rollkreisPoint(kind, a).y());
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
-    pen = gui::CreatePen(gui::PS_SOLID, 2 * CanvasColours::CurvePenWidth, CanvasColours::Curve);
+    pen = gui::CreatePen(gui::PS_SOLID, 2 * CycloidPens::Curve.width, CycloidPens::Curve.colour());
     previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, curve.curveStart(kind).x(), curve.curveStart(kind).y());
     const double step = CycloidGeometry::angleStep(kind);
@@ -311,10 +312,10 @@ void ZoomTest::cycloidAt200MatchesADrawingAtTwiceTheGeometry()
 
     // The curve lies on top: its pixels agree within one pixel both ways, and so do those of curve
     // and circle together.
-    const QList<QColor> curve { CanvasColours::Curve };
-    const QList<QColor> drawn { CanvasColours::Curve, CanvasColours::Circle };
-    QVERIFY(SurfacePixels::count(zoomed, CanvasColours::Curve) > 3000);
-    QVERIFY(SurfacePixels::count(zoomed, CanvasColours::Circle) > 300);
+    const QList<QColor> curve { CycloidPens::Curve.colour() };
+    const QList<QColor> drawn { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() };
+    QVERIFY(SurfacePixels::count(zoomed, CycloidPens::Curve.colour()) > 3000);
+    QVERIFY(SurfacePixels::count(zoomed, CycloidPens::Circle.colour()) > 300);
     QCOMPARE(pixelsWithoutPartner(zoomed, twice, curve), 0);
     QCOMPARE(pixelsWithoutPartner(twice, zoomed, curve), 0);
     QCOMPARE(pixelsWithoutPartner(zoomed, twice, drawn), 0);

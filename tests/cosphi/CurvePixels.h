@@ -5,16 +5,16 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
-#include <canvas/CanvasColours.h>
+#include <tools/cosphi/CosPhiPens.h>
 
 // Looks for the colours of the cos-phi pens on a canvas's surface, with the shared pixel helpers.
 namespace CurvePixels {
 
 using namespace SurfacePixels;
 
-inline const QRgb Voltage = CanvasColours::Voltage.rgb();
-inline const QRgb Current = CanvasColours::Current.rgb();
-inline const QRgb Power = CanvasColours::Power.rgb();
+inline const QRgb Voltage = CosPhiPens::Voltage.colour().rgb();
+inline const QRgb Current = CosPhiPens::Current.colour().rgb();
+inline const QRgb Power = CosPhiPens::Power.colour().rgb();
 
 // What is wrong with the first segment of a curve, drawn in column 0 from the baseline to endRow, or
 // an empty text when nothing is. The rows within three of the baseline are left out: the next

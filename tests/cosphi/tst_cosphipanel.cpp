@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QtNumeric>
-#include <canvas/CanvasColours.h>
 #include <cmath>
 #include <numbers>
+#include <tools/cosphi/CosPhiPens.h>
 
 // The panel beside the cos-phi canvas on its own: its texts in the number format of its locale, the
 // scale of a grid square, the phasors and the triangle it draws, and how it follows a run.
@@ -231,12 +231,12 @@ void CosPhiPanelTest::phasorPixels()
         }
         return true;
     };
-    QVERIFY(shows(voltageAngle, CanvasColours::Voltage) || voltageAngle == currentAngle);
-    QVERIFY(shows(currentAngle, CanvasColours::Current));
+    QVERIFY(shows(voltageAngle, CosPhiPens::Voltage.colour()) || voltageAngle == currentAngle);
+    QVERIFY(shows(currentAngle, CosPhiPens::Current.colour()));
     if (std::fmod(currentAngle, 180.0) != 0.0)
-        QVERIFY(!shows(-currentAngle, CanvasColours::Current));
+        QVERIFY(!shows(-currentAngle, CosPhiPens::Current.colour()));
     if (std::fmod(voltageAngle, 180.0) != 0.0)
-        QVERIFY(!shows(-voltageAngle, CanvasColours::Voltage));
+        QVERIFY(!shows(-voltageAngle, CosPhiPens::Voltage.colour()));
 }
 
 // During a run the panel shows the run, whatever the settings do meanwhile; a nested run takes

@@ -19,6 +19,7 @@
 #include <canvas/CanvasColours.h>
 #include <cmath>
 #include <numeric>
+#include <tools/cosphi/CosPhiPens.h>
 
 using namespace CurvePixels;
 
@@ -278,9 +279,9 @@ void CosPhiWindowTest::legendStrips_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("voltage") << "TXT5" << CanvasColours::Voltage << "chkSpannung";
-    QTest::newRow("current") << "TXT6" << CanvasColours::Current << "chkStrom";
-    QTest::newRow("power") << "TXT7" << CanvasColours::Power << "chkLeistung";
+    QTest::newRow("voltage") << "TXT5" << CosPhiPens::Voltage.colour() << "chkSpannung";
+    QTest::newRow("current") << "TXT6" << CosPhiPens::Current.colour() << "chkStrom";
+    QTest::newRow("power") << "TXT7" << CosPhiPens::Power.colour() << "chkLeistung";
 }
 
 // Thin lines in the pens' colours, right of the check boxes they explain.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tools/cycloid/CycloidPens.h>
 
 // What the cycloid tests share: the colours of the canvas, finding controls by their names, and
 // looking at the canvas's pixels.
@@ -19,8 +20,8 @@ namespace cycloidtest {
 
 using namespace SurfacePixels;
 
-constexpr QColor CurveColour = CanvasColours::Curve;
-constexpr QColor CircleColour = CanvasColours::Circle;
+constexpr QColor CurveColour = CycloidPens::Curve.colour();
+constexpr QColor CircleColour = CycloidPens::Circle.colour();
 constexpr QColor Grey = CanvasColours::Background;
 constexpr QColor GridColour = CanvasColours::Grid;
 constexpr QColor CrossColour = CanvasColours::Cross;

@@ -7,7 +7,9 @@ buttons by their names; it clicks with the mouse (xdotool), types values into th
 the screen (ImageMagick's import) to compare the curves with where they must lie. At the end it
 presses Alt+F4 and expects Kurvix to exit with status 0.
 
-Along the way it saves one drawing through the canvas's context menu and the file dialog.
+Along the way it saves one drawing through the canvas's context menu and the file dialog. Each
+tool's own scenarios lie in its tests folder (tests/<tool>/e2e_<tool>.py), found and run in the order
+of their paths; the scenarios here are those of the shell with more than one tool.
 
 With --english it starts Kurvix with an English locale instead of a German one and checks that the
 program speaks English (menu, tool window, manual), then switches to German through the
@@ -18,7 +20,8 @@ Everything it starts is ended again on every way out, also after a failure or a 
 """
 
 import ctypes
-import math
+import glob
+import importlib.util
 import os
 import shutil
 import signal
@@ -32,6 +35,7 @@ SCREEN = (1280, 1024)
 SHELL_CAPTION = 'Kurvix mit Custom Controls'
 SHELL_CAPTION_EN = 'Kurvix with Custom Controls'
 
+# The colours the tools draw their curves in, for the tools' scenarios.
 CYAN = (30, 254, 254)
 YELLOW = (254, 254, 30)
 BLUE = (0, 0, 255)
@@ -364,128 +368,26 @@ def save_through_menu(d, frame, name):
 
 
 # --- The tools ----------------------------------------------------------------------------------------
+# Each tool's own scenarios lie in its tests folder, as tests/<tool>/e2e_<tool>.py with a list
+# SCENARIOS of functions taking the desktop; they import what they need from this script. Here are
+# the scenarios of the shell with more than one tool.
 
-def cycloid(d):
-    frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
-    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
-    r, R, a, n = 20, 120, 20, 1
-    for field, value in (('Rollkreis', r), ('Festkreis', R), ('Abstand', a), ('Durchläufe', n),
-                         ('Pause (msec)', 0)):
-        d.type_into(frame, field, str(value))
-    canvas = d.box(d.canvas(frame))
-    zeichnen = d.one(frame, 'push button', 'Zeichnen')
-    d.click(zeichnen)
-    # The run display shows n + 1 once the last segment is drawn; the buttons come back at the end.
-    wait_until(lambda: d.find(frame, 'label', str(n + 1)) and d.enabled(zeichnen), 60, 'the cycloid drawing')
-
-    W, H = canvas[2], canvas[3]
-    e = Expectation()
-    for step in range(0, 360, 15):
-        t = step / 180 * PI
-        x = (R + r) * math.cos(t) - a * math.cos((R + r) / r * t)
-        y = (R + r) * math.sin(t) - a * math.sin((R + r) / r * t)
-        e.on(W / 2 + x, H / 2 + y, CYAN, f'epicycloid at {step}°')
-    for step in (90, 150, 210, 270):  # the fixed circle between two cusps
-        t = step / 180 * PI
-        e.on(W / 2 + R * math.cos(t), H / 2 + R * math.sin(t), YELLOW, f'fixed circle at {step}°')
-    e.on(W / 2 + R + 2 * r, H / 2, YELLOW, 'rolling circle, outer point')
-    e.off(W / 2 + 60, H / 2 + 30, CYAN, 'inside the fixed circle')
-    e.off(W / 2 + 200 * math.cos(PI / 6), H / 2 + 200 * math.sin(PI / 6), CYAN, 'beyond the farthest points')
-    check_curve('cycloid', canvas, e, seconds=5)
-    save_through_menu(d, frame, 'cycloid')
-    d.close_tool(frame, 'Cycloiden')
-
-
-def long_pause(d):
-    """A pause of a minute between two segments leaves Kurvix usable: it answers, repaints and takes
-    typed values while it lasts, and "Abbruch" clicked with the mouse ends the drawing at once."""
-    frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
-    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
-    d.type_into(frame, 'Pause (msec)', '60000')
-    canvas = d.box(d.canvas(frame))
-    zeichnen = d.one(frame, 'push button', 'Zeichnen')
-    abbruch = d.one(frame, 'push button', 'Abbruch')
-    d.click(zeichnen)
-    # The two circles come first, then the curve's first segment; the run display shows 1 and the
-    # pause begins. Kurvix keeps answering through the accessibility interface and takes typed values.
-    wait_until(lambda: d.find(frame, 'label', '1') and not d.enabled(zeichnen), 15, 'the first long pause')
-    d.type_into(frame, 'Abstand', '30')
-    W, H = canvas[2], canvas[3]
-    R, r = 120, 20  # the window's start values
-    e = Expectation()
-    for step in (90, 150, 210, 270):
-        t = step / 180 * PI
-        e.on(W / 2 + R * math.cos(t), H / 2 + R * math.sin(t), YELLOW, f'fixed circle at {step}°')
-    e.on(W / 2 + R + 2 * r, H / 2, YELLOW, 'rolling circle, outer point')
-    check_curve('circles during the pause', canvas, e, seconds=5)
-
-    clicked = time.monotonic()
-    d.click(abbruch)
-    wait_until(lambda: d.enabled(zeichnen), 1, 'the drawing to end after "Abbruch"', pause=0.02)
-    print(f'ok: "Abbruch" ended the pause of a minute after {time.monotonic() - clicked:.2f} s', flush=True)
-    d.close_tool(frame, 'Cycloiden')
-
-
-def halt_and_step(d):
-    """F8 halts a running cycloid: the title says so and the picture stays as it is for a second; F9
-    draws one more segment and halts again; F8 lets it go on to its end."""
-    frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
-    wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
-    for field, value in (('Durchläufe', 1), ('Pause (msec)', 20)):
-        d.type_into(frame, field, str(value))
-    node = d.canvas(frame)
-    canvas = d.box(node)
-    zeichnen = d.one(frame, 'push button', 'Zeichnen')
-    d.click(zeichnen)
-    wait_until(lambda: d.find(frame, 'label', '1') and not d.enabled(zeichnen), 15, 'the curve to begin')
-    # The keys work wherever the focus is in the window: here on the canvas, clicked while it draws.
-    x, y, w, h = canvas
-    xdotool('mousemove', '--sync', x + 10, y + 10, 'click', '1')
-    xdotool('key', 'F8')
-    halted = d.frame('Cycloiden – angehalten', seconds=10)
-    before = Shot(canvas)
-    time.sleep(1.0)
-    after = Shot(canvas)
-    if before.data != after.data:
-        raise Failure(f'the halted cycloid went on drawing ({save_screen("halted")})')
-    if before.count(CYAN) == 0:
-        raise Failure(f'nothing of the cycloid is on the screen while halted ({save_screen("halted")})')
-
-    xdotool('key', 'F9')
-    wait_until(lambda: Shot(canvas).count(CYAN) > after.count(CYAN), 5, 'one more segment after F9')
-    time.sleep(0.3)
-    stepped = Shot(canvas)
-    time.sleep(0.7)
-    if Shot(canvas).data != stepped.data or d.enabled(zeichnen):
-        raise Failure(f'the cycloid did not halt again after one step ({save_screen("stepped")})')
-    print(f'ok: F9 drew one segment ({stepped.count(CYAN) - after.count(CYAN)} more curve pixels)', flush=True)
-
-    xdotool('key', 'F8')
-    wait_until(lambda: d.find(frame, 'label', '2') and d.enabled(zeichnen), 30, 'the cycloid to end after F8')
-    if halted.name != 'Cycloiden':
-        raise Failure(f'the title still says "{halted.name}" after the drawing went on')
-    d.close_tool(frame, 'Cycloiden')
-
-
-def parabola(d):
-    frame = d.open_tool('Parabel', 'Parabeln ')
-    d.type_into(frame, 'a', '1')
-    d.type_into(frame, 'c', '1')
-    canvas = d.box(d.canvas(frame))
-    d.click(d.one(frame, 'push button', 'Zeichnen'))
-
-    W, H = canvas[2], canvas[3]
-    e = Expectation()
-    for x in range(-90, 91, 15):  # y = -x²/60 - 40, up is negative
-        e.on(W / 2 + x, H / 2 - x * x / 60 - 40, CYAN, f'parabola at x = {x}')
-    e.off(W / 2 + 60, H / 2 + 100, CYAN, 'the curve upside down')
-    e.off(W / 2 - 150, H / 2, CYAN, 'the straight line of a = 0')
-    # The last column is drawn when the curve is complete.
-    check_curve('parabola', canvas, e)
-    d.close_tool(frame, 'Parabeln ')
+def tool_scenarios():
+    """The scenarios of every tool's e2e_*.py, in the order of the files' paths."""
+    # The modules import this script by its name: the script that runs is that module, so that they
+    # share its state (the watch over the program) instead of loading a second copy of it.
+    sys.modules.setdefault('drive_kurvix', sys.modules[__name__])
+    tests = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    scenarios = []
+    for path in sorted(glob.glob(os.path.join(tests, '*', 'e2e_*.py'))):
+        name = os.path.splitext(os.path.basename(path))[0]
+        spec = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        scenarios.extend(module.SCENARIOS)
+    if not scenarios:
+        raise Failure(f'no tool scenarios (e2e_*.py) found in {tests}')
+    return scenarios
 
 
 def on_screen(box):
@@ -506,148 +408,6 @@ def move_to_top_left(d, frame):
         if d.box(d.canvas(frame))[:2] != before[:2]:
             return
     raise Failure('the tool window could not be moved by its title bar')
-
-
-def zoom_and_svg(d):
-    """A parabola drawn at 100 %, then the window zoomed to 200 % with the keys: the window, its canvas
-    and the curve on it twice as large on the screen; the picture saved as SVG through the context
-    menu and the file dialog holds the curve's lines in the canvas's own size; Ctrl+0 brings the
-    window back to its size."""
-    frame = d.open_tool('Parabel', 'Parabeln ')
-    move_to_top_left(d, frame)
-    d.type_into(frame, 'a', '1')
-    d.type_into(frame, 'c', '1')
-    zeichnen = d.one(frame, 'push button', 'Zeichnen')
-    d.click(zeichnen)
-    canvas = d.box(d.canvas(frame))
-    # A click on the canvas gives it the focus, so that the keys reach the program.
-    click_at(canvas[0] + canvas[2] // 2, canvas[1] + canvas[3] // 2)
-    for _ in range(3):  # 125, 150, 200 %
-        xdotool('key', '--clearmodifiers', 'ctrl+equal')
-    wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the canvas at 200 %')
-    zoomed = d.box(d.canvas(frame))
-    if zoomed[3] != 2 * canvas[3]:
-        raise Failure(f'the canvas at 200 % is {zoomed[2]} x {zoomed[3]}, not twice {canvas[2]} x {canvas[3]}')
-    W, H = zoomed[2], zoomed[3]
-    e = Expectation()
-    for px in range(-90, 91, 15):  # the parabola drawn at 100 %, painted again at 200 %
-        e.on(W / 2 + 2 * px, H / 2 + 2 * (-px * px / 60 - 40), CYAN, f'parabola at x = {px}, zoomed')
-    e.off(W / 2 + 120, H / 2 + 200, CYAN, 'the curve upside down')
-    check_curve('zoomed parabola', on_screen(zoomed), e)
-
-    node = d.canvas(frame)
-    zx, zy, zw, zh = on_screen(d.box(node))
-    xdotool('mousemove', '--sync', zx + zw // 4, zy + zh // 4, 'click', '3')
-    d.click(context_menu_entry(d, node, 'Als SVG speichern …'))
-    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Als SVG speichern') or [None])[0], 15,
-                        'the SVG file dialog')
-    path = os.path.join(d.session.workdir, 'parabola.svg')
-    field = d.find(dialog, 'text')[0]
-    field.queryEditableText().setTextContents(path)
-    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
-    d.click(field)
-    xdotool('key', 'Return')
-    wait_until(lambda: not d.find(d.app(), 'dialog', 'Als SVG speichern'), 15, 'the file dialog to close')
-    wait_until(lambda: os.path.exists(path), 5, f'the SVG file {path}')
-    import xml.etree.ElementTree as ElementTree
-    root = ElementTree.parse(path).getroot()
-    if root.get('viewBox') != f'0 0 {canvas[2]} {canvas[3]}':
-        raise Failure(f'the SVG file has the view box {root.get("viewBox")}, not the canvas\'s own size')
-    cyan = [g for g in root.iter('{http://www.w3.org/2000/svg}g') if g.get('stroke') == '#1efefe']
-    # Connected segments of one pen are one polyline: its segments are its points less one.
-    lines = sum(len(polyline.get('points', '').split()) - 1
-                for g in cyan for polyline in g.findall('{http://www.w3.org/2000/svg}polyline'))
-    if lines < 100:
-        raise Failure(f'the SVG file holds {lines} lines of the curve')
-    print(f'ok: the SVG file saved at 200 % holds {lines} lines of the curve', flush=True)
-
-    click_at(zx + zw // 2, zy + zh // 2)
-    xdotool('key', '--clearmodifiers', 'ctrl+0')
-    wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the canvas back at 100 %')
-    d.close_tool(frame, 'Parabeln ')
-
-
-def lissajous(d):
-    frame = d.open_tool('Lissajous', 'Demo Lissajous Figuren')
-    # Phase step 0 with no circles: the figure for phase 0 comes back until "Abbruch".
-    for field, value in (('Amplitude X (%)', 90), ('Amplitude Y (%)', 80), ('Phasenwinkel Schrittweite', 0),
-                         ('Kreisdurchläufe', 0), ('Frequenz X', 2)):
-        d.type_into(frame, field, str(value))
-    canvas = d.box(d.canvas(frame))
-    zeichnen = d.one(frame, 'push button', 'Zeichnen')
-    d.click(zeichnen)
-
-    W, H = canvas[2], canvas[3]
-    ax, ay = int(90 * W / 200), int(80 * H / 200)
-    e = Expectation()
-    for u in range(0, 360, 20):  # an upright figure of eight: x = sin 2u, y = sin u
-        r = u / 180 * PI
-        e.on(W / 2 + math.sin(2 * r) * ax, H / 2 - 6 + math.sin(r) * ay, CYAN, f'figure at u = {u}°')
-    e.off(W / 2 + ax / 2, H / 2 - 6, CYAN, 'inside the right loop')
-    e.off(W / 2, H / 2 - 6 + ay / 2, CYAN, 'between the loops, below')
-    # Each figure stays for its pause and is wiped; a screenshot may fall between two.
-    check_curve('Lissajous', canvas, e)
-
-    d.click(d.one(frame, 'push button', 'Abbruch'))
-    wait_until(lambda: d.enabled(zeichnen), 15, 'the Lissajous animation to end')
-    wait_until(lambda: Shot(canvas).count(CYAN) == 0, 5, 'the last figure to be wiped')
-    d.close_tool(frame, 'Demo Lissajous Figuren')
-
-
-def cosphi(d):
-    caption = 'Demo Blindleistung / Phasenwinkel'
-    frame = d.open_tool('Cosinus Phi', caption)
-    # The lowest resistance gives the largest current: 70 % of the voltage's amplitude.
-    slider = d.one(frame, 'slider', 'niedrig Widerstand hoch')
-    slider.queryValue().currentValue = 50
-    wait_until(lambda: slider.queryValue().currentValue == 50, 5, 'the resistance slider')
-    for box in ('Idealer Kondensator', 'Strom', 'Leistung'):
-        node = d.one(frame, 'check box', box)
-        d.click(node)
-        wait_until(lambda: d.checked(node), 5, f'"{box}" to be checked')
-    canvas = d.box(d.canvas(frame))
-    d.click(d.one(frame, 'push button', 'Start'))
-
-    H = canvas[3]
-    b = H // 2
-    e = Expectation()
-    for x in range(45, canvas[2], 90):  # where the three waves lie apart
-        u = 120 * math.sin(x / 180 * PI)
-        i = 120 * 70 / 100 * math.sin((x + 90) / 180 * PI)
-        p = u * i / 50
-        e.on(x, b - u, BLUE, f'voltage at {x}°')
-        e.on(x, b - i, RED, f'current at {x}°')
-        e.on(x, b - p, GREEN, f'power at {x}°')
-    check_curve('cos-phi', canvas, e)
-    d.close_tool(frame, caption)
-
-
-def cosphi_panel(d):
-    """The panel right of the canvas shows the values of the setting at once: cos φ = 0 for the ideal
-    coil. A preset clicked while a run draws reaches the panel too, at the latest when the run ends
-    (during the run the panel shows the run's own values)."""
-    caption = 'Demo Blindleistung / Phasenwinkel'
-    frame = d.open_tool('Cosinus Phi', caption)
-    canvas = d.box(d.canvas(frame))
-    d.click(d.one(frame, 'check box', 'Ideale Spule'))
-    # The program speaks German; the neutral locale of the test gives German numbers.
-    cos_phi = d.one(frame, 'label', 'cos φ = 0,000')
-    d.one(frame, 'label', 'φ = +90° induktiv', seconds=5)
-    d.one(frame, 'label', 'P = 0,0 W', seconds=5)
-    x, y, w, h = d.box(cos_phi)
-    if x <= canvas[0] + canvas[2] or x + w > SCREEN[0] or w <= 0 or h <= 0:
-        raise Failure(f'cos φ is not shown right of the canvas {canvas}: {d.box(cos_phi)} ({save_screen("panel")})')
-
-    # Slowest speed: the run takes 66 pauses of 40 ms, time enough to click a preset during it.
-    slider = d.one(frame, 'slider', 'Zeichnungs Geschwindigkeit')
-    slider.queryValue().currentValue = -40
-    wait_until(lambda: slider.queryValue().currentValue == -40, 5, 'the speed slider')
-    d.click(d.one(frame, 'check box', 'Ideale Spule'))  # the slide released the preset
-    start = d.one(frame, 'push button', 'Start')
-    d.click(start)
-    d.click(d.one(frame, 'check box', "Ohm'scher Widerstand"))
-    d.one(frame, 'label', 'cos φ = 1,000', seconds=15)
-    d.close_tool(frame, caption)
 
 
 def zoom_keeps_windows_in_sight(d, shell):
@@ -867,9 +627,9 @@ def run(program, in_english):
             fill_screen(d, shell, SHELL_CAPTION)
             d.close_tool(opened_during_splash, 'Cycloiden')
 
-            for tool in (cycloid, long_pause, halt_and_step, parabola, zoom_and_svg, lissajous, cosphi, cosphi_panel):
-                tool(d)
-                print(f'ok: {tool.__name__}', flush=True)
+            for scenario in tool_scenarios():
+                scenario(d)
+                print(f'ok: {scenario.__name__}', flush=True)
             normal_beside_maximised(d, shell)
             print('ok: a tool window opens normal beside a maximised one', flush=True)
             zoom_keeps_windows_in_sight(d, shell)

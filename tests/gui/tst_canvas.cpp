@@ -29,8 +29,8 @@ private slots:
     void init();
     void cleanup();
     void sizeIsRoundedDownToTens();
-    void screenAndPenColours_data();
-    void screenAndPenColours();
+    void screenColours_data();
+    void screenColours();
     void paintsGreyGridAndCross();
     void wipeHappensAtNextEventProcessing();
     void exposeWithoutEraseKeepsCurves();
@@ -67,22 +67,18 @@ void CanvasTest::sizeIsRoundedDownToTens()
     QCOMPARE(window->canvas->nRasterY(), 40u);
 }
 
-// Everything else, the tests included, takes the colours from this one place: here they are pinned.
-void CanvasTest::screenAndPenColours_data()
+// The screen's colours: everything else, the tests included, takes them from this one place, so
+// here they are pinned.
+void CanvasTest::screenColours_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("background") << CanvasColours::Background << QColor(130, 130, 130);
     QTest::newRow("grid") << CanvasColours::Grid << QColor(240, 240, 240);
     QTest::newRow("cross") << CanvasColours::Cross << QColor(255, 255, 0);
-    QTest::newRow("curve") << CanvasColours::Curve << QColor(30, 254, 254);
-    QTest::newRow("cycloid's circles") << CanvasColours::Circle << QColor(254, 254, 30);
-    QTest::newRow("voltage") << CanvasColours::Voltage << QColor(0, 0, 255);
-    QTest::newRow("current") << CanvasColours::Current << QColor(255, 0, 0);
-    QTest::newRow("power") << CanvasColours::Power << QColor(0, 255, 0);
 }
 
-void CanvasTest::screenAndPenColours()
+void CanvasTest::screenColours()
 {
     QFETCH(QColor, colour);
     QFETCH(QColor, expected);

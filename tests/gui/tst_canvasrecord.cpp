@@ -20,7 +20,7 @@ void drawPicture(ccOszillograph *canvas, const std::function<void(int)> &between
     gui::HDC dc = gui::GetDC(canvas->Handle());
     int step = 0;
     for (int width : { 1, 2, 2, 3, 2 }) {
-        gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, width == 3 ? CanvasColours::Voltage : Cyan);
+        gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, width == 3 ? Blue : Cyan);
         gui::HPEN previous = gui::SelectObject(dc, pen);
         gui::MoveToEx(dc, 20 + 40 * width, 30);
         for (int a = 0; a <= 360; a += 7) {
@@ -46,7 +46,7 @@ void drawPicture(ccOszillograph *canvas, const std::function<void(int)> &between
     const QRect part(100, 100, 250, 120);
     gui::InvalidateRect(canvas->Handle(), &part, false);
     QCoreApplication::processEvents();
-    drawLine(canvas, QPointF(0, 399), QPointF(599, 0), 2, CanvasColours::Current);
+    drawLine(canvas, QPointF(0, 399), QPointF(599, 0), 2, Red);
 }
 
 QImage pixelsOf(const ccOszillograph *canvas)
@@ -107,7 +107,7 @@ void CanvasRecordTest::recordsEveryLineWithEndsPenAndWidth()
     // Grid and cross: nine and nine lines, and the two of the cross.
     QCOMPARE(before, std::size_t(20));
     drawLine(canvas, QPointF(10.4, 20.6), QPointF(200, 150), 2, Cyan);
-    drawLine(canvas, QPointF(50, 60), QPointF(50, 60), 3, CanvasColours::Power);
+    drawLine(canvas, QPointF(50, 60), QPointF(50, 60), 3, Green);
     // A thin line of no length paints nothing and is not recorded.
     drawLine(canvas, QPointF(70, 80), QPointF(70, 80), 1, Cyan);
     // Not finite: nothing painted, nothing recorded.
@@ -122,7 +122,7 @@ void CanvasRecordTest::recordsEveryLineWithEndsPenAndWidth()
     QCOMPARE(int(line.width), 2);
     const auto &dot = record[record.size() - 1];
     QCOMPARE(QLine(dot.x1, dot.y1, dot.x2, dot.y2), QLine(50, 60, 50, 60));
-    QCOMPARE(QColor::fromRgb(dot.colour), CanvasColours::Power);
+    QCOMPARE(QColor::fromRgb(dot.colour), Green);
     QCOMPARE(int(dot.width), 3);
     QVERIFY(record.complete());
 }

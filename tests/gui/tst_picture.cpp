@@ -1,3 +1,4 @@
+#include "CanvasDrawing.h"
 #include "ContextMenu.h"
 #include "TestWindow.h"
 
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/PictureDialogs.h>
 #include <canvas/PictureFileName.h>
@@ -33,7 +33,7 @@ struct Message {
 void drawSomething(ccOszillograph *canvas)
 {
     gui::HDC dc = gui::GetDC(canvas->Handle());
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, CanvasColours::Curve);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, 2, CanvasDrawing::Cyan);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, 13, 17);
     gui::LineTo(dc, 411, 283);
@@ -151,7 +151,7 @@ void PictureTest::savedPngHoldsTheSurfacePixels()
     const QImage saved = reader.read();
     QCOMPARE(saved.size(), window->canvas->surface().size());
     QCOMPARE(asRgb(saved), asRgb(window->canvas->surface()));
-    QCOMPARE(saved.pixelColor(212, 150), CanvasColours::Curve);
+    QCOMPARE(saved.pixelColor(212, 150), CanvasDrawing::Cyan);
     QCOMPARE(saved.pixelColor(510, 310), QColor(200, 20, 20));
     QVERIFY(messages.isEmpty());
 }

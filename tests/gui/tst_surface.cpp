@@ -1,3 +1,4 @@
+#include "CanvasDrawing.h"
 #include "FakeSleepClock.h"
 #include "SleepRecorder.h"
 #include "TestWindow.h"
@@ -14,10 +15,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <canvas/CanvasColours.h>
 
 namespace {
-constexpr QColor Cyan = CanvasColours::Curve;
+constexpr QColor Cyan = CanvasDrawing::Cyan;
 const QColor Red(255, 0, 0);
 
 QColor at(const ccOszillograph *canvas, int x, int y)

@@ -42,10 +42,10 @@ struct Message {
 void drawPicture(ccOszillograph *canvas)
 {
     drawLine(canvas, QPointF(13, 17), QPointF(411, 283), 2, Cyan);
-    drawLine(canvas, QPointF(411, 283), QPointF(590, 20), 2, CanvasColours::Circle);
-    drawLine(canvas, QPointF(40, 350), QPointF(250, 330), 3, CanvasColours::Voltage);
-    drawLine(canvas, QPointF(250, 330), QPointF(250, 330), 3, CanvasColours::Current);
-    drawLine(canvas, QPointF(100, 380), QPointF(500, 381), 1, CanvasColours::Power);
+    drawLine(canvas, QPointF(411, 283), QPointF(590, 20), 2, Lemon);
+    drawLine(canvas, QPointF(40, 350), QPointF(250, 330), 3, Blue);
+    drawLine(canvas, QPointF(250, 330), QPointF(250, 330), 3, Red);
+    drawLine(canvas, QPointF(100, 380), QPointF(500, 381), 1, Green);
     gui::HDC dc = gui::GetDC(canvas->Handle());
     gui::HBRUSH brush = gui::CreateSolidBrush(QColor(200, 20, 20));
     gui::FillRect(dc, QRect(500, 300, 37, 21), brush);
@@ -259,8 +259,8 @@ void VectorPictureTest::printingSuggestsAFileNameAndMargins()
 // page here is a picture twice the canvas's size with room around it.
 void VectorPictureTest::printedPictureEndsAtTheCanvasEdges()
 {
-    drawLine(window->canvas, QPointF(300, 100), QPointF(900, 100), 2, CanvasColours::Power);
-    drawLine(window->canvas, QPointF(300, 100), QPointF(300, -500), 2, CanvasColours::Power);
+    drawLine(window->canvas, QPointF(300, 100), QPointF(900, 100), 2, Green);
+    drawLine(window->canvas, QPointF(300, 100), QPointF(300, -500), 2, Green);
     QImage page(1400, 1000, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
@@ -280,8 +280,8 @@ void VectorPictureTest::printedPictureEndsAtTheCanvasEdges()
     }
     // Both lines are there up to the edges.
     QVERIFY(inside > 2 * 600 * 2);
-    QCOMPARE(page.pixel(1298, 300), QColor(CanvasColours::Power).rgb());
-    QCOMPARE(page.pixel(700, 101), QColor(CanvasColours::Power).rgb());
+    QCOMPARE(page.pixel(1298, 300), QColor(Green).rgb());
+    QCOMPARE(page.pixel(700, 101), QColor(Green).rgb());
 }
 
 // A curve drawn segment after segment with one pen is one element of the file; a new pen, a jump or a

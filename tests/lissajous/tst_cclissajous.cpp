@@ -1,8 +1,8 @@
 #include "SleepRecorder.h"
 #include "SurfacePixels.h"
 
-#include <canvas/CanvasColours.h>
 #include <canvas/DrawingHalt.h>
+#include <tools/lissajous/LissajousPens.h>
 #include <tools/lissajous/LissajousPhase.h>
 #include <tools/lissajous/ccLissajous.h>
 #include <tools/lissajous/dtaLissajous.h>
@@ -91,7 +91,7 @@ void ccLissajousTest::init()
     // The points below are for a 400 x 400 canvas: centre (200, 200), figure centre (200, 194).
     QCOMPARE(window->ui.CUS1->Size(), QSize(400, 400));
     pristine = window->ui.CUS1->surface().copy();
-    QVERIFY(!contains(pristine, CanvasColours::Curve));
+    QVERIFY(!contains(pristine, LissajousPens::Curve.colour()));
 }
 
 void ccLissajousTest::cleanup()
@@ -163,12 +163,12 @@ void ccLissajousTest::figures()
     QCOMPARE(run.pauses.size(), figure);
     const QImage shot = run.shots.value(figure);
     for (const QPoint &p : on)
-        QVERIFY2(
-            colourNear(shot, p, CanvasColours::Curve, 1), qPrintable(describe(p) + " is not on the figure"));
+        QVERIFY2(colourNear(shot, p, LissajousPens::Curve.colour(), 1),
+            qPrintable(describe(p) + " is not on the figure"));
     for (const QPoint &p : off)
-        QVERIFY2(
-            !colourNear(shot, p, CanvasColours::Curve, 1), qPrintable(describe(p) + " is on the figure"));
-    const QRect drawn = SurfacePixels::bounds(shot, CanvasColours::Curve);
+        QVERIFY2(!colourNear(shot, p, LissajousPens::Curve.colour(), 1),
+            qPrintable(describe(p) + " is on the figure"));
+    const QRect drawn = SurfacePixels::bounds(shot, LissajousPens::Curve.colour());
     QVERIFY2(spans(drawn, bounds.topLeft(), bounds.bottomRight()),
         qPrintable(describe(drawn.topLeft()) + " - " + describe(drawn.bottomRight())));
 
@@ -241,7 +241,7 @@ void ccLissajousTest::stoppedAnimations()
     const Animation run = animate(window, a, stopAt, { 1, stopAt });
 
     QCOMPARE(run.pauses.size(), stopAt);
-    QVERIFY(contains(run.shots.value(stopAt), CanvasColours::Curve));
+    QVERIFY(contains(run.shots.value(stopAt), LissajousPens::Curve.colour()));
     if (step == 0) // the phase stands still: the same figure again and again
         QCOMPARE(run.shots.value(stopAt), run.shots.value(1));
     QCOMPARE(window->ui.CUS1->surface(), pristine);

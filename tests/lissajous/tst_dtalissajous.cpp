@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <canvas/CanvasColours.h>
 #include <limits>
+#include <tools/lissajous/LissajousPens.h>
 
 using namespace SurfacePixels;
 
@@ -255,7 +256,7 @@ void dtaLissajousTest::startValues()
     QCOMPARE(window->ui.vspPhase->BlockSize(), 1);
     QCOMPARE(misplacedSpinners(window), QStringList());
     QVERIFY(window->ui.CUS1->lWeiter());
-    QVERIFY(!contains(pristine, CanvasColours::Curve));
+    QVERIFY(!contains(pristine, LissajousPens::Curve.colour()));
     QCOMPARE(pristine.pixelColor(10, 10), CanvasColours::Background);
     QCOMPARE(pristine.pixelColor(200, 10), CanvasColours::Cross);
     QCOMPARE(buttonState(window), Idle);
@@ -322,10 +323,10 @@ void dtaLissajousTest::animationWithStartValues()
     QCOMPARE(states, QStringList(145, Animating));
     QVERIFY(closeRefused);
     // Amplitudes of 140 pixels both ways around (200, 194).
-    QVERIFY(colourNear(phase0, QPoint(270, 264), CanvasColours::Curve, 1)
-        && !colourNear(phase0, QPoint(270, 124), CanvasColours::Curve, 1));
-    QVERIFY(colourNear(phase180, QPoint(270, 124), CanvasColours::Curve, 1)
-        && !colourNear(phase180, QPoint(270, 264), CanvasColours::Curve, 1));
+    QVERIFY(colourNear(phase0, QPoint(270, 264), LissajousPens::Curve.colour(), 1)
+        && !colourNear(phase0, QPoint(270, 124), LissajousPens::Curve.colour(), 1));
+    QVERIFY(colourNear(phase180, QPoint(270, 124), LissajousPens::Curve.colour(), 1)
+        && !colourNear(phase180, QPoint(270, 264), LissajousPens::Curve.colour(), 1));
 
     QCOMPARE(buttonState(window), Idle);
     QCOMPARE(window->ui.CUS1->surface(), pristine);
@@ -340,7 +341,8 @@ void dtaLissajousTest::abortDuringAnimation()
             clickLater(window->ui.PBAbbruch);
         // The figure on the screen is still wiped before the animation ends.
         if (figure <= 5)
-            states.append(contains(window->ui.CUS1->surface(), CanvasColours::Curve) ? "figure" : "none");
+            states.append(
+                contains(window->ui.CUS1->surface(), LissajousPens::Curve.colour()) ? "figure" : "none");
     });
     QCOMPARE(pauses.size(), 5);
     QCOMPARE(states, QStringList(5, "figure"));
@@ -364,8 +366,8 @@ void dtaLissajousTest::abortWhileIdle()
     window->ui.SLEKreise->TextValue(QStringLiteral("1"));
     window->ui.SLEPhase->TextValue(QStringLiteral("90"));
     int figuresShown = 0;
-    const QList<int> pauses = zeichnen(
-        window, [&](int) { figuresShown += contains(window->ui.CUS1->surface(), CanvasColours::Curve); });
+    const QList<int> pauses = zeichnen(window,
+        [&](int) { figuresShown += contains(window->ui.CUS1->surface(), LissajousPens::Curve.colour()); });
     QCOMPARE(pauses, QList<int>(5, 100));
     QCOMPARE(figuresShown, 5);
     QCOMPARE(window->ui.CUS1->surface(), pristine);

@@ -11,13 +11,14 @@
 #include <QTimer>
 #include <canvas/CanvasColours.h>
 #include <functional>
+#include <tools/parabola/ParabelPens.h>
 
 // Reading the parabola canvas in tests: the curve is the only thing drawn in its cyan.
 namespace CurvePixels {
 
 using namespace SurfacePixels;
 
-inline constexpr QColor Cyan = CanvasColours::Curve;
+inline constexpr QColor Cyan = ParabelPens::Curve.colour();
 inline constexpr QColor Grey = CanvasColours::Background;
 inline constexpr QColor Yellow = CanvasColours::Cross;
 

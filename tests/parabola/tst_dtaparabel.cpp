@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTest>
 #include <canvas/CanvasColours.h>
+#include <tools/parabola/ParabelPens.h>
 
 using namespace CurvePixels;
 

@@ -2,7 +2,7 @@
 
 #include "CosPhiWaves.h"
 
-#include <canvas/CanvasColours.h>
+#include <tools/cosphi/CosPhiPens.h>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,8 +97,8 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     const QPointF iTip = toWidget(i.tip(), origin, scale);
 
     // The heights of the tips are the instantaneous u and i.
-    for (const auto &[tip, colour] :
-        { std::pair { uTip, CanvasColours::Voltage }, std::pair { iTip, CanvasColours::Current } }) {
+    for (const auto &[tip, colour] : { std::pair { uTip, CosPhiPens::Voltage.colour() },
+             std::pair { iTip, CosPhiPens::Current.colour() } }) {
         painter.setPen(QPen(colour.lighter(150), 1, Qt::DashLine));
         painter.drawLine(tip, QPointF(origin.x(), tip.y()));
     }
@@ -118,8 +118,8 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     }
 
     // The current is never longer than the voltage: on top, it stays visible where they lie together.
-    drawArrow(painter, origin, uTip, CanvasColours::Voltage);
-    drawArrow(painter, origin, iTip, CanvasColours::Current);
-    drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CanvasColours::Voltage);
-    drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CanvasColours::Current);
+    drawArrow(painter, origin, uTip, CosPhiPens::Voltage.colour());
+    drawArrow(painter, origin, iTip, CosPhiPens::Current.colour());
+    drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CosPhiPens::Voltage.colour());
+    drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CosPhiPens::Current.colour());
 }

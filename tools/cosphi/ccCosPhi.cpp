@@ -2,8 +2,8 @@
 
 #include "CosPhiWaves.h"
 
-#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
+#include <tools/cosphi/CosPhiPens.h>
 
 #include <QLocale>
 
@@ -26,9 +26,9 @@ constexpr int DashPeriod = 14;
 
 ccCosPhi::ccCosPhi(QWidget *parent)
     : ccOszillograph(parent)
-    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Voltage))
-    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Current))
-    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CanvasColours::WavePenWidth, CanvasColours::Power))
+    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Voltage.width, CosPhiPens::Voltage.colour()))
+    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Current.width, CosPhiPens::Current.colour()))
+    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Power.width, CosPhiPens::Power.colour()))
 {
 }
 
@@ -84,7 +84,7 @@ void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
 // The device context has no dashed pens: the dashes are short solid lines.
 void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CanvasColours::Power);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CosPhiPens::Power.colour());
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (int x = 0; x < Size().width(); x += DashPeriod) {
         gui::MoveToEx(dc, x, row);

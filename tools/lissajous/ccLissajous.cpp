@@ -3,9 +3,9 @@
 #include "LissajousFigure.h"
 #include "LissajousPhase.h"
 
-#include <canvas/CanvasColours.h>
 #include <canvas/DrawingFrame.h>
 #include <gui/Gdi.h>
+#include <tools/lissajous/LissajousPens.h>
 
 namespace {
 constexpr int LastAngle = 360;
@@ -20,7 +20,7 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
     std::int32_t nPhaseStep, std::int32_t nFreqX, std::int32_t nFreqY, std::int32_t nPause)
 {
     DrawingFrame frame(this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd,
-        CanvasColours::CurvePenWidth, CanvasColours::Curve);
+        LissajousPens::Curve.width, LissajousPens::Curve.colour());
     const LissajousFigure figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY);
     const LissajousPhase run(nKreise, nPhaseStep);
 

@@ -1,8 +1,8 @@
 #include "ccParabel.h"
 
-#include <canvas/CanvasColours.h>
 #include <canvas/CanvasPoint.h>
 #include <canvas/DrawingFrame.h>
+#include <tools/parabola/ParabelPens.h>
 
 #include <QLocale>
 #include <utility>
@@ -22,7 +22,7 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
 {
     const bool clears = m_clearsBeforeDrawing && m_clearsBeforeDrawing();
     DrawingFrame frame(this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(),
-        CanvasColours::CurvePenWidth, CanvasColours::Curve);
+        ParabelPens::Curve.width, ParabelPens::Curve.colour());
 
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);

@@ -4,12 +4,16 @@
 #include <resources/LISSAJOUS.h>
 #include <resources/PARABEL.h>
 #include <tools/cosphi/CosPhiExample.h>
+#include <tools/cosphi/CosPhiPens.h>
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/cycloid/CycloidExample.h>
+#include <tools/cycloid/CycloidPens.h>
 #include <tools/cycloid/dtaCycloide.h>
 #include <tools/lissajous/LissajousExample.h>
+#include <tools/lissajous/LissajousPens.h>
 #include <tools/lissajous/dtaLissajous.h>
 #include <tools/parabola/ParabelExample.h>
+#include <tools/parabola/ParabelPens.h>
 #include <tools/parabola/dtaParabel.h>
 
 #include <QCoreApplication>
@@ -68,20 +72,24 @@ const QList<ToolEntry> &ToolRegistry::all()
             &iconOf<KURVIX>, QStringLiteral("cycloid"), ToolEntry::Opening::Centred, &make<dtaCycloide>,
             &CycloidExample::all,
             names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
-                "chkFestkreis", "RBG1" }) },
+                "chkFestkreis", "RBG1" }),
+            { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() } },
         { QStringLiteral("parabola"), QStringLiteral("Parabel"), "dtaParabel", &parabolaCaption,
             &iconOf<PARABEL>, QStringLiteral("parabola"), ToolEntry::Opening::Centred, &make<dtaParabel>,
             &ParabelExample::all,
-            names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }) },
+            names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }),
+            { ParabelPens::Curve.colour() } },
         { QStringLiteral("lissajous"), QStringLiteral("Lissajous"), "dtaLissajous", &lissajousCaption,
             &iconOf<LISSAJOUS>, QStringLiteral("lissajous"), ToolEntry::Opening::Centred, &make<dtaLissajous>,
             &LissajousExample::all,
-            names({ "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause",
-                "hslPause" }) },
+            names(
+                { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause", "hslPause" }),
+            { LissajousPens::Curve.colour() } },
         { QStringLiteral("cosphi"), QStringLiteral("CosPhi"), "dtaCosPhi", &cosPhiCaption, &iconOf<KURVIX>,
             QStringLiteral("cosphi"), ToolEntry::Opening::Maximised, &make<dtaCosPhi>, &CosPhiExample::all,
             names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator", "hslPhase",
-                "hslWiderstand", "hslSpeed" }) },
+                "hslWiderstand", "hslSpeed" }),
+            { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() } },
     };
     return tools;
 }

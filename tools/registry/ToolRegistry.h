@@ -2,6 +2,7 @@
 
 #include <tools/ToolExample.h>
 
+#include <QColor>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -40,6 +41,8 @@ struct ToolEntry {
     QList<ToolExample> (*examples)();
     // The names of its settings (ToolWindow::settings), each a control of its form.
     QStringList settings;
+    // The colours its curves are drawn in on the canvas, its main curve's first.
+    QList<QColor> curveColours;
 };
 
 // Every tool of the program, in the order of the menu. Whatever lists the tools iterates this.

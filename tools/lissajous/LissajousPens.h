@@ -1,0 +1,10 @@
+#pragma once
+
+#include <tools/ToolPen.h>
+
+// The pen of the Lissajous window's figures.
+namespace LissajousPens {
+
+inline constexpr ToolPen Curve { 30, 254, 254, 2 };
+
+} // namespace LissajousPens

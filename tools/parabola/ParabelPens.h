@@ -1,0 +1,10 @@
+#pragma once
+
+#include <tools/ToolPen.h>
+
+// The pen of the parabola window's curve.
+namespace ParabelPens {
+
+inline constexpr ToolPen Curve { 30, 254, 254, 2 };
+
+} // namespace ParabelPens
