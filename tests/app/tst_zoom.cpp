@@ -10,6 +10,7 @@
 #include <gui/Zoom.h>
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/CycloidPens.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -216,8 +217,8 @@ void ZoomTest::keysStepTheZoom()
 void ZoomTest::zoomScalesEveryToolWindow_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *command : { "Cycloide", "Parabel", "Lissajous", "CosPhi" })
-        QTest::newRow(command) << QString::fromLatin1(command);
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.command;
 }
 
 // Twice as large at 200 %: the window, every control and its font, and the canvas on the screen, while
