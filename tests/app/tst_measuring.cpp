@@ -1,4 +1,4 @@
-#include "MeasuringShell.h"
+#include "MeasuringTestCase.h"
 
 #include <canvas/CanvasPoint.h>
 #include <canvas/ccOszillograph.h>
@@ -12,11 +12,9 @@
 
 // What the shell's status bar shows for the mouse over every tool's canvas, and what Ctrl+C copies.
 // What each canvas reads at a place is tested with its tool.
-class MeasuringTest : public QObject {
+class MeasuringTest : public MeasuringTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void pixelsFromTheCentreCross_data();
     void pixelsFromTheCentreCross();
@@ -24,21 +22,7 @@ private slots:
     void statusBarShowsTheCanvasReading();
     void ctrlCCopiesTheLine_data();
     void ctrlCCopiesTheLine();
-
-private:
-    std::unique_ptr<MeasuringShell> measuring;
 };
-
-void MeasuringTest::init()
-{
-    measuring = std::make_unique<MeasuringShell>();
-    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
-}
-
-void MeasuringTest::cleanup()
-{
-    measuring.reset();
-}
 
 void MeasuringTest::pixelsFromTheCentreCross_data()
 {

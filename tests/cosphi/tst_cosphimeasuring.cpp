@@ -1,4 +1,4 @@
-#include "MeasuringShell.h"
+#include "MeasuringTestCase.h"
 #include "SleepRecorder.h"
 
 #include <app/Language.h>
@@ -15,31 +15,15 @@ Q_DECLARE_METATYPE(Drawing)
 
 // What the shell's status bar shows for the mouse over the cos-phi canvas: the column's angle and
 // time, and the values of the waves there in the AC panel's units.
-class CosPhiMeasuringTest : public QObject {
+class CosPhiMeasuringTest : public MeasuringTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void cosPhiInPanelUnits_data();
     void cosPhiInPanelUnits();
     void statusBarShowsThePlace_data();
     void statusBarShowsThePlace();
     void cosPhiAngleIsOmegaTInEnglish();
-
-private:
-    std::unique_ptr<MeasuringShell> measuring;
 };
-
-void CosPhiMeasuringTest::init()
-{
-    measuring = std::make_unique<MeasuringShell>();
-    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
-}
-
-void CosPhiMeasuringTest::cleanup()
-{
-    measuring.reset();
-}
 
 void CosPhiMeasuringTest::cosPhiInPanelUnits_data()
 {

@@ -1,4 +1,4 @@
-#include "MeasuringShell.h"
+#include "MeasuringTestCase.h"
 
 #include <canvas/ccOszillograph.h>
 
@@ -7,28 +7,12 @@
 
 // What the shell's status bar shows for the mouse over the cycloid's canvas: pixels from the centre
 // cross, up positive.
-class CycloidMeasuringTest : public QObject {
+class CycloidMeasuringTest : public MeasuringTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void statusBarShowsThePlace_data();
     void statusBarShowsThePlace();
-
-private:
-    std::unique_ptr<MeasuringShell> measuring;
 };
-
-void CycloidMeasuringTest::init()
-{
-    measuring = std::make_unique<MeasuringShell>();
-    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
-}
-
-void CycloidMeasuringTest::cleanup()
-{
-    measuring.reset();
-}
 
 void CycloidMeasuringTest::statusBarShowsThePlace_data()
 {

@@ -1,4 +1,4 @@
-#include "MeasuringShell.h"
+#include "MeasuringTestCase.h"
 
 #include <canvas/ccOszillograph.h>
 
@@ -7,28 +7,12 @@
 
 // What the shell's status bar shows for the mouse over the Lissajous canvas: pixels from the centre
 // cross, up positive.
-class LissajousMeasuringTest : public QObject {
+class LissajousMeasuringTest : public MeasuringTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void statusBarShowsThePlace_data();
     void statusBarShowsThePlace();
-
-private:
-    std::unique_ptr<MeasuringShell> measuring;
 };
-
-void LissajousMeasuringTest::init()
-{
-    measuring = std::make_unique<MeasuringShell>();
-    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
-}
-
-void LissajousMeasuringTest::cleanup()
-{
-    measuring.reset();
-}
 
 void LissajousMeasuringTest::statusBarShowsThePlace_data()
 {

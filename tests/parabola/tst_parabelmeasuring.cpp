@@ -1,4 +1,4 @@
-#include "MeasuringShell.h"
+#include "MeasuringTestCase.h"
 #include "SleepRecorder.h"
 
 #include <tools/parabola/ParabelKurve.h>
@@ -13,30 +13,14 @@ Q_DECLARE_METATYPE(Drawing)
 
 // What the shell's status bar shows for the mouse over the parabola's canvas: the place, and the
 // height of the curve drawn last above it.
-class ParabelMeasuringTest : public QObject {
+class ParabelMeasuringTest : public MeasuringTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void parabolaHeight_data();
     void parabolaHeight();
     void statusBarShowsThePlace_data();
     void statusBarShowsThePlace();
-
-private:
-    std::unique_ptr<MeasuringShell> measuring;
 };
-
-void ParabelMeasuringTest::init()
-{
-    measuring = std::make_unique<MeasuringShell>();
-    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
-}
-
-void ParabelMeasuringTest::cleanup()
-{
-    measuring.reset();
-}
 
 void ParabelMeasuringTest::parabolaHeight_data()
 {

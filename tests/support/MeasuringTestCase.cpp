@@ -1,0 +1,14 @@
+#include "MeasuringTestCase.h"
+
+#include <QTest>
+
+void MeasuringTestCase::init()
+{
+    measuring = std::make_unique<MeasuringShell>();
+    QVERIFY(QTest::qWaitForWindowExposed(measuring->shell()));
+}
+
+void MeasuringTestCase::cleanup()
+{
+    measuring.reset();
+}
