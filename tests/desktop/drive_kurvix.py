@@ -334,6 +334,20 @@ def context_menu_entry(d, canvas_node, entry):
                       f'"{entry}" in the canvas\'s context menu')
 
 
+def save_from_menu(d, node, entry, title, path):
+    """Chooses the entry of the canvas's open context menu, types the path into the file dialog of that
+    title, and waits until the dialog has closed and the file is there."""
+    d.click(context_menu_entry(d, node, entry))
+    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', title) or [None])[0], 15, f'the dialog "{title}"')
+    field = d.find(dialog, 'text')[0]
+    field.queryEditableText().setTextContents(path)
+    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
+    d.click(field)
+    xdotool('key', 'Return')
+    wait_until(lambda: not d.find(d.app(), 'dialog', title), 15, 'the file dialog to close')
+    wait_until(lambda: os.path.exists(path), 5, f'the file {path}')
+
+
 def save_through_menu(d, frame, name):
     """Opens the canvas's context menu with the keyboard and closes it again, then saves the canvas's
     picture through the menu (opened with the mouse) and the file dialog, as a user would, and checks
@@ -350,17 +364,8 @@ def save_through_menu(d, frame, name):
     wait_until(lambda: not d.find(node, 'menu item'), 10, 'the context menu to close')
 
     xdotool('mousemove', '--sync', x + w // 4, y + h // 4, 'click', '3')
-    d.click(context_menu_entry(d, node, 'Bild speichern …'))
-    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Bild speichern') or [None])[0], 15,
-                        'the file dialog')
     path = os.path.join(d.session.workdir, name + '.png')
-    field = d.find(dialog, 'text')[0]
-    field.queryEditableText().setTextContents(path)
-    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
-    d.click(field)
-    xdotool('key', 'Return')
-    wait_until(lambda: not d.find(d.app(), 'dialog', 'Bild speichern'), 15, 'the file dialog to close')
-    wait_until(lambda: os.path.exists(path), 5, f'the picture {path}')
+    save_from_menu(d, node, 'Bild speichern …', 'Bild speichern', path)
     saved = subprocess.run(['convert', path, '-depth', '8', 'rgb:-'], capture_output=True, check=True,
                            timeout=30).stdout
     if saved != shown.data:

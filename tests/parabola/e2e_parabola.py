@@ -3,8 +3,8 @@ SVG."""
 
 import os
 
-from drive_kurvix import (CYAN, Expectation, Failure, check_curve, click_at, context_menu_entry,
-                          move_to_top_left, on_screen, wait_until, xdotool)
+from drive_kurvix import (CYAN, Expectation, Failure, check_curve, click_at, move_to_top_left, on_screen,
+                          save_from_menu, wait_until, xdotool)
 
 
 def parabola(d):
@@ -55,17 +55,8 @@ def zoom_and_svg(d):
     node = d.canvas(frame)
     zx, zy, zw, zh = on_screen(d.box(node))
     xdotool('mousemove', '--sync', zx + zw // 4, zy + zh // 4, 'click', '3')
-    d.click(context_menu_entry(d, node, 'Als SVG speichern …'))
-    dialog = wait_until(lambda: (d.find(d.app(), 'dialog', 'Als SVG speichern') or [None])[0], 15,
-                        'the SVG file dialog')
     path = os.path.join(d.session.workdir, 'parabola.svg')
-    field = d.find(dialog, 'text')[0]
-    field.queryEditableText().setTextContents(path)
-    wait_until(lambda: field.queryText().getText(0, -1) == path, 5, 'the file name')
-    d.click(field)
-    xdotool('key', 'Return')
-    wait_until(lambda: not d.find(d.app(), 'dialog', 'Als SVG speichern'), 15, 'the file dialog to close')
-    wait_until(lambda: os.path.exists(path), 5, f'the SVG file {path}')
+    save_from_menu(d, node, 'Als SVG speichern …', 'Als SVG speichern', path)
     import xml.etree.ElementTree as ElementTree
     root = ElementTree.parse(path).getroot()
     if root.get('viewBox') != f'0 0 {canvas[2]} {canvas[3]}':
