@@ -1,0 +1,60 @@
+#include "SmallDisk.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <unistd.h>
+
+SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QByteArray>> &files)
+{
+    if (!m_folder.isValid()) {
+        m_whyNot = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (::geteuid() != 0) {
+        m_whyNot = QStringLiteral("mounting a small file system needs root");
+        return;
+    }
+    const QString size = QStringLiteral("size=%1k").arg(kibibytes);
+    if (!mount({ QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), size,
+            QStringLiteral("tmpfs"), path() }))
+        return;
+    for (const auto &[name, contents] : files) {
+        QFile file(filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+            m_whyNot = QStringLiteral("could not write %1 before the test").arg(name);
+            return;
+        }
+    }
+    if (kind == Kind::ReadOnly && !mount({ QStringLiteral("-o"), QStringLiteral("remount,ro"), path() }))
+        return;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), { path() });
+}
+
+bool SmallDisk::mount(const QStringList &arguments)
+{
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), arguments);
+    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        m_whyNot = QStringLiteral("mount %1 failed: %2")
+                       .arg(arguments.join(QLatin1Char(' ')),
+                           QString::fromLocal8Bit(mount.readAllStandardError()).trimmed());
+        return false;
+    }
+    m_mounted = true;
+    return true;
+}
+
+void SmallDisk::fill()
+{
+    QFile filler(filePath(QStringLiteral(".filler")));
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+}
