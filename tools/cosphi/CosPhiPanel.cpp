@@ -1,15 +1,20 @@
 #include "CosPhiPanel.h"
 
+#include "CosPhiCompensationGroup.h"
 #include "CosPhiPhasorDiagram.h"
 #include "CosPhiPowerTriangle.h"
+#include "CosPhiValueLabel.h"
 
 #include <gui/NumberLocale.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +36,10 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     : QWidget(parent)
     , m_phasors(new CosPhiPhasorDiagram(this))
     , m_triangle(new CosPhiPowerTriangle(this))
+    , m_compensation(new CosPhiCompensationGroup(this))
+    , m_coverRow(new QWidget(this))
+    , m_cover(new QCheckBox(m_coverRow))
+    , m_uncover(new QPushButton(m_coverRow))
 {
     setObjectName(QStringLiteral("CosPhiPanel"));
     // Four sections, one below the other beside the canvas, or side by side below it.
@@ -51,15 +60,25 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     QVBoxLayout *values = section(0);
     m_valuesTitle = heading(QString(), this);
     values->addWidget(m_valuesTitle);
+    // "Werte verdecken" and "Aufdecken", shown once covering is chosen from the context menu.
+    auto *coverLayout = new QHBoxLayout(m_coverRow);
+    coverLayout->setContentsMargins(0, 0, 0, 0);
+    m_cover->setObjectName(QStringLiteral("chkVerdecken"));
+    m_uncover->setObjectName(QStringLiteral("PBAufdecken"));
+    coverLayout->addWidget(m_cover);
+    coverLayout->addWidget(m_uncover);
+    coverLayout->addStretch(1);
+    m_coverRow->hide();
+    values->addWidget(m_coverRow);
     auto *valueRows = new QGridLayout;
     valueRows->setColumnStretch(1, 1);
-    m_effectiveVoltage = addValueRow(valueRows, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"));
-    m_effectiveCurrent = addValueRow(valueRows, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"));
-    m_phi = addValueRow(valueRows, QStringLiteral("φ"), QStringLiteral("phi"));
-    m_cosPhi = addValueRow(valueRows, QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
-    m_activePower = addValueRow(valueRows, QStringLiteral("P"), QStringLiteral("P"));
-    m_reactivePower = addValueRow(valueRows, QStringLiteral("Q"), QStringLiteral("Q"));
-    m_apparentPower = addValueRow(valueRows, QStringLiteral("S"), QStringLiteral("S"));
+    m_effectiveVoltage = addValueRow(valueRows, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"), QStringLiteral("Ueff"));
+    m_effectiveCurrent = addValueRow(valueRows, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"), QStringLiteral("Ieff"));
+    m_phi = addValueRow(valueRows, QStringLiteral("φ"), QStringLiteral("φ"), QStringLiteral("phi"));
+    m_cosPhi = addValueRow(valueRows, QStringLiteral("cos φ"), QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
+    m_activePower = addValueRow(valueRows, QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("P"));
+    m_reactivePower = addValueRow(valueRows, QStringLiteral("Q"), QStringLiteral("Q"), QStringLiteral("Q"));
+    m_apparentPower = addValueRow(valueRows, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
     values->addLayout(valueRows);
     m_runNote = new QLabel(this);
     m_runNote->setObjectName(QStringLiteral("runNote"));
@@ -68,6 +87,10 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     m_runNote->hide();
     values->addWidget(m_runNote);
     values->addStretch(1);
+
+    // Hidden, it takes no room: the sections stand as without it.
+    m_compensation->hide();
+    m_layout->addWidget(m_compensation);
 
     QVBoxLayout *triangle = section(2);
     m_triangleTitle = heading(QString(), this);
@@ -79,10 +102,10 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     scale->addWidget(m_scaleTitle);
     auto *scaleRows = new QGridLayout;
     scaleRows->setColumnStretch(1, 1);
-    m_scaleVolts = addValueRow(scaleRows, QStringLiteral("u"), QStringLiteral("scaleVolts"));
-    m_scaleAmperes = addValueRow(scaleRows, QStringLiteral("i"), QStringLiteral("scaleAmperes"));
-    m_scaleWatts = addValueRow(scaleRows, QStringLiteral("p"), QStringLiteral("scaleWatts"));
-    m_scaleMilliseconds = addValueRow(scaleRows, QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
+    m_scaleVolts = addValueRow(scaleRows, QStringLiteral("u"), QStringLiteral("u"), QStringLiteral("scaleVolts"));
+    m_scaleAmperes = addValueRow(scaleRows, QStringLiteral("i"), QStringLiteral("i"), QStringLiteral("scaleAmperes"));
+    m_scaleWatts = addValueRow(scaleRows, QStringLiteral("p"), QStringLiteral("p"), QStringLiteral("scaleWatts"));
+    m_scaleMilliseconds = addValueRow(scaleRows, QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
     scale->addLayout(scaleRows);
     m_currentNote = new QLabel(this);
     m_currentNote->setWordWrap(true);
@@ -99,18 +122,127 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     m_phasorRepaint.setInterval(PhasorRepaintMilliseconds);
     connect(&m_phasorRepaint, &QTimer::timeout, this, [this] { m_phasors->showAt(m_shown, m_column); });
 
+    connect(m_compensation, &CosPhiCompensationGroup::changed, this, &CosPhiPanel::showCompensation);
+    connect(m_cover, &QCheckBox::toggled, this, &CosPhiPanel::setValuesCovered);
+    connect(m_uncover, &QPushButton::clicked, this, &CosPhiPanel::uncoverValues);
+    createMenu();
+    showTitles();
+
+    m_compensation->setLoad(m_settings);
     display(m_settings, 0);
     showScale();
 }
 
-QLabel *CosPhiPanel::addValueRow(QGridLayout *grid, const QString &name, const QString &objectName)
+// The menu is made once and kept, so that assistive technology finds live entries every time.
+void CosPhiPanel::createMenu()
+{
+    m_menu = new QMenu(this);
+    m_compensationAction = m_menu->addAction(QString());
+    m_compensationAction->setCheckable(true);
+    connect(m_compensationAction, &QAction::triggered, this, &CosPhiPanel::setCompensationOn);
+    m_coverAction = m_menu->addAction(QString());
+    m_coverAction->setCheckable(true);
+    connect(m_coverAction, &QAction::triggered, this, &CosPhiPanel::setValuesCovered);
+    connect(m_compensation, &QGroupBox::toggled, m_compensationAction, &QAction::setChecked);
+}
+
+void CosPhiPanel::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_compensationAction->setChecked(compensationOn());
+    m_coverAction->setChecked(valuesCovered());
+    m_menu->popup(event->globalPos());
+}
+
+void CosPhiPanel::setCompensationOn(bool on)
+{
+    const bool appears = on && m_compensation->isHidden();
+    if (appears)
+        m_compensation->show();
+    m_compensation->setChecked(on);
+    if (appears)
+        emit sectionsChanged();
+}
+
+bool CosPhiPanel::compensationOn() const
+{
+    return !m_compensation->isHidden() && m_compensation->isChecked();
+}
+
+std::optional<CosPhiCompensation> CosPhiPanel::compensationOf(const CosPhiQuantities &load) const
+{
+    if (!compensationOn())
+        return std::nullopt;
+    const CosPhiCompensation compensation = m_compensation->compensation(load);
+    if (compensation.element() == CosPhiCompensation::Element::None)
+        return std::nullopt;
+    return compensation;
+}
+
+std::optional<CosPhiCompensation> CosPhiPanel::lineCurrentFor(int nPhase, int nAmplitude) const
+{
+    if (!compensationOn() || !m_compensation->lineCurrentShown())
+        return std::nullopt;
+    return compensationOf(CosPhiQuantities(nPhase, nAmplitude));
+}
+
+// The phasors and the triangle stay in sight while the values are covered: they are what the class
+// reads the values from.
+void CosPhiPanel::showCompensation()
+{
+    const std::optional<CosPhiCompensation> compensation = compensationOf(m_shown);
+    const std::optional<double> value
+        = compensation ? std::optional<double>(compensation->value()) : std::nullopt;
+    m_phasors->setElementValue(value);
+    m_triangle->setElementValue(value);
+    m_compensation->showValues(m_shown);
+}
+
+void CosPhiPanel::setValuesCovered(bool covered)
+{
+    const bool appears = covered && m_coverRow->isHidden();
+    if (appears)
+        m_coverRow->show();
+    {
+        const QSignalBlocker block(m_cover);
+        m_cover->setChecked(covered);
+    }
+    m_coverAction->setChecked(covered);
+    for (CosPhiValueLabel *label : coverableValues())
+        label->setCovering(covered);
+    m_uncover->setEnabled(covered);
+    showRunNote();
+    if (appears)
+        emit sectionsChanged();
+}
+
+bool CosPhiPanel::valuesCovered() const
+{
+    return m_cover->isChecked();
+}
+
+void CosPhiPanel::uncoverValues()
+{
+    for (CosPhiValueLabel *label : coverableValues())
+        label->uncover();
+    showRunNote();
+}
+
+// The scale of a grid square stays in sight: it is what the class reads the waves with.
+QList<CosPhiValueLabel *> CosPhiPanel::coverableValues() const
+{
+    return QList<CosPhiValueLabel *> { m_effectiveVoltage, m_effectiveCurrent, m_phi, m_cosPhi, m_activePower,
+               m_reactivePower, m_apparentPower }
+    + m_compensation->valueLabels();
+}
+
+CosPhiValueLabel *CosPhiPanel::addValueRow(
+    QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName)
 {
     const int row = grid->rowCount();
     auto *nameLabel = new QLabel(name, this);
     nameLabel->setTextFormat(Qt::RichText);
-    auto *value = new QLabel(this);
+    auto *value = new CosPhiValueLabel(accessibleName, this);
     value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -119,6 +251,7 @@ QLabel *CosPhiPanel::addValueRow(QGridLayout *grid, const QString &name, const Q
 void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
 {
     m_settings = CosPhiQuantities(nPhase, nAmplitude);
+    m_compensation->setLoad(m_settings);
     if (!m_running)
         display(m_settings, 0);
     else
@@ -202,8 +335,11 @@ void CosPhiPanel::showRunNote()
     if (m_running && !sameRun(m_settings, m_shown))
         note = tr("Die geänderten Einstellungen gelten ab dem nächsten Lauf.");
     else if (!m_running && m_drawn && !sameRun(m_settings, *m_drawn))
-        note = tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
-                   .arg(phiText(*m_drawn), number(m_drawn->effectiveCurrent(), 2, QStringLiteral("A")));
+        note = valuesCovered()
+            ? tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
+                  .arg(CosPhiValueLabel::coveredText(), CosPhiValueLabel::coveredText())
+            : tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
+                  .arg(phiText(*m_drawn), number(m_drawn->effectiveCurrent(), 2, QStringLiteral("A")));
     if (note != m_runNote->text())
         m_runNote->setText(note);
     m_runNote->setVisible(!note.isEmpty());
@@ -219,6 +355,13 @@ void CosPhiPanel::showTitles()
     m_meanPower->setText(tr("Mittelwert P"));
     m_meanPower->setToolTip(
         tr("Nach jedem vollständigen Lauf eine gestrichelte Linie beim Mittelwert der Leistung"));
+    m_cover->setText(tr("Werte verdecken"));
+    m_cover->setToolTip(tr("Die Werte zeigen „?“, bis man sie anklickt oder „Aufdecken“ drückt"));
+    m_uncover->setText(tr("Aufdecken"));
+    if (m_menu) {
+        m_compensationAction->setText(tr("Kompensation"));
+        m_coverAction->setText(tr("Werte verdecken"));
+    }
 }
 
 // A new language brings its texts and its way of writing numbers (the program's default locale).
@@ -243,6 +386,7 @@ void CosPhiPanel::display(const CosPhiQuantities &quantities, int column)
     m_phasors->showAt(quantities, column);
     m_triangle->setQuantities(quantities);
     showValues();
+    showCompensation();
 }
 
 void CosPhiPanel::showValues()
@@ -253,38 +397,27 @@ void CosPhiPanel::showValues()
                                         .arg(l.toString(CosPhiQuantities::EffectiveVoltage, 'f', 0),
                                             l.toString(CosPhiQuantities::Frequency, 'f', 0))
                                         .toHtmlEscaped()));
-    setValue(m_effectiveVoltage, QStringLiteral("Ueff"),
-        number(m_shown.effectiveVoltage(), 1, QStringLiteral("V")));
-    setValue(m_effectiveCurrent, QStringLiteral("Ieff"),
-        number(m_shown.effectiveCurrent(), 2, QStringLiteral("A")));
-    setValue(m_phi, QStringLiteral("φ"), phiText(m_shown));
-    setValue(m_cosPhi, QStringLiteral("cos φ"), number(m_shown.cosPhi(), 3, QString()));
-    setValue(m_activePower, QStringLiteral("P"), number(m_shown.activePower(), 1, QStringLiteral("W")));
-    setValue(m_reactivePower, QStringLiteral("Q"), number(m_shown.reactivePower(), 1, QStringLiteral("var")));
-    setValue(m_apparentPower, QStringLiteral("S"), number(m_shown.apparentPower(), 1, QStringLiteral("VA")));
+    m_effectiveVoltage->setValue(number(m_shown.effectiveVoltage(), 1, QStringLiteral("V")));
+    m_effectiveCurrent->setValue(number(m_shown.effectiveCurrent(), 2, QStringLiteral("A")));
+    m_phi->setValue(phiText(m_shown));
+    m_cosPhi->setValue(number(m_shown.cosPhi(), 3, QString()));
+    m_activePower->setValue(number(m_shown.activePower(), 1, QStringLiteral("W")));
+    m_reactivePower->setValue(number(m_shown.reactivePower(), 1, QStringLiteral("var")));
+    m_apparentPower->setValue(number(m_shown.apparentPower(), 1, QStringLiteral("VA")));
     showRunNote();
 }
 
 void CosPhiPanel::showScale()
 {
     const CosPhiQuantities::GridScale s = gridScale();
-    setValue(m_scaleVolts, QStringLiteral("u"), number(s.volts, 1, QStringLiteral("V")));
-    setValue(m_scaleAmperes, QStringLiteral("i"), number(s.amperes, 2, QStringLiteral("A")));
-    setValue(m_scaleWatts, QStringLiteral("p"), number(s.watts, 1, QStringLiteral("W")));
-    setValue(m_scaleMilliseconds, QStringLiteral("t"), number(s.milliseconds, 2, QStringLiteral("ms")));
+    m_scaleVolts->setValue(number(s.volts, 1, QStringLiteral("V")));
+    m_scaleAmperes->setValue(number(s.amperes, 2, QStringLiteral("A")));
+    m_scaleWatts->setValue(number(s.watts, 1, QStringLiteral("W")));
+    m_scaleMilliseconds->setValue(number(s.milliseconds, 2, QStringLiteral("ms")));
     m_currentNote->setText(
         tr("Strom: %1 % Amplitude entspricht %2 Scheitelwert")
             .arg(numberLocale().toString(100),
                 number(CosPhiQuantities::PeakCurrentAtFullAmplitude, 0, QStringLiteral("A"))));
-}
-
-// A screen reader names the value with its quantity: "cos φ = 0,000".
-void CosPhiPanel::setValue(QLabel *label, const QString &name, const QString &text)
-{
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    label->setAccessibleName(QStringLiteral("%1 = %2").arg(name, text));
 }
 
 // A zero prints without a sign, however it came about.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tools/cosphi/CosPhiCompensation.h>
 #include <tools/cosphi/CosPhiQuantities.h>
 
 #include <QLocale>
@@ -7,16 +8,26 @@
 #include <QWidget>
 #include <optional>
 
+class CosPhiCompensationGroup;
 class CosPhiPhasorDiagram;
 class CosPhiPowerTriangle;
+class CosPhiValueLabel;
+class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QMenu;
+class QPushButton;
 
 // What the cos-phi window shows beside its canvas: the phasor diagram, the effective values, phi,
 // cos phi and the powers at 230 V and 50 Hz, the power triangle, what a grid square of the canvas is
 // worth, and the check box for the mean power line.
+//
+// Its context menu adds two things that are off at first, and the panel looks as without them until
+// they are chosen: the group "Kompensation" (an element in parallel with the load, the line's values
+// before and after, the line current in the phasors, the triangle and on the canvas), and "Werte
+// verdecken", which shows "?" for each value until it is clicked or "Aufdecken" shows them all.
 //
 // It shows the window's settings, and while a run draws, that run: its values, and phasors that
 // stand at the column being drawn. Settings changed during a run show when it ends; where they are
@@ -37,6 +48,20 @@ public:
     void setGridSquare(int width, int height);
     bool meanPowerShown() const;
 
+    // Compensation: on while its group is shown and ticked.
+    void setCompensationOn(bool on);
+    bool compensationOn() const;
+    CosPhiCompensationGroup *compensationGroup() const { return m_compensation; }
+    // The load with its compensation where that is on and the load needs an element.
+    std::optional<CosPhiCompensation> compensationOf(const CosPhiQuantities &load) const;
+    // What a run with these settings draws as the line current, if anything.
+    std::optional<CosPhiCompensation> lineCurrentFor(int nPhase, int nAmplitude) const;
+
+    void setValuesCovered(bool covered);
+    bool valuesCovered() const;
+    void uncoverValues();
+    QMenu *contextMenu() const { return m_menu; }
+
     // What the panel shows at this moment, and at which column its phasors stand.
     const CosPhiQuantities &shown() const { return m_shown; }
     int shownColumn() const { return m_column; }
@@ -51,16 +76,24 @@ public slots:
     // The canvas shows no waves any more.
     void canvasWiped();
 
+signals:
+    // A part of the panel came into sight: the window places it anew.
+    void sectionsChanged();
+
 protected:
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QLabel *addValueRow(QGridLayout *grid, const QString &name, const QString &objectName);
+    CosPhiValueLabel *addValueRow(
+        QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName);
+    void createMenu();
+    void showCompensation();
+    QList<CosPhiValueLabel *> coverableValues() const;
     void display(const CosPhiQuantities &quantities, int column);
     void showTitles();
     void showValues();
     void showScale();
-    void setValue(QLabel *label, const QString &name, const QString &text);
     QString number(double value, int decimals, const QString &unit) const;
     QString phiText(const CosPhiQuantities &quantities) const;
     void showRunNote();
@@ -80,20 +113,27 @@ private:
     CosPhiPhasorDiagram *m_phasors;
     CosPhiPowerTriangle *m_triangle;
     QLabel *m_valuesTitle;
-    QLabel *m_effectiveVoltage;
-    QLabel *m_effectiveCurrent;
-    QLabel *m_phi;
-    QLabel *m_cosPhi;
-    QLabel *m_activePower;
-    QLabel *m_reactivePower;
-    QLabel *m_apparentPower;
-    QLabel *m_scaleVolts;
-    QLabel *m_scaleAmperes;
-    QLabel *m_scaleWatts;
-    QLabel *m_scaleMilliseconds;
+    CosPhiValueLabel *m_effectiveVoltage;
+    CosPhiValueLabel *m_effectiveCurrent;
+    CosPhiValueLabel *m_phi;
+    CosPhiValueLabel *m_cosPhi;
+    CosPhiValueLabel *m_activePower;
+    CosPhiValueLabel *m_reactivePower;
+    CosPhiValueLabel *m_apparentPower;
+    CosPhiValueLabel *m_scaleVolts;
+    CosPhiValueLabel *m_scaleAmperes;
+    CosPhiValueLabel *m_scaleWatts;
+    CosPhiValueLabel *m_scaleMilliseconds;
     QLabel *m_currentNote;
     QLabel *m_runNote;
     QCheckBox *m_meanPower;
+    CosPhiCompensationGroup *m_compensation;
+    QWidget *m_coverRow;
+    QCheckBox *m_cover;
+    QPushButton *m_uncover;
+    QMenu *m_menu = nullptr;
+    QAction *m_compensationAction = nullptr;
+    QAction *m_coverAction = nullptr;
     // During a run the phasors are repainted at most once per interval, not at every column.
     QTimer m_phasorRepaint;
 };

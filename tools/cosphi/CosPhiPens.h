@@ -10,4 +10,18 @@ inline constexpr ToolPen Voltage { 0, 0, 255, 3 };
 inline constexpr ToolPen Current { 255, 0, 0, 3 };
 inline constexpr ToolPen Power { 0, 255, 0, 3 };
 
+// A pen whose line is broken into dashes: the dash and the gap between two dashes, in pixels along
+// the line.
+struct DashedPen {
+    ToolPen pen;
+    int dash;
+    int gap;
+};
+
+// After compensation: the line current, on the canvas as a dashed wave (so that it stays apart from
+// the load's current where the two run together) and as a phasor; the compensating element's
+// current as a phasor.
+inline constexpr DashedPen LineCurrent { { 255, 0, 255, 3 }, 12, 6 };
+inline constexpr ToolPen ElementCurrent { 0, 150, 150, 3 };
+
 } // namespace CosPhiPens

@@ -2,6 +2,8 @@
 
 #include "CosPhiWaves.h"
 
+#include <tools/cosphi/CosPhiCompensation.h>
+
 #include <tools/cosphi/CosPhiPens.h>
 
 #include <QPainter>
@@ -41,7 +43,8 @@ void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour
 
 // A label beside the tip of an arrow from the origin, on its left as it points: the current's then
 // stays readable where it lies along the voltage.
-void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString &text, const QColor &colour)
+void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString &text, const QColor &colour,
+    const QString &subscript = QString())
 {
     const QLineF arrow(origin, tip);
     if (arrow.length() < 1.0)
@@ -52,6 +55,15 @@ void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString 
     painter.setPen(colour);
     const QRectF box(at - QPointF(8, 8), QSizeF(16, 16));
     painter.drawText(box, Qt::AlignCenter, text);
+    if (subscript.isEmpty())
+        return;
+    const QFont font = painter.font();
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.75);
+    painter.setFont(small);
+    const double letter = QFontMetricsF(font).horizontalAdvance(text);
+    painter.drawText(QPointF(box.center().x() + letter / 2.0, box.bottom()), subscript);
+    painter.setFont(font);
 }
 
 } // namespace
@@ -63,6 +75,14 @@ CosPhiPhasorDiagram::CosPhiPhasorDiagram(QWidget *parent)
     setMinimumSize(140, 140);
     setMaximumHeight(340);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CosPhiPhasorDiagram::setElementValue(std::optional<double> value)
+{
+    if (value == m_elementValue)
+        return;
+    m_elementValue = value;
+    update();
 }
 
 void CosPhiPhasorDiagram::showAt(const CosPhiQuantities &quantities, int column)
@@ -122,4 +142,20 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     drawArrow(painter, origin, iTip, CosPhiPens::Current.colour());
     drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CosPhiPens::Voltage.colour());
     drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CosPhiPens::Current.colour());
+
+    if (!m_elementValue)
+        return;
+    // The element's current put on the load's: where it ends, the line current from the origin ends.
+    const CosPhiCompensation compensation(m_quantities, *m_elementValue);
+    const QPointF elementTip = compensation.elementPhasor(m_column).tip();
+    const QPointF lineTip = toWidget(compensation.linePhasor(m_column).tip(), origin, scale);
+    const QPointF elementTo = iTip + QPointF(elementTip.x(), -elementTip.y()) * scale;
+    const QColor elementColour = CosPhiPens::ElementCurrent.colour();
+    const QColor lineColour = CosPhiPens::LineCurrent.pen.colour();
+    drawArrow(painter, iTip, elementTo, elementColour);
+    drawArrow(painter, origin, lineTip, lineColour);
+    const bool coil = compensation.element() == CosPhiCompensation::Element::Coil;
+    drawTipLabel(painter, iTip, elementTo, QStringLiteral("I"), elementColour,
+        coil ? QStringLiteral("L") : QStringLiteral("C"));
+    drawTipLabel(painter, origin, lineTip, QStringLiteral("I"), lineColour, tr("Netz"));
 }

@@ -3,11 +3,14 @@
 #include <tools/cosphi/CosPhiQuantities.h>
 
 #include <QWidget>
+#include <optional>
 
 // The voltage and the current as arrows from one origin, in the colours of their waves, with the
 // angle phi between them marked. The arrows stand at the column given: at 0 the voltage lies along
 // the reference direction (to the right), during a run they turn with the drawing, and the dashed
-// lines from their tips to the upright axis show the u and i being drawn.
+// lines from their tips to the upright axis show the u and i being drawn. With a compensating
+// element, its current is drawn from the tip of the load's current, and the line current, their
+// sum, from the origin.
 class CosPhiPhasorDiagram : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +19,9 @@ public:
     void showAt(const CosPhiQuantities &quantities, int column);
     const CosPhiQuantities &quantities() const { return m_quantities; }
     int column() const { return m_column; }
+    // The compensating element's value (microfarads or millihenries), or none.
+    void setElementValue(std::optional<double> value);
+    std::optional<double> elementValue() const { return m_elementValue; }
 
     QSize sizeHint() const override;
 
@@ -25,4 +31,5 @@ protected:
 private:
     CosPhiQuantities m_quantities { 0, 0 };
     int m_column = 0;
+    std::optional<double> m_elementValue;
 };

@@ -1,5 +1,8 @@
 #include "CosPhiPowerTriangle.h"
 
+#include <tools/cosphi/CosPhiCompensation.h>
+#include <tools/cosphi/CosPhiPens.h>
+
 #include <QPainter>
 #include <algorithm>
 
@@ -35,16 +38,52 @@ void CosPhiPowerTriangle::setQuantities(const CosPhiQuantities &quantities)
     update();
 }
 
+void CosPhiPowerTriangle::setElementValue(std::optional<double> value)
+{
+    if (value == m_elementValue)
+        return;
+    m_elementValue = value;
+    update();
+}
+
+std::optional<double> CosPhiPowerTriangle::lineReactivePower() const
+{
+    if (!m_elementValue)
+        return std::nullopt;
+    return CosPhiCompensation(m_quantities, *m_elementValue).reactivePower();
+}
+
 double CosPhiPowerTriangle::scale() const
 {
     const double room = std::min(width() - 3.0 * Margin, height() - 2.0 * Margin);
-    return std::max(0.0, room) / fullApparentPower();
+    double scale = std::max(0.0, room) / fullApparentPower();
+    const std::optional<double> line = lineReactivePower();
+    if (line && (*line < 0) != (m_quantities.reactivePower() < 0)) {
+        const double reach = std::abs(*line) + std::abs(m_quantities.reactivePower());
+        if (reach > 0)
+            scale = std::min(scale, std::max(0.0, height() - 2.0 * Margin) / reach);
+    }
+    return scale;
 }
 
-// P runs along the bottom edge, or along the top one where Q points down.
+// P runs along the bottom edge, or along the top one where Q points down; where the line's Q after
+// compensation points the other way, P runs between the two.
 QPointF CosPhiPowerTriangle::origin() const
 {
-    return { double(Margin), m_quantities.reactivePower() < 0 ? double(Margin) : double(height() - Margin) };
+    const double q = m_quantities.reactivePower();
+    const std::optional<double> line = lineReactivePower();
+    if (line && (*line < 0) != (q < 0))
+        return { double(Margin), Margin + std::max(q, *line) * scale() };
+    return { double(Margin), q < 0 ? double(Margin) : double(height() - Margin) };
+}
+
+std::optional<QPointF> CosPhiPowerTriangle::lineCorner() const
+{
+    const std::optional<double> line = lineReactivePower();
+    if (!line)
+        return std::nullopt;
+    const QPointF origin = this->origin();
+    return origin + QPointF(m_quantities.activePower() * scale(), -*line * scale());
 }
 
 QPolygonF CosPhiPowerTriangle::corners() const
@@ -83,4 +122,22 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
         drawSideLabel(painter, c[1], c[2], QPointF(12, 0), QStringLiteral("Q"));
     if (m_quantities.apparentPower() > 0)
         drawSideLabel(painter, c[0], c[2], QPointF(-10, -10 * qSign), QStringLiteral("S"));
+
+    const std::optional<QPointF> line = lineCorner();
+    if (!line)
+        return;
+    // The line's S, dashed like its current's wave, and the element's Q from the load's Q to the line's.
+    const CosPhiPens::DashedPen &linePen = CosPhiPens::LineCurrent;
+    QPen dashed(linePen.pen.colour(), 2);
+    dashed.setDashPattern({ double(linePen.dash) / 2, double(linePen.gap) / 2 });
+    painter.setPen(dashed);
+    painter.drawLine(c[0], *line);
+    painter.setPen(QPen(CosPhiPens::ElementCurrent.colour(), 3));
+    painter.drawLine(c[2], *line);
+    const bool coil = m_quantities.reactivePower() < 0;
+    painter.setPen(CosPhiPens::ElementCurrent.colour());
+    drawSideLabel(painter, c[2], *line, QPointF(-16, 0), coil ? QStringLiteral("QL") : QStringLiteral("QC"));
+    painter.setPen(linePen.pen.colour());
+    if (QLineF(c[0], *line).length() > 1.0)
+        drawSideLabel(painter, c[0], *line, QPointF(0, 10 * qSign), tr("SNetz"));
 }

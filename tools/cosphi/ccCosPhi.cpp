@@ -6,6 +6,7 @@
 #include <tools/cosphi/CosPhiPens.h>
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,28 @@ void drawSegment(DrawingFrame &frame, gui::HPEN pen, int x, double &previousRow,
     previousRow = row;
     frame.lineTo(QPointF(x, previousRow));
 }
+
+// The line current is dashed along its length: a column's segment is drawn where the length of the
+// wave up to it falls on a dash.
+class DashedWave {
+public:
+    DashedWave(int dash, int gap)
+        : m_dash(dash)
+        , m_period(dash + gap)
+    {
+    }
+    bool onDash(double previousRow, double row)
+    {
+        const bool on = std::fmod(m_length, m_period) < m_dash;
+        m_length += std::hypot(1.0, row - previousRow);
+        return on;
+    }
+
+private:
+    double m_dash;
+    double m_period;
+    double m_length = 0.0;
+};
 
 constexpr int MeanPowerPenWidth = 2;
 constexpr int DashLength = 8;
@@ -46,11 +69,18 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     gui::HDC dc = frame.dc();
     const int pause = CosPhiWaves::pause(nSpeed);
     const CosPhiWaves waves(nPhase, nAmplitude);
-    m_lastRun = Run { nPhase, nAmplitude, lStrom, lLeistung };
+    const std::optional<CosPhiCompensation> line
+        = m_lineCurrent ? m_lineCurrent(nPhase, nAmplitude) : std::nullopt;
+    m_lastRun = Run { nPhase, nAmplitude, lStrom, lLeistung, line };
+    const CosPhiPens::DashedPen &linePen = CosPhiPens::LineCurrent;
+    gui::HPEN hPenNetzstrom
+        = line ? gui::CreatePen(gui::PS_SOLID, linePen.pen.width, linePen.pen.colour()) : gui::HPEN {};
+    DashedWave dashes(linePen.dash, linePen.gap);
 
     double yU = CosPhiWaves::baseline(Size().height());
     double yI = yU;
     double yP = yU;
+    double yL = yU;
     bool completed = true;
     for (int x = 0; x <= CosPhiWaves::LastColumn; ++x) {
         // Voltage, current, power: the power lies on top.
@@ -58,6 +88,12 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
         drawSegment(frame, hPenSpannung, x, yU, rows.u);
         if (lStrom)
             drawSegment(frame, hPenStrom, x, yI, rows.i);
+        if (line) {
+            const double row = CosPhiWaves::baseline(Size().height()) - line->lineCurrentAt(x);
+            if (dashes.onDash(yL, row))
+                drawSegment(frame, hPenNetzstrom, x, yL, row);
+            yL = row;
+        }
         if (lLeistung)
             drawSegment(frame, hPenLeistung, x, yP, rows.p);
         emit columnDrawn(x, nPhase, nAmplitude);
@@ -73,7 +109,16 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     }
     if (completed && m_drawsMeanPower && m_drawsMeanPower())
         drawMeanPower(dc, CosPhiWaves::baseline(Size().height()) - waves.meanPower());
+    if (line) {
+        frame.usePen(hPenSpannung);
+        gui::DeleteObject(hPenNetzstrom);
+    }
     emit runEnded();
+}
+
+void ccCosPhi::setLineCurrent(std::function<std::optional<CosPhiCompensation>(int, int)> lineCurrent)
+{
+    m_lineCurrent = std::move(lineCurrent);
 }
 
 void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
@@ -103,12 +148,15 @@ QString ccCosPhi::measurement(QPoint pixel) const
                            number.toString(CosPhiWaves::milliseconds(x), 'f', 2));
     if (x < 0 || x > CosPhiWaves::LastColumn)
         return text;
-    const Run run = m_lastRun.value_or(Run { 0, 0, false, false });
+    const Run run = m_lastRun.value_or(Run { 0, 0, false, false, std::nullopt });
     const CosPhiWaves::Values v = CosPhiWaves::inPanelUnits(CosPhiWaves(run.nPhase, run.nAmplitude).at(x));
     text += tr("   u = %1 V").arg(number.toString(v.u, 'f', 1));
     if (run.lStrom)
         text += tr("   i = %1 A").arg(number.toString(v.i, 'f', 2));
     if (run.lLeistung)
         text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
+    if (run.line)
+        text += tr("   i Netz = %1 A")
+                    .arg(number.toString(run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 'f', 2));
     return text;
 }

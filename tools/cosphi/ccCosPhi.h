@@ -1,6 +1,7 @@
 #pragma once
 
 #include <canvas/ccOszillograph.h>
+#include <tools/cosphi/CosPhiCompensation.h>
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,13 @@ public:
     // no line is drawn.
     void setDrawsMeanPower(std::function<bool()> drawsMeanPower);
 
+    // Asked at the start of every run with its phase and amplitude: where it answers with a
+    // compensation, the run also draws the line current (the load's and the element's together),
+    // dashed in its own colour on the current's scale.
+    void setLineCurrent(std::function<std::optional<CosPhiCompensation>(int nPhase, int nAmplitude)> lineCurrent);
+
     // The column's angle and time and, on the columns of a run, the voltage there and the current
-    // and the power where the last run drew them, in the units of the AC panel.
+    // and the power (and the line current) where the last run drew them, in the units of the AC panel.
     QString measurement(QPoint pixel) const override;
 
 signals:
@@ -41,12 +47,14 @@ private:
         int nAmplitude;
         bool lStrom;
         bool lLeistung;
+        std::optional<CosPhiCompensation> line;
     };
     std::optional<Run> m_lastRun;
 
     void drawMeanPower(gui::HDC dc, double row);
 
     std::function<bool()> m_drawsMeanPower;
+    std::function<std::optional<CosPhiCompensation>(int, int)> m_lineCurrent;
     gui::HPEN hPenSpannung;
     gui::HPEN hPenStrom;
     gui::HPEN hPenLeistung;

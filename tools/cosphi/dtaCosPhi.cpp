@@ -30,6 +30,9 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     connect(ui.ccCosPhi, &::ccCosPhi::columnDrawn, m_panel, &CosPhiPanel::followColumn);
     connect(ui.ccCosPhi, &::ccCosPhi::runEnded, m_panel, &CosPhiPanel::endRun);
     ui.ccCosPhi->setDrawsMeanPower([this] { return m_panel->meanPowerShown(); });
+    ui.ccCosPhi->setLineCurrent(
+        [this](int nPhase, int nAmplitude) { return m_panel->lineCurrentFor(nPhase, nAmplitude); });
+    connect(m_panel, &CosPhiPanel::sectionsChanged, this, &dtaCosPhi::placePanel);
     placePanel();
 }
 

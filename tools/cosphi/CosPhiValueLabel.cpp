@@ -1,0 +1,64 @@
+#include "CosPhiValueLabel.h"
+
+#include <QMouseEvent>
+
+CosPhiValueLabel::CosPhiValueLabel(const QString &name, QWidget *parent)
+    : QLabel(parent)
+    , m_name(name)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void CosPhiValueLabel::setName(const QString &name)
+{
+    m_name = name;
+    showValue();
+}
+
+void CosPhiValueLabel::setValue(const QString &text)
+{
+    if (text == m_value && !this->text().isEmpty())
+        return;
+    m_value = text;
+    if (m_covering)
+        m_covered = true;
+    showValue();
+}
+
+void CosPhiValueLabel::setCovering(bool on)
+{
+    m_covering = on;
+    m_covered = on;
+    showValue();
+}
+
+void CosPhiValueLabel::uncover()
+{
+    m_covered = false;
+    showValue();
+}
+
+void CosPhiValueLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (m_covered && event->button() == Qt::LeftButton) {
+        uncover();
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+// The accessible name carries the same as the screen: the number, or only the question mark.
+void CosPhiValueLabel::showValue()
+{
+    const QString shown = m_covered ? coveredText() : m_value;
+    if (text() != shown)
+        setText(shown);
+    const QString name = QStringLiteral("%1 = %2").arg(m_name, shown);
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (m_covered)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
