@@ -232,6 +232,73 @@
     </message>
 </context>
 <context>
+    <name>CosPhiCompensationGroup</name>
+    <message>
+        <source>Kompensation</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Der Ohm&apos;sche Widerstand braucht keine Kompensation: er nimmt keine Blindleistung auf.</source>
+        <translation>The ohmic resistor needs no compensation: it takes no reactive power.</translation>
+    </message>
+    <message>
+        <source>Kondensator C</source>
+        <translation>Capacitor C</translation>
+    </message>
+    <message>
+        <source>Ziel-cos φ</source>
+        <translation>Target cos φ</translation>
+    </message>
+    <message>
+        <source>Kompensieren</source>
+        <translation>Compensate</translation>
+    </message>
+    <message>
+        <source>vorher</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>nachher</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Netzstrom</source>
+        <translation>Line current</translation>
+    </message>
+    <message>
+        <source>Den Strom der Zuleitung bei jedem Lauf gestrichelt mitzeichnen</source>
+        <translation>Draw the current in the supply line, dashed, with every run</translation>
+    </message>
+    <message>
+        <source>Die Last erreicht den Ziel-cos φ schon: nichts hinzugefügt.</source>
+        <translation>The load reaches the target cos φ already: nothing added.</translation>
+    </message>
+    <message>
+        <source>Spule L</source>
+        <translation>Coil L</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 vorher</source>
+        <translation>%1 before</translation>
+    </message>
+    <message>
+        <source>%1 nachher</source>
+        <translation>%1 after</translation>
+    </message>
+    <message>
+        <source>%1 induktiv</source>
+        <translation>%1 inductive</translation>
+    </message>
+    <message>
+        <source>%1 kapazitiv</source>
+        <translation>%1 capacitive</translation>
+    </message>
+</context>
+<context>
     <name>CosPhiExample</name>
     <message>
         <source>45° induktiv</source>
@@ -292,6 +359,22 @@
         <source>%1 ohmsch</source>
         <translation>%1 resistive</translation>
     </message>
+    <message>
+        <source>Werte verdecken</source>
+        <translation>Cover values</translation>
+    </message>
+    <message>
+        <source>Die Werte zeigen „?“, bis man sie anklickt oder „Aufdecken“ drückt</source>
+        <translation>The values show “?” until they are clicked or “Uncover” is pressed</translation>
+    </message>
+    <message>
+        <source>Aufdecken</source>
+        <translation>Uncover</translation>
+    </message>
+    <message>
+        <source>Kompensation</source>
+        <translation>Compensation</translation>
+    </message>
 </context>
 <context>
     <name>CosPhiPhasorDiagram</name>
@@ -299,12 +382,20 @@
         <source>Zeigerdiagramm</source>
         <translation>Phasor diagram</translation>
     </message>
+    <message>
+        <source>Netz</source>
+        <translation>line</translation>
+    </message>
 </context>
 <context>
     <name>CosPhiPowerTriangle</name>
     <message>
         <source>Leistungsdreieck</source>
         <translation>Power triangle</translation>
+    </message>
+    <message>
+        <source>Netz</source>
+        <translation>line</translation>
     </message>
 </context>
 <context>
@@ -456,6 +547,10 @@
     <message>
         <source>   p = %1 W</source>
         <translation>   p = %1 W</translation>
+    </message>
+    <message>
+        <source>   i Netz = %1 A</source>
+        <translation>   i line = %1 A</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "CurvePixels.h"
 #include "SleepRecorder.h"
 
+#include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/ccCosPhi.h>
 
 #include <gui/DataWindow.h>
@@ -111,6 +112,8 @@ private slots:
     void runPausesAfterEveryTenthColumnAndDispatchesAfterEach_data();
     void runPausesAfterEveryTenthColumnAndDispatchesAfterEach();
     void abortEndsTheRunAfterTheColumnInHand();
+    void lineCurrentIsDashedAlongItsWave_data();
+    void lineCurrentIsDashedAlongItsWave();
 
 private:
     QPointer<CanvasHost> host;
@@ -337,6 +340,71 @@ void CosPhiCanvasTest::abortEndsTheRunAfterTheColumnInHand()
     QVERIFY(!rows(image, Voltage, 41).isEmpty());
     QVERIFY(!anyCurve(image, 43, 599));
     QCOMPARE(host->cursor().shape(), Qt::ArrowCursor);
+}
+
+void CosPhiCanvasTest::lineCurrentIsDashedAlongItsWave_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<double>("microfarads"); // < 0: the line current is not asked for
+    QTest::addColumn<double>("peak"); // pixels
+    QTest::addColumn<double>("angle"); // degrees the line current leads the voltage
+    QTest::addColumn<QString>("atNinety"); // the measuring's line current at column 90
+
+    // 45° inductive at 45 %: a full capacitor leaves P / U = 3.375 A in phase with the voltage, a
+    // peak of 4.77 A = 38.2 pixels; twice that capacitor leads by 45° with the load's 54 pixels.
+    QTest::newRow("full compensation") << -45 << 46.70851590740405 << 38.18 << 0.0 << "i Netz = 4,77 A";
+    QTest::newRow("over-compensated") << -45 << 93.4170318148081 << 54.0 << 45.0 << "i Netz = 6,75 A";
+    QTest::newRow("not asked for") << -45 << -1.0 << 0.0 << 0.0 << QString();
+}
+
+// The line current lies on its wave and nowhere else, with gaps between its dashes; the status
+// bar's measuring reads it off at the column.
+void CosPhiCanvasTest::lineCurrentIsDashedAlongItsWave()
+{
+    QFETCH(int, nPhase);
+    QFETCH(double, microfarads);
+    QFETCH(double, peak);
+    QFETCH(double, angle);
+    QFETCH(QString, atNinety);
+
+    ccCosPhi *canvas = host->tall;
+    canvas->setLocale(QLocale(QLocale::German));
+    canvas->setLineCurrent([&](int phase, int amplitude) -> std::optional<CosPhiCompensation> {
+        if (microfarads < 0)
+            return std::nullopt;
+        return CosPhiCompensation(CosPhiQuantities(phase, amplitude), microfarads);
+    });
+    draw(canvas, Run { nPhase, 45, false, false, -20 });
+    const QImage &image = canvas->surface();
+    const QColor line = CosPhiPens::LineCurrent.pen.colour();
+    if (microfarads < 0) {
+        QVERIFY(!contains(image, line));
+        QVERIFY(!canvas->measurement(QPoint(90, 10)).contains(QStringLiteral("Netz")));
+        return;
+    }
+    const auto row = [&](int x) { return 250 - peak * std::sin((x + angle) / 180.0 * 3.141592653589793); };
+    const QList<QPoint> pixels = pixelsOf(image, line);
+    QVERIFY(!pixels.isEmpty());
+    for (const QPoint &p : pixels) {
+        // Like every curve, the first segment rises from the baseline.
+        double low = p.x() <= 1 ? 250.0 : 1e9;
+        double high = p.x() <= 1 ? 250.0 : -1e9;
+        for (int x = std::max(0, p.x() - 2); x <= p.x() + 1; ++x) {
+            low = std::min(low, row(x));
+            high = std::max(high, row(x));
+        }
+        QVERIFY2(p.y() >= low - 2.5 && p.y() <= high + 2.5,
+            qPrintable(QStringLiteral("(%1, %2) off the wave").arg(p.x()).arg(p.y())));
+    }
+    const Extent e = extent(image, line);
+    QVERIFY2(std::abs(e.top - (250 - peak)) <= 2.5, qPrintable(QString::number(e.top)));
+    // Dashes of 12 pixels with gaps of 6 along the wave: about a third of the columns stay empty.
+    int drawn = 0;
+    for (int x = 0; x <= CosPhiWaves::LastColumn; ++x)
+        drawn += rows(image, line, x).isEmpty() ? 0 : 1;
+    QVERIFY2(drawn > 651 * 0.5 && drawn < 651 * 0.85, qPrintable(QString::number(drawn)));
+    QVERIFY2(canvas->measurement(QPoint(90 - int(angle), 10)).contains(atNinety),
+        qPrintable(canvas->measurement(QPoint(90 - int(angle), 10))));
 }
 
 QTEST_MAIN(CosPhiCanvasTest)

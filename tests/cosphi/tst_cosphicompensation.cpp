@@ -32,7 +32,10 @@ void compareRounded(double actual, double expected, int decimals, const char *wh
 {
     const double halfDigit = 0.5 * std::pow(10.0, -decimals);
     QVERIFY2(std::abs(actual - expected) <= halfDigit + 1e-12,
-        qPrintable(QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(what)).arg(actual, 0, 'f', 6).arg(expected)));
+        qPrintable(QStringLiteral("%1 is %2, expected %3")
+                       .arg(QLatin1String(what))
+                       .arg(actual, 0, 'f', 6)
+                       .arg(expected)));
 }
 
 } // namespace
@@ -49,7 +52,8 @@ void CosPhiCompensationTest::fullCompensation_data()
     QTest::addColumn<double>("full");
 
     // I = 15 A / sqrt 2; P = Q = 230 V * I * cos 45°; C = Q / (omega U^2).
-    QTest::newRow("45° inductive, 100 %") << -45 << 100 << Element::Capacitor << 10.61 << 1725.0 << 1725.0 << 103.8;
+    QTest::newRow("45° inductive, 100 %")
+        << -45 << 100 << Element::Capacitor << 10.61 << 1725.0 << 1725.0 << 103.8;
     QTest::newRow("45° inductive, start amplitude 45 %")
         << -45 << 45 << Element::Capacitor << 4.77 << 776.0 << 776.0 << 46.7;
     // L = U^2 / (omega |Q|) = 52,900 / (314.16 * 776.25) H.
@@ -116,7 +120,8 @@ void CosPhiCompensationTest::line_data()
         << 45 << 45 << 216.9 << 776.3 << 0.08 << 776.25 << 3.38 << 1.000 << Load::Inductive;
     QTest::newRow("217.0 mH at 45° capacitive")
         << 45 << 45 << 217.0 << 776.0 << -0.28 << 776.25 << 3.38 << 1.000 << Load::Capacitive;
-    QTest::newRow("no capacitor") << -45 << 45 << 0.0 << 0.0 << 776.25 << 1097.78 << 4.77 << 0.707 << Load::Inductive;
+    QTest::newRow("no capacitor") << -45 << 45 << 0.0 << 0.0 << 776.25 << 1097.78 << 4.77 << 0.707
+                                  << Load::Inductive;
     // The ideal coil's whole current flows through the capacitor and back: no line current.
     QTest::newRow("ideal coil in full")
         << -90 << 45 << 66.05581667457027 << -1097.8 << 0.0 << 0.0 << 0.0 << 1.000 << Load::Ohmic;

@@ -1,9 +1,14 @@
+#include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiPhasorDiagram.h>
 #include <tools/cosphi/CosPhiPowerTriangle.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QtNumeric>
 #include <cmath>
@@ -28,6 +33,12 @@ private slots:
     void phasorPixels();
     void followsARunAndReturnsToTheSettings();
     void meanPowerIsOffAtFirst();
+    void compensationAndCoveringAreOffAtFirst();
+    void compensate_data();
+    void compensate();
+    void largestCapacitorOverCompensates();
+    void diagramsShowTheCompensation();
+    void coveredValuesShowNoNumber();
 
 private:
     QString text(const char *name) const
@@ -285,6 +296,178 @@ void CosPhiPanelTest::meanPowerIsOffAtFirst()
     QVERIFY(!panel->meanPowerShown());
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(panel->meanPowerShown());
+}
+
+// Unused, the two additions of the context menu leave the panel as it was.
+void CosPhiPanelTest::compensationAndCoveringAreOffAtFirst()
+{
+    auto *group = panel->findChild<CosPhiCompensationGroup *>();
+    QVERIFY(group);
+    QVERIFY(!group->isVisible());
+    QVERIFY(!panel->compensationOn());
+    QVERIFY(!panel->valuesCovered());
+    QVERIFY(!panel->findChild<QCheckBox *>(QStringLiteral("chkVerdecken"))->isVisible());
+    QVERIFY(!panel->lineCurrentFor(-45, 45));
+    QVERIFY(!panel->findChild<CosPhiPhasorDiagram *>()->elementValue());
+    QVERIFY(!panel->findChild<CosPhiPowerTriangle *>()->elementValue());
+
+    const QList<QAction *> entries = panel->contextMenu()->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0]->text(), QStringLiteral("Kompensation"));
+    QCOMPARE(entries[1]->text(), QStringLiteral("Werte verdecken"));
+    entries[0]->trigger();
+    QVERIFY(group->isVisible());
+    QVERIFY(panel->compensationOn());
+    QCOMPARE(group->ui.spinTarget->value(), 0.95);
+    entries[1]->trigger();
+    QVERIFY(panel->valuesCovered());
+    QVERIFY(panel->findChild<QCheckBox *>(QStringLiteral("chkVerdecken"))->isVisible());
+}
+
+void CosPhiPanelTest::compensate_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("element"); // the element's label and its field after "Kompensieren"
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("cosPhiAfter");
+    QTest::addColumn<bool>("saysNothingAdded");
+
+    // 45° inductive at the start amplitude, 45 %.
+    QTest::newRow("full") << -45 << 1.0 << "Kondensator C"
+                          << "46,7 µF"
+                          << "1,000" << false;
+    QTest::newRow("target 0.95") << -45 << 0.95 << "Kondensator C"
+                                 << "31,4 µF"
+                                 << "0,950 induktiv" << false;
+    QTest::newRow("capacitive load: a coil") << 45 << 1.0 << "Spule L"
+                                             << "216,9 mH"
+                                             << "1,000" << false;
+    // cos 18° = 0.951 reaches 0.95 already.
+    QTest::newRow("target below the load's cos phi") << -18 << 0.95 << "Kondensator C"
+                                                     << "0,0 µF"
+                                                     << "0,951 induktiv" << true;
+    QTest::newRow("coil: nothing added") << 18 << 0.95 << "Spule L"
+                                         << "keine"
+                                         << "0,951 kapazitiv" << true;
+}
+
+void CosPhiPanelTest::compensate()
+{
+    QFETCH(int, nPhase);
+    QFETCH(double, target);
+    QFETCH(QString, element);
+    QFETCH(QString, field);
+    QFETCH(QString, cosPhiAfter);
+    QFETCH(bool, saysNothingAdded);
+
+    panel->setCompensationOn(true);
+    panel->showSettings(nPhase, 45);
+    auto *group = panel->compensationGroup();
+    group->ui.spinElement->setValue(group->ui.spinElement->maximum() / 3); // whatever was set before
+    group->ui.spinTarget->setValue(target);
+    QTest::mouseClick(group->ui.PBKompensieren, Qt::LeftButton);
+    QCOMPARE(group->ui.elementLabel->text(), element);
+    QCOMPARE(group->ui.spinElement->text(), field);
+    QCOMPARE(text("cosPhiAfter"), cosPhiAfter);
+    QCOMPARE(group->ui.targetNote->isVisible(), saysNothingAdded);
+    // P stays.
+    QCOMPARE(text("PAfter"), text("PBefore"));
+    QVERIFY(!group->ui.ohmicNote->isVisible());
+}
+
+// Twice full compensation turns the line capacitive, as far from 1 as the load was.
+void CosPhiPanelTest::largestCapacitorOverCompensates()
+{
+    panel->setCompensationOn(true);
+    panel->showSettings(-45, 45);
+    auto *group = panel->compensationGroup();
+    group->ui.spinElement->setValue(group->ui.spinElement->maximum());
+    QCOMPARE(group->ui.spinElement->text(), QStringLiteral("93,4 µF"));
+    QCOMPARE(text("QelementAfter"), QStringLiteral("-1.552,2 var"));
+    QCOMPARE(text("QAfter"), QStringLiteral("-776,0 var"));
+    QCOMPARE(text("cosPhiAfter"), QStringLiteral("0,707 kapazitiv"));
+    QCOMPARE(text("cosPhiBefore"), QStringLiteral("0,707 induktiv"));
+
+    // At the resistor there is nothing to compensate, and the group says so.
+    panel->showSettings(0, 45);
+    QVERIFY(group->ui.ohmicNote->isVisible());
+    QVERIFY(!group->ui.elementPart->isVisible());
+    QVERIFY(!panel->lineCurrentFor(0, 45));
+}
+
+// The element's current from the tip of the load's, the line's from the origin; the triangle's
+// line corner lies on P's side at full compensation, and beyond it when over-compensated.
+void CosPhiPanelTest::diagramsShowTheCompensation()
+{
+    panel->setCompensationOn(true);
+    panel->showSettings(-45, 45);
+    auto *group = panel->compensationGroup();
+    group->ui.chkNetzstrom->setChecked(true);
+    const auto *phasors = panel->findChild<CosPhiPhasorDiagram *>();
+    const auto *triangle = panel->findChild<CosPhiPowerTriangle *>();
+
+    group->ui.spinTarget->setValue(1.0);
+    QTest::mouseClick(group->ui.PBKompensieren, Qt::LeftButton);
+    QCOMPARE(phasors->elementValue(), std::optional<double>(46.7));
+    QCOMPARE(triangle->elementValue(), std::optional<double>(46.7));
+    const QPolygonF c = triangle->corners();
+    QVERIFY(triangle->lineCorner());
+    QVERIFY(std::abs(triangle->lineCorner()->y() - c[0].y()) < 0.5);
+    QCOMPARE(triangle->lineCorner()->x(), c[1].x());
+    const std::optional<CosPhiCompensation> line = panel->lineCurrentFor(-45, 45);
+    QVERIFY(line);
+    QCOMPARE(line->value(), 46.7);
+
+    group->ui.spinElement->setValue(group->ui.spinElement->maximum());
+    QVERIFY(triangle->lineCorner()->y() > triangle->corners()[0].y() + 10); // Q below P
+    for (const QPointF &corner : triangle->corners() << *triangle->lineCorner())
+        QVERIFY(triangle->rect().contains(corner.toPoint()));
+
+    // Off again: the diagrams are as without compensation, the canvas draws no line current.
+    group->setChecked(false);
+    QVERIFY(!phasors->elementValue());
+    QVERIFY(!panel->lineCurrentFor(-45, 45));
+}
+
+// Covered, a value shows "?" to the eye and to assistive technology until it is clicked or
+// "Aufdecken" is pressed; a new value is covered again. The scale stays in sight.
+void CosPhiPanelTest::coveredValuesShowNoNumber()
+{
+    panel->setCompensationOn(true);
+    panel->showSettings(-45, 45);
+    panel->setValuesCovered(true);
+    const QStringList covered { "Ueff", "Ieff", "phi", "cosPhi", "P", "Q", "S", "QelementBefore",
+        "QelementAfter", "QAfter", "SAfter", "IeffAfter", "cosPhiAfter", "PAfter" };
+    const auto accessibleText = [this](const char *name) {
+        QAccessibleInterface *a
+            = QAccessible::queryAccessibleInterface(panel->findChild<QLabel *>(QLatin1String(name)));
+        return a->text(QAccessible::Name) + a->text(QAccessible::Description) + a->text(QAccessible::Value);
+    };
+    const QRegularExpression digit(QStringLiteral("[0-9]"));
+    for (const QString &name : covered) {
+        QCOMPARE(text(qPrintable(name)), QStringLiteral("?"));
+        QVERIFY2(
+            !accessibleText(qPrintable(name)).contains(digit), qPrintable(accessibleText(qPrintable(name))));
+    }
+    QCOMPARE(text("scaleAmperes"), QStringLiteral("5,00 A"));
+
+    auto *cosPhi = panel->findChild<QLabel *>(QStringLiteral("cosPhi"));
+    QTest::mouseClick(cosPhi, Qt::LeftButton);
+    QCOMPARE(text("cosPhi"), QStringLiteral("0,707"));
+    QCOMPARE(cosPhi->accessibleName(), QStringLiteral("cos φ = 0,707"));
+    QCOMPARE(text("P"), QStringLiteral("?"));
+
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("PBAufdecken")), Qt::LeftButton);
+    QCOMPARE(text("P"), QStringLiteral("776,2 W"));
+    QCOMPARE(text("cosPhiAfter"), QStringLiteral("0,707 induktiv"));
+
+    panel->showSettings(-90, 45); // new values: to be guessed again
+    QCOMPARE(text("cosPhi"), QStringLiteral("?"));
+    QCOMPARE(text("Ueff"), QStringLiteral("230,0 V")); // unchanged, it stays uncovered
+
+    panel->setValuesCovered(false);
+    QCOMPARE(text("cosPhi"), QStringLiteral("0,000"));
 }
 
 QTEST_MAIN(CosPhiPanelTest)

@@ -160,8 +160,7 @@ CosPhiQuantities::Load CosPhiCompensation::lineLoad() const
 // A capacitor's current leads the voltage by a quarter period, a coil's lags by one.
 CosPhiQuantities::Phasor CosPhiCompensation::elementPhasor(int column) const
 {
-    const double length
-        = elementCurrent() * std::numbers::sqrt2 / CosPhiQuantities::amperesPerPixel();
+    const double length = elementCurrent() * std::numbers::sqrt2 / CosPhiQuantities::amperesPerPixel();
     const double shift = element() == Element::Coil ? -90.0 : 90.0;
     return { length, column + shift };
 }
@@ -171,7 +170,8 @@ CosPhiQuantities::Phasor CosPhiCompensation::linePhasor(int column) const
     const QPointF sum = m_load.currentPhasor(column).tip() + elementPhasor(column).tip();
     const double length = std::hypot(sum.x(), sum.y());
     // Without a line current the direction is the load's, so that the arrow does not jump about.
-    const double angle = length > 1e-9 ? degrees(std::atan2(sum.y(), sum.x())) : m_load.currentPhasor(column).angle;
+    const double angle
+        = length > 1e-9 ? degrees(std::atan2(sum.y(), sum.x())) : m_load.currentPhasor(column).angle;
     return { length, angle };
 }
 

@@ -80,7 +80,8 @@ CosPhiCompensation CosPhiCompensationGroup::compensation(const CosPhiQuantities 
 
 bool CosPhiCompensationGroup::lineCurrentShown() const
 {
-    return isChecked() && ui.chkNetzstrom->isChecked() && m_load.element() != CosPhiCompensation::Element::None;
+    return isChecked() && ui.chkNetzstrom->isChecked()
+        && m_load.element() != CosPhiCompensation::Element::None;
 }
 
 // Nothing is added where the load reaches the target already; the group says so.
@@ -90,7 +91,8 @@ void CosPhiCompensationGroup::compensate()
     const bool needed = m_load.needed(target);
     const double value = needed ? std::min(tenths(m_load.valueFor(target)), ui.spinElement->maximum()) : 0.0;
     ui.spinElement->setValue(value);
-    ui.targetNote->setText(needed ? QString() : tr("Die Last erreicht den Ziel-cos φ schon: nichts hinzugefügt."));
+    ui.targetNote->setText(
+        needed ? QString() : tr("Die Last erreicht den Ziel-cos φ schon: nichts hinzugefügt."));
     ui.targetNote->setVisible(!needed);
 }
 
@@ -98,7 +100,8 @@ void CosPhiCompensationGroup::compensate()
 // the smallest value leaves the coil out, a step up from none puts in the smallest.
 void CosPhiCompensationGroup::elementEdited(double value)
 {
-    if (m_load.element() == CosPhiCompensation::Element::Coil && value > 0.0 && value < m_load.smallestValue()) {
+    if (m_load.element() == CosPhiCompensation::Element::Coil && value > 0.0
+        && value < m_load.smallestValue()) {
         const double smallest = std::ceil(m_load.smallestValue() * 10.0) / 10.0;
         value = m_lastValue >= smallest ? 0.0 : smallest;
         const QSignalBlocker block(ui.spinElement);
@@ -135,7 +138,7 @@ void CosPhiCompensationGroup::showElement()
 QString CosPhiCompensationGroup::elementQName() const
 {
     return m_load.element() == CosPhiCompensation::Element::Coil ? QStringLiteral("Q<sub>L</sub>")
-                                                                  : QStringLiteral("Q<sub>C</sub>");
+                                                                 : QStringLiteral("Q<sub>C</sub>");
 }
 
 void CosPhiCompensationGroup::showValues(const CosPhiQuantities &load)
@@ -154,13 +157,15 @@ void CosPhiCompensationGroup::showValues(const CosPhiQuantities &load)
     show(3, number(before.effectiveCurrent(), 2, QStringLiteral("A")),
         number(after.effectiveCurrent(), 2, QStringLiteral("A")));
     show(4, cosPhiText(before.cosPhi(), before.lineLoad()), cosPhiText(after.cosPhi(), after.lineLoad()));
-    show(5, number(before.activePower(), 1, QStringLiteral("W")), number(after.activePower(), 1, QStringLiteral("W")));
+    show(5, number(before.activePower(), 1, QStringLiteral("W")),
+        number(after.activePower(), 1, QStringLiteral("W")));
 }
 
 // A zero prints without a sign, however it came about.
 QString CosPhiCompensationGroup::number(double value, int decimals, const QString &unit) const
 {
-    const QString digits = gui::NumberLocale::orOwn(locale()).toString(value == 0.0 ? 0.0 : value, 'f', decimals);
+    const QString digits
+        = gui::NumberLocale::orOwn(locale()).toString(value == 0.0 ? 0.0 : value, 'f', decimals);
     return QStringLiteral("%1 %2").arg(digits, unit);
 }
 

@@ -72,10 +72,13 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     values->addWidget(m_coverRow);
     auto *valueRows = new QGridLayout;
     valueRows->setColumnStretch(1, 1);
-    m_effectiveVoltage = addValueRow(valueRows, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"), QStringLiteral("Ueff"));
-    m_effectiveCurrent = addValueRow(valueRows, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"), QStringLiteral("Ieff"));
+    m_effectiveVoltage = addValueRow(
+        valueRows, QStringLiteral("U<sub>eff</sub>"), QStringLiteral("Ueff"), QStringLiteral("Ueff"));
+    m_effectiveCurrent = addValueRow(
+        valueRows, QStringLiteral("I<sub>eff</sub>"), QStringLiteral("Ieff"), QStringLiteral("Ieff"));
     m_phi = addValueRow(valueRows, QStringLiteral("φ"), QStringLiteral("φ"), QStringLiteral("phi"));
-    m_cosPhi = addValueRow(valueRows, QStringLiteral("cos φ"), QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
+    m_cosPhi
+        = addValueRow(valueRows, QStringLiteral("cos φ"), QStringLiteral("cos φ"), QStringLiteral("cosPhi"));
     m_activePower = addValueRow(valueRows, QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("P"));
     m_reactivePower = addValueRow(valueRows, QStringLiteral("Q"), QStringLiteral("Q"), QStringLiteral("Q"));
     m_apparentPower = addValueRow(valueRows, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
@@ -102,10 +105,14 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     scale->addWidget(m_scaleTitle);
     auto *scaleRows = new QGridLayout;
     scaleRows->setColumnStretch(1, 1);
-    m_scaleVolts = addValueRow(scaleRows, QStringLiteral("u"), QStringLiteral("u"), QStringLiteral("scaleVolts"));
-    m_scaleAmperes = addValueRow(scaleRows, QStringLiteral("i"), QStringLiteral("i"), QStringLiteral("scaleAmperes"));
-    m_scaleWatts = addValueRow(scaleRows, QStringLiteral("p"), QStringLiteral("p"), QStringLiteral("scaleWatts"));
-    m_scaleMilliseconds = addValueRow(scaleRows, QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
+    m_scaleVolts
+        = addValueRow(scaleRows, QStringLiteral("u"), QStringLiteral("u"), QStringLiteral("scaleVolts"));
+    m_scaleAmperes
+        = addValueRow(scaleRows, QStringLiteral("i"), QStringLiteral("i"), QStringLiteral("scaleAmperes"));
+    m_scaleWatts
+        = addValueRow(scaleRows, QStringLiteral("p"), QStringLiteral("p"), QStringLiteral("scaleWatts"));
+    m_scaleMilliseconds = addValueRow(
+        scaleRows, QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("scaleMilliseconds"));
     scale->addLayout(scaleRows);
     m_currentNote = new QLabel(this);
     m_currentNote->setWordWrap(true);
@@ -190,8 +197,10 @@ std::optional<CosPhiCompensation> CosPhiPanel::lineCurrentFor(int nPhase, int nA
 void CosPhiPanel::showCompensation()
 {
     const std::optional<CosPhiCompensation> compensation = compensationOf(m_shown);
-    const std::optional<double> value
-        = compensation ? std::optional<double>(compensation->value()) : std::nullopt;
+    // Without an element the line current is the load's: the diagrams stay as they are.
+    const std::optional<double> value = compensation && compensation->value() > 0.0
+        ? std::optional<double>(compensation->value())
+        : std::nullopt;
     m_phasors->setElementValue(value);
     m_triangle->setElementValue(value);
     m_compensation->showValues(m_shown);
@@ -231,7 +240,7 @@ void CosPhiPanel::uncoverValues()
 QList<CosPhiValueLabel *> CosPhiPanel::coverableValues() const
 {
     return QList<CosPhiValueLabel *> { m_effectiveVoltage, m_effectiveCurrent, m_phi, m_cosPhi, m_activePower,
-               m_reactivePower, m_apparentPower }
+        m_reactivePower, m_apparentPower }
     + m_compensation->valueLabels();
 }
 

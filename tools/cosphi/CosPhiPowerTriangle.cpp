@@ -15,10 +15,22 @@ double fullApparentPower()
     return CosPhiQuantities(0, 100).apparentPower();
 }
 
-void drawSideLabel(QPainter &painter, QPointF from, QPointF to, QPointF away, const QString &text)
+void drawSideLabel(QPainter &painter, QPointF from, QPointF to, QPointF away, const QString &text,
+    const QString &subscript = QString())
 {
     const QPointF middle = (from + to) / 2.0 + away;
-    painter.drawText(QRectF(middle - QPointF(10, 8), QSizeF(20, 16)), Qt::AlignCenter, text);
+    const QRectF box(middle - QPointF(10, 8), QSizeF(20, 16));
+    painter.drawText(box, Qt::AlignCenter, text);
+    if (subscript.isEmpty())
+        return;
+    const QFont font = painter.font();
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.75);
+    painter.setFont(small);
+    painter.drawText(
+        QPointF(box.center().x() + QFontMetricsF(font).horizontalAdvance(text) / 2.0, box.bottom()),
+        subscript);
+    painter.setFont(font);
 }
 
 } // namespace
@@ -136,8 +148,9 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
     painter.drawLine(c[2], *line);
     const bool coil = m_quantities.reactivePower() < 0;
     painter.setPen(CosPhiPens::ElementCurrent.colour());
-    drawSideLabel(painter, c[2], *line, QPointF(-16, 0), coil ? QStringLiteral("QL") : QStringLiteral("QC"));
+    drawSideLabel(painter, c[2], *line, QPointF(-16, 0), QStringLiteral("Q"),
+        coil ? QStringLiteral("L") : QStringLiteral("C"));
     painter.setPen(linePen.pen.colour());
     if (QLineF(c[0], *line).length() > 1.0)
-        drawSideLabel(painter, c[0], *line, QPointF(0, 10 * qSign), tr("SNetz"));
+        drawSideLabel(painter, c[0], *line, QPointF(4, 12 * qSign), QStringLiteral("S"), tr("Netz"));
 }

@@ -157,6 +157,7 @@ QString ccCosPhi::measurement(QPoint pixel) const
         text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
     if (run.line)
         text += tr("   i Netz = %1 A")
-                    .arg(number.toString(run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 'f', 2));
+                    .arg(number.toString(
+                        run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 'f', 2));
     return text;
 }

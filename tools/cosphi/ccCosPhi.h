@@ -29,7 +29,8 @@ public:
     // Asked at the start of every run with its phase and amplitude: where it answers with a
     // compensation, the run also draws the line current (the load's and the element's together),
     // dashed in its own colour on the current's scale.
-    void setLineCurrent(std::function<std::optional<CosPhiCompensation>(int nPhase, int nAmplitude)> lineCurrent);
+    void setLineCurrent(
+        std::function<std::optional<CosPhiCompensation>(int nPhase, int nAmplitude)> lineCurrent);
 
     // The column's angle and time and, on the columns of a run, the voltage there and the current
     // and the power (and the line current) where the last run drew them, in the units of the AC panel.
