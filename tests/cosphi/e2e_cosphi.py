@@ -2,8 +2,11 @@
 
 import math
 
-from drive_kurvix import (BLUE, Expectation, Failure, GREEN, PI, RED, SCREEN, check_curve, save_screen,
-                          wait_until)
+from drive_kurvix import (BLUE, Expectation, Failure, GREEN, PI, RED, SCREEN, Shot, check_curve, save_screen,
+                          wait_until, xdotool)
+
+# The line current's pen after compensation (tools/cosphi/CosPhiPens.h).
+MAGENTA = (255, 0, 255)
 
 
 def cosphi(d):
@@ -62,5 +65,92 @@ def cosphi_panel(d):
     d.close_tool(frame, caption)
 
 
+def value_of(d, frame, name):
+    """The text after "name = " of the panel's value labelled so, as a screen reader hears it."""
+    prefix = name + ' = '
+    labels = wait_until(lambda: [n for n in d.find(frame, 'label') if n.name.startswith(prefix)], 5,
+                        f'the value "{name}"')
+    return labels[0].name[len(prefix):]
+
+
+def german_number(text):
+    return float(text.split()[0].replace('.', '').replace(',', '.'))
+
+
+def cosphi_compensation(d):
+    """45° inductive at the start amplitude: the panel's context menu brings the group "Kompensation";
+    "Kompensieren" with the target 1,00 puts in 46,7 µF and the line's cos φ becomes 1,000. With
+    "Netzstrom" the run draws the line current, whose amplitude read off the screen is the I_eff the
+    panel gives after compensation, within one pixel of the grid. "Werte verdecken" then leaves no
+    number of the values in sight, for the accessibility interface either."""
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    phase = [s for s in d.find(frame, 'slider') if s.queryValue().minimumValue == -100][0]
+    phase.queryValue().currentValue = -50
+    wait_until(lambda: d.find(frame, 'label', 'φ = +45° induktiv'), 5, 'the phase of 45° inductive')
+
+    # The group is not there until it is chosen from the panel's context menu.
+    if [n for n in d.find(frame, 'push button', 'Kompensieren') if n.getState().contains(d.atspi.STATE_SHOWING)]:
+        raise Failure(f'"Kompensieren" shows before compensation was chosen ({save_screen("compensation-off")})')
+    x, y, w, h = d.box(d.one(frame, 'check box', 'Mittelwert P'))
+    xdotool('mousemove', '--sync', x + w // 2, y + h // 2, 'click', '3')
+    entry = wait_until(lambda: (d.find(d.app(), 'menu item', 'Kompensation') or [None])[0], 10,
+                       '"Kompensation" in the panel\'s context menu')
+    d.click(entry)
+    target = d.one(frame, 'spin button', 'Ziel-cos φ')
+    target.queryValue().currentValue = 1.0
+    wait_until(lambda: abs(target.queryValue().currentValue - 1.0) < 1e-9, 5, 'the target 1,00')
+    line = d.one(frame, 'check box', 'Netzstrom')
+    d.click(line)
+    wait_until(lambda: d.checked(line), 5, '"Netzstrom" to be checked')
+    d.click(d.one(frame, 'push button', 'Kompensieren'))
+    capacitor = d.one(frame, 'spin button', 'Kondensator C')
+    wait_until(lambda: abs(capacitor.queryValue().currentValue - 46.7) < 1e-9, 5, 'C = 46,7 µF')
+    wait_until(lambda: value_of(d, frame, 'cos φ nachher') == '1,000', 5, 'the line\'s cos φ of 1,000')
+    line_current = german_number(value_of(d, frame, 'Ieff nachher'))
+    amperes_per_square = german_number(value_of(d, frame, 'i'))
+
+    node = d.canvas(frame)
+    canvas = d.box(node)
+    d.click(d.one(frame, 'push button', 'Start'))
+    square = canvas[3] / 10  # the grid has ten squares from top to bottom
+    expected = line_current * 2 ** 0.5 / amperes_per_square * square  # the peak in pixels
+
+    def amplitude():
+        shot = Shot(canvas)
+        rows = [y for y in range(canvas[3]) for x in range(0, min(651, canvas[2]), 3)
+                if shot.pixel(x, y) == MAGENTA]
+        if not rows:
+            return None
+        # The wave is drawn as upright segments from row to row with flat ends: its highest and lowest
+        # pixels are its crest and trough, whose distance is twice the amplitude.
+        return (max(rows) - min(rows)) / 2
+
+    def done():
+        a = amplitude()
+        return a is not None and abs(a - expected) <= 1
+    try:
+        wait_until(done, 30, 'the line current\'s wave', pause=0.5)
+    except Failure:
+        raise Failure(f'the line current\'s amplitude is {amplitude()} pixels, expected {expected:.2f} '
+                      f'({save_screen("line-current")})')
+    print(f'ok: line current {amplitude()} pixels high, {expected:.2f} expected from I_eff = {line_current} A',
+          flush=True)
+
+    # Covered values: the labels and their accessible names show "?" and no digit.
+    xdotool('mousemove', '--sync', x + w // 2, y + h // 2, 'click', '3')
+    d.click(wait_until(lambda: (d.find(d.app(), 'menu item', 'Werte verdecken') or [None])[0], 10,
+                       '"Werte verdecken" in the panel\'s context menu'))
+    names = ('Ieff', 'cos φ', 'P', 'Q', 'S', 'QC nachher', 'Ieff nachher', 'cos φ nachher')
+    wait_until(lambda: all(value_of(d, frame, n) == '?' for n in names), 5, 'the values to be covered')
+    leaks = [n.name for n in d.find(frame, 'label') for name in names
+             if n.name.startswith(name + ' = ') and any(c.isdigit() for c in n.name[len(name):])]
+    if leaks:
+        raise Failure(f'covered values still tell their numbers: {leaks}')
+    d.click(d.one(frame, 'push button', 'Aufdecken'))
+    wait_until(lambda: value_of(d, frame, 'cos φ nachher') == '1,000', 5, 'the values to be uncovered')
+    d.close_tool(frame, caption)
+
+
 # In the order they run.
-SCENARIOS = [cosphi, cosphi_panel]
+SCENARIOS = [cosphi, cosphi_panel, cosphi_compensation]

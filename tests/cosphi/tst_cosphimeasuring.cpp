@@ -71,6 +71,14 @@ void CosPhiMeasuringTest::statusBarShowsThePlace_data()
                                      << "ωt = 45°   t = 2,50 ms   u = 230,0 V   i = 10,61 A   p = 2.440 W";
     QTest::newRow("voltage only") << Drawing([](ccCosPhi *c) { c->DrawCurve(-90, 100, false, false, 0); })
                                   << QPoint(180, 10) << "ωt = 180°   t = 10,00 ms   u = 0,0 V";
+    // 45° inductive at 45 %, compensated in full by 46.7 µF: the line current is P / U = 3.375 A in
+    // phase with the voltage, its peak 4.77 A.
+    QTest::newRow("line current after compensation") << Drawing([](ccCosPhi *c) {
+        c->setLineCurrent([](int phase, int amplitude) {
+            return std::optional(CosPhiCompensation(CosPhiQuantities(phase, amplitude), 46.7));
+        });
+        c->DrawCurve(-45, 45, false, false, 0);
+    }) << QPoint(90, 10) << "ωt = 90°   t = 5,00 ms   u = 325,3 V   i Netz = 4,77 A";
 }
 
 void CosPhiMeasuringTest::statusBarShowsThePlace()

@@ -421,7 +421,9 @@ void CosPhiPanelTest::diagramsShowTheCompensation()
 
     group->ui.spinElement->setValue(group->ui.spinElement->maximum());
     QVERIFY(triangle->lineCorner()->y() > triangle->corners()[0].y() + 10); // Q below P
-    for (const QPointF &corner : triangle->corners() << *triangle->lineCorner())
+    QPolygonF both = triangle->corners();
+    both << *triangle->lineCorner();
+    for (const QPointF &corner : both)
         QVERIFY(triangle->rect().contains(corner.toPoint()));
 
     // Off again: the diagrams are as without compensation, the canvas draws no line current.

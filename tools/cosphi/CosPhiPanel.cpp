@@ -1,6 +1,7 @@
 #include "CosPhiPanel.h"
 
 #include "CosPhiCompensationGroup.h"
+#include "CosPhiPanelAccessible.h"
 #include "CosPhiPhasorDiagram.h"
 #include "CosPhiPowerTriangle.h"
 #include "CosPhiValueLabel.h"
@@ -42,6 +43,7 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     , m_uncover(new QPushButton(m_coverRow))
 {
     setObjectName(QStringLiteral("CosPhiPanel"));
+    CosPhiPanelAccessible::install();
     // Four sections, one below the other beside the canvas, or side by side below it.
     m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -158,6 +160,12 @@ void CosPhiPanel::contextMenuEvent(QContextMenuEvent *event)
     m_compensationAction->setChecked(compensationOn());
     m_coverAction->setChecked(valuesCovered());
     m_menu->popup(event->globalPos());
+}
+
+void CosPhiPanel::showContextMenu()
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), mapToGlobal(QPoint(0, 0)));
+    contextMenuEvent(&event);
 }
 
 void CosPhiPanel::setCompensationOn(bool on)
@@ -384,6 +392,7 @@ void CosPhiPanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
         showValues();
         showScale();
+        m_compensation->showValues(m_shown);
     }
 }
 

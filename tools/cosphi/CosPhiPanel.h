@@ -61,6 +61,8 @@ public:
     bool valuesCovered() const;
     void uncoverValues();
     QMenu *contextMenu() const { return m_menu; }
+    // Opens it at the panel's top left, as the keyboard would.
+    void showContextMenu();
 
     // What the panel shows at this moment, and at which column its phasors stand.
     const CosPhiQuantities &shown() const { return m_shown; }
