@@ -55,6 +55,8 @@ void CosPhiCompensationGroup::addValueRow(const QString &name, const QString &ob
 void CosPhiCompensationGroup::setLoad(const CosPhiQuantities &load)
 {
     const CosPhiCompensation::Element before = m_load.element();
+    const bool otherLoad
+        = load.nPhase() != m_load.load().nPhase() || load.nAmplitude() != m_load.load().nAmplitude();
     m_load = CosPhiCompensation(load);
     const bool otherKind = m_load.element() != before;
     const bool needsElement = m_load.element() != CosPhiCompensation::Element::None;
@@ -65,7 +67,8 @@ void CosPhiCompensationGroup::setLoad(const CosPhiQuantities &load)
     ui.spinElement->setRange(0.0, tenths(m_load.largestValue()));
     ui.spinElement->setValue(std::min(kept, ui.spinElement->maximum()));
     m_lastValue = ui.spinElement->value();
-    if (otherKind)
+    // The note answered "Kompensieren" for the load it was given.
+    if (otherLoad)
         ui.targetNote->clear();
     ui.targetNote->setVisible(!ui.targetNote->text().isEmpty());
     showElement();

@@ -148,8 +148,10 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
     painter.drawLine(c[2], *line);
     const bool coil = m_quantities.reactivePower() < 0;
     painter.setPen(CosPhiPens::ElementCurrent.colour());
-    drawSideLabel(painter, c[2], *line, QPointF(-16, 0), QStringLiteral("Q"),
-        coil ? QStringLiteral("L") : QStringLiteral("C"));
+    // Left of its side where there is room, else right of the load's Q label.
+    const QPointF away(c[2].x() - Margin > 24 ? -16 : 34, 0);
+    drawSideLabel(
+        painter, c[2], *line, away, QStringLiteral("Q"), coil ? QStringLiteral("L") : QStringLiteral("C"));
     painter.setPen(linePen.pen.colour());
     if (QLineF(c[0], *line).length() > 1.0)
         drawSideLabel(painter, c[0], *line, QPointF(4, 12 * qSign), QStringLiteral("S"), tr("Netz"));
