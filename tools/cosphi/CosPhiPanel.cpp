@@ -45,8 +45,12 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     setObjectName(QStringLiteral("CosPhiPanel"));
     CosPhiPanelAccessible::install();
     // Four sections, one below the other beside the canvas, or side by side below it.
-    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    // Below the sections stands what does not fit beside them when they stand side by side.
+    m_outerLayout = new QVBoxLayout(this);
+    m_outerLayout->setContentsMargins(0, 0, 0, 0);
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_outerLayout->addLayout(m_layout);
     const auto section = [this](int stretch) {
         auto *column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +99,7 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
 
     // Hidden, it takes no room: the sections stand as without it.
     m_compensation->hide();
+    m_compensationIndex = m_layout->count();
     m_layout->addWidget(m_compensation);
 
     QVBoxLayout *triangle = section(2);
@@ -277,7 +282,17 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
 
 void CosPhiPanel::setArrangement(Qt::Orientation orientation)
 {
+    if (orientation == arrangement())
+        return;
     m_layout->setDirection(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Side by side, the group "Kompensation" would squeeze the sections: it goes below them.
+    if (orientation == Qt::Horizontal) {
+        m_layout->removeWidget(m_compensation);
+        m_outerLayout->addWidget(m_compensation);
+    } else {
+        m_outerLayout->removeWidget(m_compensation);
+        m_layout->insertWidget(m_compensationIndex, m_compensation);
+    }
 }
 
 Qt::Orientation CosPhiPanel::arrangement() const

@@ -19,6 +19,7 @@ class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 // What the cos-phi window shows beside its canvas: the phasor diagram, the effective values, phi,
 // cos phi and the powers at 230 V and 50 Hz, the power triangle, what a grid square of the canvas is
@@ -100,7 +101,9 @@ private:
     QString phiText(const CosPhiQuantities &quantities) const;
     void showRunNote();
 
+    QVBoxLayout *m_outerLayout = nullptr;
     QBoxLayout *m_layout = nullptr;
+    int m_compensationIndex = 0;
     QLabel *m_phasorsTitle = nullptr;
     QLabel *m_triangleTitle = nullptr;
     QLabel *m_scaleTitle = nullptr;
