@@ -39,6 +39,7 @@ private slots:
     void largestCapacitorOverCompensates();
     void diagramsShowTheCompensation();
     void coveredValuesShowNoNumber();
+    void compensationStandsBelowTheSectionsSideBySide();
 
 private:
     QString text(const char *name) const
@@ -470,6 +471,37 @@ void CosPhiPanelTest::coveredValuesShowNoNumber()
 
     panel->setValuesCovered(false);
     QCOMPARE(text("cosPhi"), QStringLiteral("0,000"));
+}
+
+// Beside the canvas the group stands between the values and the triangle; side by side below the
+// canvas, it stands below all the sections, so that it squeezes none of them.
+void CosPhiPanelTest::compensationStandsBelowTheSectionsSideBySide()
+{
+    panel->setCompensationOn(true);
+    const auto *group = panel->compensationGroup();
+    const auto *phasors = panel->findChild<CosPhiPhasorDiagram *>();
+    const auto *triangle = panel->findChild<CosPhiPowerTriangle *>();
+    const auto settle = [this] {
+        panel->layout()->activate();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    QVERIFY(group->geometry().top() > phasors->geometry().bottom());
+    QVERIFY(group->geometry().bottom() < triangle->geometry().top());
+
+    panel->setArrangement(Qt::Horizontal);
+    panel->resize(900, std::max(panel->heightForWidth(900), panel->minimumSizeHint().height()));
+    settle();
+    QCOMPARE(panel->arrangement(), Qt::Horizontal);
+    QVERIFY(group->geometry().top() > phasors->geometry().bottom());
+    QVERIFY(group->geometry().top() > triangle->geometry().bottom());
+    QVERIFY(triangle->geometry().left() > phasors->geometry().right());
+    QVERIFY(group->width() >= group->minimumSizeHint().width());
+
+    panel->setArrangement(Qt::Vertical);
+    panel->resize(340, 760);
+    settle();
+    QVERIFY(group->geometry().bottom() < triangle->geometry().top());
 }
 
 QTEST_MAIN(CosPhiPanelTest)
