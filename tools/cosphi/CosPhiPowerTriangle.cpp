@@ -1,5 +1,7 @@
 #include "CosPhiPowerTriangle.h"
 
+#include <gui/ProfileChoice.h>
+
 #include <QPainter>
 #include <algorithm>
 
@@ -27,6 +29,8 @@ CosPhiPowerTriangle::CosPhiPowerTriangle(QWidget *parent)
     setMinimumSize(120, 80);
     setMaximumHeight(220);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(
+        &gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, qOverload<>(&QWidget::update));
 }
 
 void CosPhiPowerTriangle::setQuantities(const CosPhiQuantities &quantities)
@@ -69,10 +73,20 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(170, 170, 170), 1));
     painter.drawLine(origin(), QPointF(width() - Margin, origin().y()));
 
+    // The profile's lines, and black on white for high contrast.
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    const bool blackOnWhite = profile.kind() == gui::DisplayProfile::Kind::HighContrast;
+    const int lineWidth
+        = std::max(profile.kind() == gui::DisplayProfile::Kind::Standard ? 2 : 3, profile.lineWidth());
     const QPolygonF c = corners();
-    painter.setBrush(QColor(200, 240, 200));
-    painter.setPen(QPen(QColor(0, 110, 0), 2));
+    painter.setBrush(blackOnWhite ? QColor(225, 225, 225) : QColor(200, 240, 200));
+    painter.setPen(QPen(blackOnWhite ? QColor(0, 0, 0) : QColor(0, 110, 0), lineWidth));
     painter.drawPolygon(c);
+    if (profile.boldLabels()) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
 
     // The labels keep off the triangle: Q's side is right of it, P's below or above it.
     const double qSign = m_quantities.reactivePower() < 0 ? -1.0 : 1.0;

@@ -2,6 +2,7 @@
 
 #include "CosPhiWaves.h"
 
+#include <canvas/CurvePen.h>
 #include <canvas/DrawingFrame.h>
 #include <tools/cosphi/CosPhiPens.h>
 
@@ -26,9 +27,9 @@ constexpr int DashPeriod = 14;
 
 ccCosPhi::ccCosPhi(QWidget *parent)
     : ccOszillograph(parent)
-    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Voltage.width, CosPhiPens::Voltage.colour()))
-    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Current.width, CosPhiPens::Current.colour()))
-    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Power.width, CosPhiPens::Power.colour()))
+    , hPenSpannung(CurvePen::create(CosPhiPens::Voltage))
+    , hPenStrom(CurvePen::create(CosPhiPens::Current))
+    , hPenLeistung(CurvePen::create(CosPhiPens::Power))
 {
 }
 
@@ -84,7 +85,8 @@ void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
 // The device context has no dashed pens: the dashes are short solid lines.
 void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CosPhiPens::Power.colour());
+    const gui::Pen power = CurvePen::of(CosPhiPens::Power);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, power.color, power.role);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (int x = 0; x < Size().width(); x += DashPeriod) {
         gui::MoveToEx(dc, x, row);

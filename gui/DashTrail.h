@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PenRole.h"
+
+#include <QLine>
+#include <QPoint>
+#include <array>
+
+namespace gui {
+
+// How far each curve of a canvas has come along its dash pattern. A curve is drawn in many short
+// lines, and with other curves between them (the cos-phi waves column by column), so each role keeps
+// its own distance: a line that starts where the last line of its role ended, or one pixel beside it
+// (the next column), goes on from there; any other line starts the pattern again.
+//
+// Drawing and painting again from the record tell it the same lines in the same order, so that both
+// give the same dashes.
+class DashTrail {
+public:
+    // The distance along the pattern at which the line starts; the line is noted.
+    qreal advance(PenRole role, const QLine &line);
+    void clear();
+
+private:
+    struct Track {
+        QPoint end;
+        qreal travelled = 0;
+        bool started = false;
+    };
+    std::array<Track, 256> m_tracks {};
+};
+
+} // namespace gui
