@@ -49,7 +49,7 @@ public:
 
     void line(const QLine &line, const Pen &pen) override
     {
-        const qreal along = m_trail.advance(pen.role, line);
+        const DashTrail::Step step = m_trail.advance(pen.role, line);
         if (pen.style != m_pen.style || pen.width != m_pen.width || pen.color != m_pen.color
             || pen.role != m_pen.role) {
             m_painted.clear();
@@ -66,7 +66,10 @@ public:
             m_painted.insert(ends);
         }
         QPainter &painter = SurfacePainter::on(m_control, m_look, m_clipped ? &m_clip : nullptr);
-        SurfacePainter::stroke(painter, m_look, m_dash, along, line);
+        if (m_dash.solid())
+            SurfacePainter::line(painter, m_look, line);
+        else
+            SurfacePainter::stroke(painter, m_look, m_dash, step.start, step.lead, line);
     }
 
     void fill(const QRect &rect, const Brush &brush) override

@@ -26,7 +26,7 @@ const CanvasLook &look(DisplayProfile::Kind kind)
     static const CanvasLook beamer { QColor(250, 250, 246), QColor(150, 150, 150), QColor(150, 100, 0), 3, 3,
         false, { QColor(0, 60, 170), QColor(190, 0, 0), QColor(0, 110, 0), QColor(120, 0, 140) } };
     static const CanvasLook colourBlindSafe { QColor(255, 255, 255), QColor(200, 200, 200),
-        QColor(130, 130, 130), 1, 2, true,
+        QColor(100, 100, 140), 1, 2, true,
         { QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 0, 0), QColor(204, 121, 167) } };
     static const CanvasLook highContrast { QColor(255, 255, 255), QColor(150, 150, 150), QColor(90, 90, 90),
         4, 3, true, { QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0) } };

@@ -134,8 +134,12 @@ bool LineTo(HDC dc, double x, double y)
     if (dot && painted.width <= 1)
         return true;
 
-    const qreal along = control->dashTrail().advance(dc->pen->role, line);
-    SurfacePainter::stroke(painterFor(dc, painted), painted, profile.dash(*dc->pen), along, line);
+    const DashTrail::Step step = control->dashTrail().advance(dc->pen->role, line);
+    const LineDash dash = profile.dash(*dc->pen);
+    if (dash.solid())
+        SurfacePainter::line(painterFor(dc, painted), painted, line);
+    else
+        SurfacePainter::stroke(painterFor(dc, painted), painted, dash, step.start, step.lead, line);
     control->record(line, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 
     const int reach = painted.width + 1;

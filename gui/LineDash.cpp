@@ -21,7 +21,7 @@ Pattern roundEnded(LineDash::Kind kind)
     case LineDash::Dashed:
         return { { 3, 3 }, 2 };
     case LineDash::Dotted:
-        return { { 0, 2.5 }, 2 };
+        return { { 0, 2 }, 2 };
     case LineDash::DashDotted:
         return { { 3, 2.5, 0, 2.5 }, 4 };
     case LineDash::LongDashed:
@@ -68,10 +68,12 @@ qreal LineDash::period() const
     return sum;
 }
 
-// Walks the pattern from where the line starts in it to where it ends. A dot belongs to the line in
-// which it lies ([0, length)), so a dot on the border of two lines is painted once. A line of no
-// length (where a wide pen stays on the spot) is painted where it lies in a painted piece.
-void LineDash::pieces(const QLineF &line, qreal start, const std::function<void(const QLineF &)> &piece) const
+// Walks the pattern from where the line's lead starts in it to where the line ends; what falls into
+// the lead is painted at the line's start. A dot belongs to the stretch in which it lies
+// ([-lead, length), or the point itself for a line of no length and no lead), so a dot on the border
+// of two lines is painted once.
+void LineDash::pieces(
+    const QLineF &line, qreal start, qreal lead, const std::function<void(const QLineF &)> &piece) const
 {
     if (solid()) {
         piece(line);
@@ -80,24 +82,25 @@ void LineDash::pieces(const QLineF &line, qreal start, const std::function<void(
     const qreal period = this->period();
     if (!(period > 0))
         return;
-    qreal phase = std::fmod(start, period);
+    const qreal length = line.length();
+    lead = std::max(lead, 0.0);
+    qreal phase = std::fmod(start - lead, period);
     if (phase < 0)
         phase += period;
-    const qreal length = line.length();
+    auto pointAt
+        = [&](qreal at) { return length > 0 ? line.pointAt(std::max(at, 0.0) / length) : line.p1(); };
+    const qreal first = -lead;
+    const qreal last = std::max(length, lead > 0 || length > 0 ? length : 1e-9);
     // The position along the line where the current element of the pattern begins.
-    qreal at = -phase;
-    for (int index = 0; at < length || (length == 0 && at <= 0); index = (index + 1) % m_count) {
+    qreal at = first - phase;
+    for (int index = 0; at < last; index = (index + 1) % m_count) {
         const qreal end = at + m_lengths[index];
         if (index % 2 == 0) {
-            if (length == 0) {
-                if (at <= 0 && end > 0)
-                    piece(line);
-            } else if (m_lengths[index] == 0) {
-                if (at >= 0)
-                    piece(QLineF(line.pointAt(at / length), line.pointAt(at / length)));
-            } else if (end > 0) {
-                piece(QLineF(
-                    line.pointAt(std::max(at, 0.0) / length), line.pointAt(std::min(end, length) / length)));
+            if (m_lengths[index] == 0) {
+                if (at >= first)
+                    piece(QLineF(pointAt(at), pointAt(at)));
+            } else if (end > first) {
+                piece(QLineF(pointAt(std::max(at, first)), pointAt(std::min(end, length))));
             }
         }
         at = end;

@@ -21,8 +21,15 @@ public:
     qreal period() const;
 
     // The painted pieces of a line that starts `start` pixels along its dash pattern, in order; a dot
-    // is a piece of no length. A solid line is one piece, the line itself.
-    void pieces(const QLineF &line, qreal start, const std::function<void(const QLineF &)> &piece) const;
+    // is a piece of no length. `lead` pixels of the pattern before the line (the step to it from the
+    // last line) belong to it too, their pieces painted at its start. A solid line is one piece, the
+    // line itself.
+    void pieces(
+        const QLineF &line, qreal start, qreal lead, const std::function<void(const QLineF &)> &piece) const;
+    void pieces(const QLineF &line, qreal start, const std::function<void(const QLineF &)> &piece) const
+    {
+        pieces(line, start, 0, piece);
+    }
 
 private:
     std::array<qreal, 4> m_lengths {};

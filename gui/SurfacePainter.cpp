@@ -148,13 +148,13 @@ void SurfacePainter::line(QPainter &painter, const Pen &pen, const QLine &line)
 }
 
 void SurfacePainter::stroke(
-    QPainter &painter, const Pen &pen, const LineDash &dash, qreal along, const QLine &line)
+    QPainter &painter, const Pen &pen, const LineDash &dash, qreal along, qreal lead, const QLine &line)
 {
     if (dash.solid()) {
         SurfacePainter::line(painter, pen, line);
         return;
     }
-    dash.pieces(QLineF(line), along, [&](const QLineF &piece) {
+    dash.pieces(QLineF(line), along, lead, [&](const QLineF &piece) {
         const QLine whole = piece.toLine();
         if (whole.p1() != whole.p2() || pen.width > 1)
             SurfacePainter::line(painter, pen, whole);

@@ -62,7 +62,7 @@ public:
 
     void line(const QLine &line, const Pen &recorded) override
     {
-        const qreal along = m_trail.advance(recorded.role, line);
+        const DashTrail::Step step = m_trail.advance(recorded.role, line);
         const Pen pen = m_profile.painted(recorded);
         if (line.p1() == line.p2() && pen.width <= 1)
             return;
@@ -72,7 +72,7 @@ public:
             return;
         }
         // The pieces in whole pixels, as on the canvas.
-        dash.pieces(QLineF(line), along, [&](const QLineF &part) {
+        dash.pieces(QLineF(line), step.start, step.lead, [&](const QLineF &part) {
             const QLine whole = part.toLine();
             if (whole.p1() != whole.p2() || pen.width > 1)
                 piece(whole, pen);

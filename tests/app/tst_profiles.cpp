@@ -412,7 +412,8 @@ void ProfilesTest::dashesAreToldApartInGrey()
     }
     // The profile's least width holds across the line.
     const int least = std::max({ width, lineWidth, kind == Kind::HighContrast ? 4 : 1 });
-    QVERIFY(thickness(image, 15, 200) >= least);
+    // Away from the grid's columns and the cross, in a piece of the solid first curve.
+    QVERIFY2(thickness(image, 15, 215) >= least, qPrintable(QString::number(thickness(image, 15, 215))));
 }
 
 void ProfilesTest::aSwitchRepaintsFromTheRecord_data()
