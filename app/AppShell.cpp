@@ -6,6 +6,7 @@
 #include "funApp.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenuBar>
 #include <QSettings>
@@ -34,6 +35,7 @@ AppShell::AppShell(gui::Window *owner)
     Origin(QPoint(15, 690));
     connect(&gui::Zoom::instance(), &gui::Zoom::changed, this, &AppShell::followZoom);
     connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, &AppShell::showProfile);
+    groupProfileEntries();
     showProfile();
 }
 
@@ -190,6 +192,21 @@ void AppShell::restoreProfile()
     const int width = settings.value(LineWidthKey).toInt(&ok);
     gui::ProfileChoice::instance().choose(gui::DisplayProfile(
         kind.value_or(gui::DisplayProfile::Kind::Standard), ok ? width : gui::DisplayProfile::MinLineWidth));
+}
+
+// One profile and one width at a time: the entries of each pop-up show as a choice of one.
+void AppShell::groupProfileEntries()
+{
+    auto *profiles = new QActionGroup(this);
+    for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds()) {
+        if (auto *action = findChild<QAction *>(profileCommand(kind)))
+            profiles->addAction(action);
+    }
+    auto *widths = new QActionGroup(this);
+    for (int width = gui::DisplayProfile::MinLineWidth; width <= gui::DisplayProfile::MaxLineWidth; ++width) {
+        if (auto *action = findChild<QAction *>(QStringLiteral("Linienstaerke%1").arg(width)))
+            widths->addAction(action);
+    }
 }
 
 void AppShell::showProfile()

@@ -63,6 +63,7 @@ private:
     void chooseProfile(const gui::DisplayProfile &profile);
     // The check marks of "Darstellung" and "Linienstärke" show the profile in use.
     void showProfile();
+    void groupProfileEntries();
     void showZoomLevel();
     static void rememberZoom();
 

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,9 +187,27 @@ void ZoomTest::viewMenuHoldsZoomAndFullScreen()
     }
     QCOMPARE(texts,
         QStringList({ QStringLiteral("Größer\tStrg++"), QStringLiteral("Kleiner\tStrg+-"),
-            QStringLiteral("Normalgröße\tStrg+0"), QStringLiteral("Vollbild\tF11") }));
-    QCOMPARE(names, QStringList({ "Groesser", "Kleiner", "Normalgroesse", "Vollbild" }));
-    QVERIFY(view->actions().last()->isCheckable());
+            QStringLiteral("Normalgröße\tStrg+0"), QStringLiteral("Vollbild\tF11"),
+            QStringLiteral("Darstellung"), QStringLiteral("Linienstärke") }));
+    QCOMPARE(names.mid(0, 4), QStringList({ "Groesser", "Kleiner", "Normalgroesse", "Vollbild" }));
+    QVERIFY(view->actions().at(3)->isCheckable());
+    // The display profiles and the line widths, each a choice of one, "Standard" and 1 pixel chosen.
+    for (const auto &[popup, entries] :
+        { std::pair { "Darstellung",
+              QStringList { "DarstellungStandard", "DarstellungBeamer", "DarstellungFarbenblindSicher",
+                  "DarstellungHoherKontrast" } },
+            std::pair { "Linienstaerke",
+                QStringList { "Linienstaerke1", "Linienstaerke2", "Linienstaerke3", "Linienstaerke4" } } }) {
+        auto *menu = shell->findChild<QMenu *>(QLatin1String(popup));
+        QVERIFY(menu);
+        QStringList found;
+        for (const QAction *action : menu->actions()) {
+            found.append(action->objectName());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+        }
+        QCOMPARE(found, entries);
+        QVERIFY(menu->actions().first()->isChecked());
+    }
 }
 
 void ZoomTest::keysStepTheZoom_data()
