@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <gui/ProfileChoice.h>
 
 namespace {
 
@@ -142,6 +143,7 @@ private slots:
     void arrowsGrow();
     void statusBarShowsTheZoomLevel();
     void zoomIsRememberedForTheNextStart();
+    void displayProfileIsRememberedForTheNextStart();
 
 private:
     gui::Window *open(const QString &command);
@@ -163,6 +165,9 @@ void ZoomTest::cleanup()
 {
     gui::Zoom::instance().normal();
     QSettings().remove(QStringLiteral("Ansicht/Zoom"));
+    QSettings().remove(QStringLiteral("Ansicht/Darstellung"));
+    QSettings().remove(QStringLiteral("Ansicht/Linienstaerke"));
+    gui::ProfileChoice::instance().choose(gui::DisplayProfile());
     delete shell.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -551,6 +556,28 @@ void ZoomTest::zoomIsRememberedForTheNextStart()
     gui::Zoom::instance().setPercent(300);
     AppShell::restoreZoom();
     QCOMPARE(gui::Zoom::instance().percent(), 100);
+}
+
+// The display and width chosen last are those of the next start, by the profile's id; an id the
+// program does not know starts in "Standard". The menu's marks follow.
+void ZoomTest::displayProfileIsRememberedForTheNextStart()
+{
+    using gui::DisplayProfile;
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile());
+    shell->DarstellungFarbenblindSicher();
+    shell->Linienstaerke3();
+    QCOMPARE(QSettings().value(QStringLiteral("Ansicht/Darstellung")).toString(),
+        QStringLiteral("colour-blind-safe"));
+    gui::ProfileChoice::instance().choose(DisplayProfile()); // not the user's choice: not remembered
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("DarstellungStandard"))->isChecked());
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile(DisplayProfile::Kind::ColourBlindSafe, 3));
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("DarstellungFarbenblindSicher"))->isChecked());
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("Linienstaerke3"))->isChecked());
+    QSettings().setValue(QStringLiteral("Ansicht/Darstellung"), QStringLiteral("sepia"));
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile(DisplayProfile::Kind::Standard, 3));
 }
 
 QTEST_MAIN(ZoomTest)
