@@ -29,6 +29,7 @@ App::~App() = default;
 int App::Start()
 {
     AppShell::restoreZoom();
+    AppShell::restoreProfile();
     m_shell.reset(gui::Window::create<AppShell>());
     m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);

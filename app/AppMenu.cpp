@@ -18,6 +18,16 @@ namespace {
     QT_TRANSLATE_NOOP("AppMenu", "Kleiner\tStrg+-"),
     QT_TRANSLATE_NOOP("AppMenu", "Normalgröße\tStrg+0"),
     QT_TRANSLATE_NOOP("AppMenu", "Vollbild\tF11"),
+    QT_TRANSLATE_NOOP("AppMenu", "Darstellung"),
+    QT_TRANSLATE_NOOP("AppMenu", "Standard"),
+    QT_TRANSLATE_NOOP("AppMenu", "Beamer"),
+    QT_TRANSLATE_NOOP("AppMenu", "Farbenblind-sicher"),
+    QT_TRANSLATE_NOOP("AppMenu", "Hoher Kontrast"),
+    QT_TRANSLATE_NOOP("AppMenu", "Linienstärke"),
+    QT_TRANSLATE_NOOP("AppMenu", "1 Pixel"),
+    QT_TRANSLATE_NOOP("AppMenu", "2 Pixel"),
+    QT_TRANSLATE_NOOP("AppMenu", "3 Pixel"),
+    QT_TRANSLATE_NOOP("AppMenu", "4 Pixel"),
     QT_TRANSLATE_NOOP("AppMenu", "Hilfe"),
     QT_TRANSLATE_NOOP("AppMenu", "Info"),
     QT_TRANSLATE_NOOP("AppMenu", "Anleitung\tF1"),
@@ -41,6 +51,16 @@ AppMenu::AppMenu()
     RegisterItem(984, QStringLiteral("Kleiner"));
     RegisterItem(985, QStringLiteral("Normalgroesse"));
     RegisterItem(986, QStringLiteral("Vollbild"));
+    RegisterItem(991, QStringLiteral("Darstellung"));
+    RegisterItem(992, QStringLiteral("DarstellungStandard"));
+    RegisterItem(993, QStringLiteral("DarstellungBeamer"));
+    RegisterItem(994, QStringLiteral("DarstellungFarbenblindSicher"));
+    RegisterItem(995, QStringLiteral("DarstellungHoherKontrast"));
+    RegisterItem(996, QStringLiteral("Linienstaerke"));
+    RegisterItem(997, QStringLiteral("Linienstaerke1"));
+    RegisterItem(998, QStringLiteral("Linienstaerke2"));
+    RegisterItem(999, QStringLiteral("Linienstaerke3"));
+    RegisterItem(1000, QStringLiteral("Linienstaerke4"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
     RegisterItem(987, QStringLiteral("Anleitung"));

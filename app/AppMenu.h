@@ -2,7 +2,8 @@
 
 #include <gui/Menu.h>
 
-// The shell's menu bar: five commands, the "Ansicht" pop-up with the zoom and full screen, and the
+// The shell's menu bar: five commands, the "Ansicht" pop-up with the zoom, full screen, the display
+// profile ("Darstellung") and the width of the curves' lines ("Linienstärke"), and the
 // "Hilfe" pop-up with "Info", "Anleitung" (F1) and the choice of language.
 class AppMenu : public gui::Menu {
 public:

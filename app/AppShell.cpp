@@ -6,12 +6,14 @@
 #include "funApp.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <canvas/ToolWindow.h>
 #include <gui/App.h>
+#include <gui/ProfileChoice.h>
 #include <gui/Zoom.h>
 #include <resources/KURVIX.h>
 #include <tools/registry/ToolRegistry.h>
@@ -32,6 +34,9 @@ AppShell::AppShell(gui::Window *owner)
     Size(QSize(400, 300));
     Origin(QPoint(15, 690));
     connect(&gui::Zoom::instance(), &gui::Zoom::changed, this, &AppShell::followZoom);
+    connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, &AppShell::showProfile);
+    groupProfileEntries();
+    showProfile();
 }
 
 void AppShell::Appende()
@@ -99,7 +104,123 @@ void AppShell::retranslate()
 
 namespace {
 const QString ZoomKey = QStringLiteral("Ansicht/Zoom");
+const QString ProfileKey = QStringLiteral("Ansicht/Darstellung");
+const QString LineWidthKey = QStringLiteral("Ansicht/Linienstaerke");
+
+// The command of each profile in the menu.
+QString profileCommand(gui::DisplayProfile::Kind kind)
+{
+    switch (kind) {
+    case gui::DisplayProfile::Kind::Standard:
+        return QStringLiteral("DarstellungStandard");
+    case gui::DisplayProfile::Kind::Beamer:
+        return QStringLiteral("DarstellungBeamer");
+    case gui::DisplayProfile::Kind::ColourBlindSafe:
+        return QStringLiteral("DarstellungFarbenblindSicher");
+    case gui::DisplayProfile::Kind::HighContrast:
+        return QStringLiteral("DarstellungHoherKontrast");
+    }
+    return {};
+}
+
+gui::DisplayProfile withKind(gui::DisplayProfile::Kind kind)
+{
+    return gui::DisplayProfile(kind, gui::DisplayProfile::current().lineWidth());
+}
+
+gui::DisplayProfile withLineWidth(int width)
+{
+    return gui::DisplayProfile(gui::DisplayProfile::current().kind(), width);
+}
 } // namespace
+
+void AppShell::DarstellungStandard()
+{
+    chooseProfile(withKind(gui::DisplayProfile::Kind::Standard));
+}
+
+void AppShell::DarstellungBeamer()
+{
+    chooseProfile(withKind(gui::DisplayProfile::Kind::Beamer));
+}
+
+void AppShell::DarstellungFarbenblindSicher()
+{
+    chooseProfile(withKind(gui::DisplayProfile::Kind::ColourBlindSafe));
+}
+
+void AppShell::DarstellungHoherKontrast()
+{
+    chooseProfile(withKind(gui::DisplayProfile::Kind::HighContrast));
+}
+
+void AppShell::Linienstaerke1()
+{
+    chooseProfile(withLineWidth(1));
+}
+
+void AppShell::Linienstaerke2()
+{
+    chooseProfile(withLineWidth(2));
+}
+
+void AppShell::Linienstaerke3()
+{
+    chooseProfile(withLineWidth(3));
+}
+
+void AppShell::Linienstaerke4()
+{
+    chooseProfile(withLineWidth(4));
+}
+
+void AppShell::chooseProfile(const gui::DisplayProfile &profile)
+{
+    gui::ProfileChoice::instance().choose(profile);
+    QSettings settings;
+    settings.setValue(ProfileKey, profile.id());
+    settings.setValue(LineWidthKey, profile.lineWidth());
+    // A menu entry chosen again keeps its check mark.
+    showProfile();
+}
+
+void AppShell::restoreProfile()
+{
+    QSettings settings;
+    const auto kind = gui::DisplayProfile::kindOf(settings.value(ProfileKey).toString());
+    bool ok = false;
+    const int width = settings.value(LineWidthKey).toInt(&ok);
+    gui::ProfileChoice::instance().choose(gui::DisplayProfile(
+        kind.value_or(gui::DisplayProfile::Kind::Standard), ok ? width : gui::DisplayProfile::MinLineWidth));
+}
+
+// One profile and one width at a time: the entries of each pop-up show as a choice of one.
+void AppShell::groupProfileEntries()
+{
+    auto *profiles = new QActionGroup(this);
+    for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds()) {
+        if (auto *action = findChild<QAction *>(profileCommand(kind)))
+            profiles->addAction(action);
+    }
+    auto *widths = new QActionGroup(this);
+    for (int width = gui::DisplayProfile::MinLineWidth; width <= gui::DisplayProfile::MaxLineWidth; ++width) {
+        if (auto *action = findChild<QAction *>(QStringLiteral("Linienstaerke%1").arg(width)))
+            widths->addAction(action);
+    }
+}
+
+void AppShell::showProfile()
+{
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds()) {
+        if (auto *action = findChild<QAction *>(profileCommand(kind)))
+            action->setChecked(kind == profile.kind());
+    }
+    for (int width = gui::DisplayProfile::MinLineWidth; width <= gui::DisplayProfile::MaxLineWidth; ++width) {
+        if (auto *action = findChild<QAction *>(QStringLiteral("Linienstaerke%1").arg(width)))
+            action->setChecked(width == profile.lineWidth());
+    }
+}
 
 void AppShell::Groesser()
 {
@@ -183,4 +304,3 @@ void AppShell::showZoomLevel()
     m_zoomLevel->setText(tr("%1 %").arg(percent));
     m_zoomLevel->setVisible(percent != 100);
 }
-

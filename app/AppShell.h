@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 
 #include <QFont>
+#include <gui/DisplayProfile.h>
 #include <gui/ShellWindow.h>
 #include <optional>
 
@@ -39,6 +40,19 @@ public:
     // The zoom the user chose last, as the program starts.
     static void restoreZoom();
 
+    // "Darstellung": the display profile of every canvas and picture; "Linienstärke": the least
+    // width of the curves' lines. Both are remembered.
+    Q_INVOKABLE void DarstellungStandard();
+    Q_INVOKABLE void DarstellungBeamer();
+    Q_INVOKABLE void DarstellungFarbenblindSicher();
+    Q_INVOKABLE void DarstellungHoherKontrast();
+    Q_INVOKABLE void Linienstaerke1();
+    Q_INVOKABLE void Linienstaerke2();
+    Q_INVOKABLE void Linienstaerke3();
+    Q_INVOKABLE void Linienstaerke4();
+    // The profile and width the user chose last, as the program starts.
+    static void restoreProfile();
+
 protected:
     // The tools' commands open their windows.
     bool runOwnCommand(const QString &name) override;
@@ -46,6 +60,10 @@ protected:
 
 private:
     void followZoom();
+    void chooseProfile(const gui::DisplayProfile &profile);
+    // The check marks of "Darstellung" and "Linienstärke" show the profile in use.
+    void showProfile();
+    void groupProfileEntries();
     void showZoomLevel();
     static void rememberZoom();
 

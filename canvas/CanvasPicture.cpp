@@ -32,8 +32,10 @@ QRect CanvasPicture::area() const
 
 QImage CanvasPicture::image() const
 {
-    if (!m_pixels.isNull())
-        return m_light ? LightLook::pixels(m_pixels) : m_pixels;
+    // The surface shows the program's profile.
+    const bool light = m_light && !m_profile.lightCanvas();
+    if (!m_pixels.isNull() && (m_profile == gui::DisplayProfile::current() || !hasVectors()))
+        return light ? LightLook::pixels(m_pixels) : m_pixels;
     QImage painted(area().size(), QImage::Format_RGB32);
     painted.fill(Qt::black);
     QPainter painter(&painted);
@@ -55,7 +57,7 @@ QString CanvasPicture::noVectorsReason()
 
 void CanvasPicture::paintVectors(QPainter *painter) const
 {
-    const bool light = m_light;
-    gui::VectorPicture::paint(painter, *m_record, area(),
+    const bool light = m_light && !m_profile.lightCanvas();
+    gui::VectorPicture::paint(painter, *m_record, area(), m_profile,
         [light](const QColor &screen) { return light ? LightLook::colour(screen) : screen; });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gui/DisplayProfile.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
@@ -15,9 +17,10 @@ class DrawingRecord;
 
 // A canvas's picture as the picture outputs take it (PNG and SVG files, the clipboard, the printer),
 // without its window: the record of what was drawn, the size in the canvas's own pixels, the
-// surface's pixels where there are any, whether it is wanted in the light look, and its title. A
-// picture made from a record and a size alone (a small picture of a canvas, a frame of its
-// drawing) is painted from the record.
+// surface's pixels where there are any, whether it is wanted in the light look, the display profile
+// it is painted in, and its title. A picture made from a record and a size alone (a small picture
+// of a canvas, a frame of its drawing), or in another profile than the screen's, is painted from the
+// record.
 class CanvasPicture {
     Q_DECLARE_TR_FUNCTIONS(CanvasPicture)
 public:
@@ -30,6 +33,10 @@ public:
     // The canvas's area in its own pixels.
     QRect area() const;
     bool light() const { return m_light; }
+    // The display profile: the program's when the picture is made. The light look changes nothing
+    // in a profile whose canvas is light already.
+    const gui::DisplayProfile &profile() const { return m_profile; }
+    void setProfile(const gui::DisplayProfile &profile) { m_profile = profile; }
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
 
@@ -47,6 +54,7 @@ private:
     const gui::DrawingRecord *m_record;
     QSize m_size;
     bool m_light;
+    gui::DisplayProfile m_profile = gui::DisplayProfile::current();
     QImage m_pixels;
     QString m_title;
 };

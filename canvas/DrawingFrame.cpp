@@ -1,5 +1,6 @@
 #include "DrawingFrame.h"
 
+#include "CurvePen.h"
 #include "DrawingHalt.h"
 #include "ccOszillograph.h"
 
@@ -12,6 +13,11 @@
 
 DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour)
     : DrawingFrame(canvas, options, gui::CreatePen(gui::PS_SOLID, penWidth, colour), true)
+{
+}
+
+DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, const ToolPen &pen)
+    : DrawingFrame(canvas, options, CurvePen::create(pen), true)
 {
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ccOszillograph;
+struct ToolPen;
 
 // One drawing on a canvas, from the click that starts it to the return of its handler. Made at the
 // start of a drawing operation, it takes a device context of the canvas with the drawing's pen
@@ -35,6 +36,8 @@ public:
 
     // The frame makes a solid pen of this width and colour and deletes it at the end.
     DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour);
+    // The frame makes the tool's pen, with the role of its strand, and deletes it at the end.
+    DrawingFrame(ccOszillograph *canvas, Options options, const ToolPen &pen);
     // The pen belongs to the canvas, which keeps it after the drawing.
     DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN canvasPen);
     ~DrawingFrame();

@@ -109,7 +109,7 @@ void ccOszillograph::Expose(gui::ExposeEvent *event)
 
 bool ccOszillograph::PaintBackground(gui::HDC dc)
 {
-    gui::HBRUSH brush = gui::CreateSolidBrush(CanvasColours::Background);
+    gui::HBRUSH brush = gui::CreateSolidBrush(CanvasColours::Background, gui::PenRole::Background);
     gui::FillRect(dc, QRect(0, 0, Size().width(), Size().height()), brush);
     gui::DeleteObject(brush);
     return true;
@@ -117,7 +117,8 @@ bool ccOszillograph::PaintBackground(gui::HDC dc)
 
 void ccOszillograph::DrawGrid(gui::HDC dc)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::GridPenWidth, CanvasColours::Grid);
+    gui::HPEN pen
+        = gui::CreatePen(gui::PS_SOLID, CanvasColours::GridPenWidth, CanvasColours::Grid, gui::PenRole::Grid);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (std::uint32_t i = 1; i <= 9; ++i) {
         gui::MoveToEx(dc, 0, i * nRasterY());
@@ -133,7 +134,8 @@ void ccOszillograph::DrawGrid(gui::HDC dc)
 
 void ccOszillograph::DrawCenterLine(gui::HDC dc)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, CanvasColours::CrossPenWidth, CanvasColours::Cross);
+    gui::HPEN pen = gui::CreatePen(
+        gui::PS_SOLID, CanvasColours::CrossPenWidth, CanvasColours::Cross, gui::PenRole::Cross);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     gui::MoveToEx(dc, 0, nHoehe() / 2);
     gui::LineTo(dc, nBreite(), nHoehe() / 2);

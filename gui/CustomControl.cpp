@@ -1,6 +1,7 @@
 #include "CustomControl.h"
 
 #include "CustomControlAccessible.h"
+#include "DisplayProfile.h"
 #include "Events.h"
 #include "SurfacePainter.h"
 #include "Window.h"
@@ -26,11 +27,15 @@ const QEvent::Type RepaintSurface = static_cast<QEvent::Type>(QEvent::registerEv
 // The lines painted with the current pen and clip since anything else was painted are skipped when
 // they come again: painting one of them again changes no pixel (aliased, opaque, the same colour over
 // the same pixels), and a curve that runs round and round (an epicycloid of many runs) repeats its
-// lines many times.
+// lines many times. A dashed line is never skipped: the second time round its dashes may lie
+// elsewhere.
+//
+// Every pen is painted as the display profile paints its role, with the dashes the drawing gave it.
 class SurfaceReplay : public DrawingRecord::Visitor {
 public:
     explicit SurfaceReplay(CustomControl *control)
         : m_control(control)
+        , m_profile(DisplayProfile::current())
     {
     }
 
@@ -44,29 +49,45 @@ public:
 
     void line(const QLine &line, const Pen &pen) override
     {
-        if (pen.style != m_pen.style || pen.width != m_pen.width || pen.color != m_pen.color) {
+        const DashTrail::Step step = m_trail.advance(pen.role, line);
+        if (pen.style != m_pen.style || pen.width != m_pen.width || pen.color != m_pen.color
+            || pen.role != m_pen.role) {
             m_painted.clear();
             m_pen = pen;
+            m_look = m_profile.painted(pen);
+            m_dash = m_profile.dash(pen);
         }
-        const std::pair<quint64, quint64> ends { point(line.p1()), point(line.p2()) };
-        if (m_painted.contains(ends))
+        if (line.p1() == line.p2() && m_look.width <= 1)
             return;
-        m_painted.insert(ends);
-        QPainter &painter = SurfacePainter::on(m_control, m_pen, m_clipped ? &m_clip : nullptr);
-        SurfacePainter::line(painter, m_pen, line);
+        if (m_dash.solid()) {
+            const std::pair<quint64, quint64> ends { point(line.p1()), point(line.p2()) };
+            if (m_painted.contains(ends))
+                return;
+            m_painted.insert(ends);
+        }
+        QPainter &painter = SurfacePainter::on(m_control, m_look, m_clipped ? &m_clip : nullptr);
+        if (m_dash.solid())
+            SurfacePainter::line(painter, m_look, line);
+        else
+            SurfacePainter::stroke(painter, m_look, m_dash, step.start, step.lead, line);
     }
 
-    void fill(const QRect &rect, const QColor &colour) override
+    void fill(const QRect &rect, const Brush &brush) override
     {
         m_painted.clear();
-        SurfacePainter::on(m_control, m_pen, m_clipped ? &m_clip : nullptr).fillRect(rect, colour);
+        SurfacePainter::on(m_control, m_look, m_clipped ? &m_clip : nullptr)
+            .fillRect(rect, m_profile.fill(brush.color, brush.role));
     }
 
 private:
     static quint64 point(QPoint p) { return (quint64(quint32(p.x())) << 32) | quint64(quint32(p.y())); }
 
     CustomControl *m_control;
+    DisplayProfile m_profile;
+    DashTrail m_trail;
     Pen m_pen;
+    Pen m_look;
+    LineDash m_dash;
     QRegion m_clip;
     bool m_clipped = false;
     QSet<std::pair<quint64, quint64>> m_painted;
@@ -114,7 +135,7 @@ void CustomControl::Size(QSize size)
     m_surface = QImage(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
     m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::black);
-    m_record.clear();
+    clearRecord();
     invalidate(nullptr, true);
 }
 
@@ -154,14 +175,25 @@ void CustomControl::record(const QLine &line, const Pen &pen, const QRegion *cli
     m_record.line(line, pen, clip);
 }
 
-void CustomControl::record(const QRect &rect, const QColor &colour, const QRegion *clip)
+void CustomControl::record(const QRect &rect, const Brush &brush, const QRegion *clip)
 {
-    m_record.fill(rect, colour, clip);
+    m_record.fill(rect, brush, clip);
 }
 
 void CustomControl::clearRecord()
 {
     m_record.clear();
+    m_dashTrail.clear();
+}
+
+void CustomControl::repaintPicture()
+{
+    if (!m_record.complete())
+        return;
+    SurfacePainter::release(this);
+    repaintSurface(m_surface);
+    m_pacing.forget();
+    update();
 }
 
 // A size given some other way than through Size or the zoom (a window manager, a layout) is taken

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "DashTrail.h"
 #include "DrawingRecord.h"
 #include "PresentPacing.h"
 
@@ -70,8 +71,13 @@ public:
     // whole control clears it.
     const DrawingRecord &drawingRecord() const { return m_record; }
     void record(const QLine &line, const Pen &pen, const QRegion *clip);
-    void record(const QRect &rect, const QColor &colour, const QRegion *clip);
+    void record(const QRect &rect, const Brush &brush, const QRegion *clip);
     void clearRecord();
+    // How far each curve drawn since the last wipe has come along its dash pattern.
+    DashTrail &dashTrail() { return m_dashTrail; }
+    // Paints the picture again in the display profile of the moment: from the record where it is
+    // complete, else it keeps its pixels. A drawing that runs meanwhile goes on in the new look.
+    void repaintPicture();
     // Whether the picture can be given as vector graphics: not when its record overflowed.
     bool vectorPictureAvailable() const { return m_record.complete(); }
 
@@ -142,6 +148,7 @@ private:
     QSize m_logicalSize;
     qreal m_zoom = 1.0;
     DrawingRecord m_record;
+    DashTrail m_dashTrail;
     bool m_border = false;
     QRegion m_invalid;
     bool m_erase = false;

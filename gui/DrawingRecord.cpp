@@ -17,9 +17,10 @@ std::size_t limit()
     return limitForTesting() ? limitForTesting() : DrawingRecord::maxLines;
 }
 
-DrawingRecord::Entry rectEntry(DrawingRecord::Entry::Kind kind, const QRect &rect, QRgb colour)
+DrawingRecord::Entry rectEntry(
+    DrawingRecord::Entry::Kind kind, const QRect &rect, QRgb colour, PenRole role = PenRole::Other)
 {
-    return { rect.x(), rect.y(), rect.width(), rect.height(), colour, 0, kind, 0 };
+    return { rect.x(), rect.y(), rect.width(), rect.height(), colour, 0, role, kind, 0 };
 }
 
 } // namespace
@@ -54,18 +55,18 @@ void DrawingRecord::line(const QLine &line, const Pen &pen, const QRegion *clip)
         return;
     }
     const Entry entry { line.x1(), line.y1(), line.x2(), line.y2(), pen.color.rgb(),
-        static_cast<std::uint16_t>(std::clamp(pen.width, 0, 0xffff)), Entry::Line,
+        static_cast<std::uint8_t>(std::clamp(pen.width, 0, 0xff)), pen.role, Entry::Line,
         static_cast<std::uint8_t>(pen.style) };
     if (append(entry))
         ++m_lines;
 }
 
-void DrawingRecord::fill(const QRect &rect, const QColor &colour, const QRegion *clip)
+void DrawingRecord::fill(const QRect &rect, const Brush &brush, const QRegion *clip)
 {
     if (!m_complete)
         return;
     setClip(clip);
-    append(rectEntry(Entry::Fill, rect, colour.rgb()));
+    append(rectEntry(Entry::Fill, rect, brush.color.rgb(), brush.role));
 }
 
 // A clip is written only where it changes, so that a curve drawn line by line costs one entry a line.
@@ -73,7 +74,7 @@ void DrawingRecord::setClip(const QRegion *clip)
 {
     if (!clip) {
         if (m_clipped)
-            append({ 0, 0, 0, 0, 0, 0, Entry::NoClip, 0 });
+            append({ 0, 0, 0, 0, 0, 0, PenRole::Other, Entry::NoClip, 0 });
         m_clipped = false;
         return;
     }
@@ -81,7 +82,7 @@ void DrawingRecord::setClip(const QRegion *clip)
         return;
     m_clipped = true;
     m_clip = *clip;
-    append({ static_cast<std::int32_t>(clip->rectCount()), 0, 0, 0, 0, 0, Entry::Clip, 0 });
+    append({ static_cast<std::int32_t>(clip->rectCount()), 0, 0, 0, 0, 0, PenRole::Other, Entry::Clip, 0 });
     for (const QRect &rect : *clip)
         append(rectEntry(Entry::Area, rect, 0));
 }
@@ -93,10 +94,11 @@ void DrawingRecord::replay(Visitor &visitor) const
         switch (entry.kind) {
         case Entry::Line:
             visitor.line(QLine(entry.x1, entry.y1, entry.x2, entry.y2),
-                Pen { entry.style, entry.width, QColor::fromRgb(entry.colour) });
+                Pen { entry.style, entry.width, QColor::fromRgb(entry.colour), entry.role });
             break;
         case Entry::Fill:
-            visitor.fill(QRect(entry.x1, entry.y1, entry.x2, entry.y2), QColor::fromRgb(entry.colour));
+            visitor.fill(QRect(entry.x1, entry.y1, entry.x2, entry.y2),
+                Brush { QColor::fromRgb(entry.colour), entry.role });
             break;
         case Entry::Clip: {
             // Its areas follow it.

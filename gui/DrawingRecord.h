@@ -15,7 +15,10 @@
 namespace gui {
 
 // What was painted on a canvas since it was last wiped, in the canvas's own pixels: every line with
-// its ends, pen colour and width, every filled rectangle, and the clip that applied. From it the
+// its ends, pen colour, width and role, every filled rectangle with its colour and role, and the clip
+// that applied. The pens are kept as the drawing made them; the display profile gives them their
+// look (colour, width, dash) whenever the record is painted, so that it can be painted again in
+// another profile. From it the
 // picture can be painted again at any size, and as vector graphics.
 //
 // The record replays itself to a visitor, in the order painted: this is the one place that reads its
@@ -38,11 +41,12 @@ public:
         std::int32_t x2;
         std::int32_t y2;
         QRgb colour;
-        std::uint16_t width;
+        std::uint8_t width; // up to 255 pixels
+        PenRole role;
         Kind kind;
         std::uint8_t style;
     };
-    static_assert(sizeof(Entry) <= 32, "a recorded line takes at most 32 bytes");
+    static_assert(sizeof(Entry) == 24, "a recorded line takes 24 bytes");
 
     static constexpr std::size_t maxLines = 2'000'000;
 
@@ -56,7 +60,7 @@ public:
         // A line from its first end to its second; a pen of more than one pixel leaves a dot where
         // both ends are the same point.
         virtual void line(const QLine &line, const Pen &pen) = 0;
-        virtual void fill(const QRect &rect, const QColor &colour) = 0;
+        virtual void fill(const QRect &rect, const Brush &brush) = 0;
     };
 
     DrawingRecord();
@@ -68,7 +72,7 @@ public:
     void clear();
     // The clip is the region painted into, or null for the whole canvas.
     void line(const QLine &line, const Pen &pen, const QRegion *clip);
-    void fill(const QRect &rect, const QColor &colour, const QRegion *clip);
+    void fill(const QRect &rect, const Brush &brush, const QRegion *clip);
 
     // Whether every entry since the last wipe is there; false once the record overflowed.
     bool complete() const { return m_complete; }

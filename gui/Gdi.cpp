@@ -1,6 +1,7 @@
 #include "Gdi.h"
 
 #include "CustomControl.h"
+#include "DisplayProfile.h"
 #include "PixelGeometry.h"
 #include "SurfacePainter.h"
 
@@ -17,9 +18,9 @@ Pen &stockPen()
     return pen;
 }
 
-QPainter &painterFor(HDC dc)
+QPainter &painterFor(HDC dc, const Pen &painted)
 {
-    return SurfacePainter::on(dc->control, *dc->pen, dc->clipped ? &dc->clip : nullptr);
+    return SurfacePainter::on(dc->control, painted, dc->clipped ? &dc->clip : nullptr);
 }
 
 int contextsHeld = 0;
@@ -60,15 +61,15 @@ int ReleaseDC(CustomControl *, HDC dc)
     return 1;
 }
 
-HPEN CreatePen(int style, int width, const QColor &color)
+HPEN CreatePen(int style, int width, const QColor &color, PenRole role)
 {
     ++pensHeld;
-    return new Pen { style, width, color };
+    return new Pen { style, width, color, role };
 }
 
-HBRUSH CreateSolidBrush(const QColor &color)
+HBRUSH CreateSolidBrush(const QColor &color, PenRole role)
 {
-    return new Brush { color };
+    return new Brush { color, role };
 }
 
 HPEN SelectObject(HDC dc, HPEN pen)
@@ -115,9 +116,11 @@ bool LineTo(HDC dc, double x, double y)
     if (!control)
         return false;
 
+    const DisplayProfile profile = DisplayProfile::current();
+    const Pen painted = profile.painted(*dc->pen);
     // Only the part within a margin around the surface is handed to the painter; the margin keeps
     // the ends of the clipped line and the pen's width off the visible pixels.
-    const int margin = dc->pen->width + 4;
+    const int margin = painted.width + 4;
     const QRectF bounds = QRectF(SurfacePainter::area(control)).adjusted(-margin, -margin, margin, margin);
     const auto clipped = clipLine(QLineF(from, to), bounds);
     if (!clipped)
@@ -128,13 +131,18 @@ bool LineTo(HDC dc, double x, double y)
     // its round end, so that a curve whose segments shrink to a point (the flat top of a wave) stays
     // unbroken.
     const bool dot = line.p1() == line.p2();
-    if (dot && dc->pen->width <= 1)
+    if (dot && painted.width <= 1)
         return true;
 
-    SurfacePainter::line(painterFor(dc), *dc->pen, line);
+    const DashTrail::Step step = control->dashTrail().advance(dc->pen->role, line);
+    const LineDash dash = profile.dash(*dc->pen);
+    if (dash.solid())
+        SurfacePainter::line(painterFor(dc, painted), painted, line);
+    else
+        SurfacePainter::stroke(painterFor(dc, painted), painted, dash, step.start, step.lead, line);
     control->record(line, *dc->pen, dc->clipped ? &dc->clip : nullptr);
 
-    const int reach = dc->pen->width + 1;
+    const int reach = painted.width + 1;
     control->markPainted(QRect(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach));
     return true;
 }
@@ -147,8 +155,8 @@ int FillRect(HDC dc, const QRect &rect, HBRUSH brush)
     const QRect area = rect.normalized().intersected(SurfacePainter::area(control));
     if (area.isEmpty())
         return 1;
-    painterFor(dc).fillRect(area, brush->color);
-    control->record(area, brush->color, dc->clipped ? &dc->clip : nullptr);
+    painterFor(dc, *dc->pen).fillRect(area, DisplayProfile::current().fill(brush->color, brush->role));
+    control->record(area, *brush, dc->clipped ? &dc->clip : nullptr);
     control->markPainted(area);
     return 1;
 }

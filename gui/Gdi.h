@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PenRole.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
@@ -7,7 +9,8 @@
 #include <QRegion>
 
 // A device context in the manner of the classic graphics calls, drawing onto a CustomControl's
-// surface. Every call paints the surface at once, aliased and exact in colour. Lines do not paint
+// surface. Every call paints the surface at once, aliased and exact in colour, each pen and brush as
+// the display profile paints its role (DisplayProfile). Lines do not paint
 // their end point; a point that is not finite is never drawn, and a line far outside the surface is
 // clipped before it reaches the painter.
 
@@ -17,14 +20,17 @@ class CustomControl;
 
 constexpr int PS_SOLID = 0;
 
+// A pen as a drawing makes it; the display profile decides by its role how it is painted.
 struct Pen {
     int style = PS_SOLID;
     int width = 1;
     QColor color;
+    PenRole role = PenRole::Other;
 };
 
 struct Brush {
     QColor color;
+    PenRole role = PenRole::Other;
 };
 
 class DeviceContext {
@@ -58,8 +64,8 @@ int ReleaseDC(CustomControl *handle, HDC dc);
 int heldDeviceContexts();
 int heldPens();
 
-HPEN CreatePen(int style, int width, const QColor &color);
-HBRUSH CreateSolidBrush(const QColor &color);
+HPEN CreatePen(int style, int width, const QColor &color, PenRole role = PenRole::Other);
+HBRUSH CreateSolidBrush(const QColor &color, PenRole role = PenRole::Other);
 // Selects the pen and returns the one selected before.
 HPEN SelectObject(HDC dc, HPEN pen);
 bool DeleteObject(HPEN pen);

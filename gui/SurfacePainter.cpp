@@ -147,6 +147,20 @@ void SurfacePainter::line(QPainter &painter, const Pen &pen, const QLine &line)
         painter.translate(-offset);
 }
 
+void SurfacePainter::stroke(
+    QPainter &painter, const Pen &pen, const LineDash &dash, qreal along, qreal lead, const QLine &line)
+{
+    if (dash.solid()) {
+        SurfacePainter::line(painter, pen, line);
+        return;
+    }
+    dash.pieces(QLineF(line), along, lead, [&](const QLineF &piece) {
+        const QLine whole = piece.toLine();
+        if (whole.p1() != whole.p2() || pen.width > 1)
+            SurfacePainter::line(painter, pen, whole);
+    });
+}
+
 // A drawing uses a few pens at a time (the cos-phi waves three), so a few stamps are kept.
 void SurfacePainter::dot(QPainter &painter, const Pen &pen, QPoint point)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gdi.h"
+#include "LineDash.h"
 
 #include <QLine>
 #include <QRect>
@@ -29,6 +30,11 @@ public:
     // painter has; a line of no length is the pen's dot. Drawing and painting again from the record
     // both come here, so that both give the same pixels.
     static void line(QPainter &painter, const Pen &pen, const QLine &line);
+    // Paints a line in its dash: the painted pieces of the pattern, which the line enters `along`
+    // pixels from its start (what lies `lead` pixels before it painted at its start), each as a line
+    // of its own in whole pixels.
+    static void stroke(
+        QPainter &painter, const Pen &pen, const LineDash &dash, qreal along, qreal lead, const QLine &line);
     // Paints the dot the pen leaves at a point, exactly as drawPoint would. The dot is drawn once per
     // pen onto a small stamp and copied from there: stroking a round end costs many times a copy.
     static void dot(QPainter &painter, const Pen &pen, QPoint point);

@@ -1,5 +1,6 @@
 #include "VectorPicture.h"
 
+#include "DashTrail.h"
 #include "PixelGeometry.h"
 
 #include <QList>
@@ -39,10 +40,11 @@ QPointF vectorOffset(int width)
 // else comes, so that the order of painting stays.
 class VectorPainter : public DrawingRecord::Visitor {
 public:
-    VectorPainter(
-        QPainter *painter, const QRect &whole, const std::function<QColor(const QColor &)> &colourOf)
+    VectorPainter(QPainter *painter, const QRect &whole, const DisplayProfile &profile,
+        const std::function<QColor(const QColor &)> &colourOf)
         : m_painter(painter)
         , m_whole(whole)
+        , m_profile(profile)
         , m_colourOf(colourOf)
         , m_clip { whole }
     {
@@ -58,7 +60,26 @@ public:
             m_clip = QList<QRect>(region->begin(), region->end());
     }
 
-    void line(const QLine &line, const Pen &pen) override
+    void line(const QLine &line, const Pen &recorded) override
+    {
+        const DashTrail::Step step = m_trail.advance(recorded.role, line);
+        const Pen pen = m_profile.painted(recorded);
+        if (line.p1() == line.p2() && pen.width <= 1)
+            return;
+        const LineDash dash = m_profile.dash(recorded);
+        if (dash.solid()) {
+            piece(line, pen);
+            return;
+        }
+        // The pieces in whole pixels, as on the canvas.
+        dash.pieces(QLineF(line), step.start, step.lead, [&](const QLineF &part) {
+            const QLine whole = part.toLine();
+            if (whole.p1() != whole.p2() || pen.width > 1)
+                piece(whole, pen);
+        });
+    }
+
+    void piece(const QLine &line, const Pen &pen)
     {
         const QPointF offset = vectorOffset(pen.width);
         const QPointF from = QPointF(line.p1()) + offset;
@@ -91,13 +112,14 @@ public:
         }
     }
 
-    void fill(const QRect &rect, const QColor &colour) override
+    void fill(const QRect &rect, const Brush &brush) override
     {
         finishPolyline();
+        const QColor colour = m_colourOf(m_profile.fill(brush.color, brush.role));
         for (const QRect &area : std::as_const(m_clip)) {
             const QRect part = rect.intersected(area);
             if (!part.isEmpty())
-                m_painter->fillRect(part, m_colourOf(colour));
+                m_painter->fillRect(part, colour);
         }
     }
 
@@ -135,6 +157,8 @@ private:
 
     QPainter *m_painter;
     QRect m_whole;
+    DisplayProfile m_profile;
+    DashTrail m_trail;
     const std::function<QColor(const QColor &)> &m_colourOf;
     QList<QRect> m_clip;
     QPolygonF m_polyline;
@@ -144,10 +168,10 @@ private:
 } // namespace
 
 void VectorPicture::paint(QPainter *painter, const DrawingRecord &record, const QRect &whole,
-    const std::function<QColor(const QColor &)> &colourOf)
+    const DisplayProfile &profile, const std::function<QColor(const QColor &)> &colourOf)
 {
     painter->save();
-    VectorPainter vectors(painter, whole, colourOf);
+    VectorPainter vectors(painter, whole, profile, colourOf);
     record.replay(vectors);
     vectors.finishPolyline();
     painter->restore();

@@ -219,6 +219,46 @@
         <source>Vollbild	F11</source>
         <translation>Full Screen	F11</translation>
     </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Beamer</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Farbenblind-sicher</source>
+        <translation>Colour-Blind Safe</translation>
+    </message>
+    <message>
+        <source>Hoher Kontrast</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line Width</translation>
+    </message>
+    <message>
+        <source>1 Pixel</source>
+        <translation>1 Pixel</translation>
+    </message>
+    <message>
+        <source>2 Pixel</source>
+        <translation>2 Pixels</translation>
+    </message>
+    <message>
+        <source>3 Pixel</source>
+        <translation>3 Pixels</translation>
+    </message>
+    <message>
+        <source>4 Pixel</source>
+        <translation>4 Pixels</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -31,7 +31,7 @@ public:
         const CycloidGeometry fixed(0, R, 0, Size().width(), Size().height());
         drawCircle(fixed.festkreisStart(), [&](int a) { return fixed.festkreisPoint(a); });
 
-        DrawingFrame frame(this, Frame, CycloidPens::Curve.width, CycloidPens::Curve.colour());
+        DrawingFrame frame(this, Frame, CycloidPens::Curve);
         const CycloidGeometry curve(r, R, d, Size().width(), Size().height());
         moveTo(frame.dc(), curve.curveStart(Kind));
         const double last = CycloidGeometry::lastAngle(1);
@@ -52,7 +52,7 @@ private:
 
     template <typename Point> void drawCircle(QPointF start, Point point)
     {
-        DrawingFrame frame(this, Frame, CycloidPens::Circle.width, CycloidPens::Circle.colour());
+        DrawingFrame frame(this, Frame, CycloidPens::Circle);
         moveTo(frame.dc(), start);
         for (int a = 0; a <= 360; ++a) {
             lineTo(frame.dc(), point(a));

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <gui/ProfileChoice.h>
 
 namespace {
 
@@ -141,6 +143,7 @@ private slots:
     void arrowsGrow();
     void statusBarShowsTheZoomLevel();
     void zoomIsRememberedForTheNextStart();
+    void displayProfileIsRememberedForTheNextStart();
 
 private:
     gui::Window *open(const QString &command);
@@ -162,6 +165,9 @@ void ZoomTest::cleanup()
 {
     gui::Zoom::instance().normal();
     QSettings().remove(QStringLiteral("Ansicht/Zoom"));
+    QSettings().remove(QStringLiteral("Ansicht/Darstellung"));
+    QSettings().remove(QStringLiteral("Ansicht/Linienstaerke"));
+    gui::ProfileChoice::instance().choose(gui::DisplayProfile());
     delete shell.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -186,9 +192,27 @@ void ZoomTest::viewMenuHoldsZoomAndFullScreen()
     }
     QCOMPARE(texts,
         QStringList({ QStringLiteral("Größer\tStrg++"), QStringLiteral("Kleiner\tStrg+-"),
-            QStringLiteral("Normalgröße\tStrg+0"), QStringLiteral("Vollbild\tF11") }));
-    QCOMPARE(names, QStringList({ "Groesser", "Kleiner", "Normalgroesse", "Vollbild" }));
-    QVERIFY(view->actions().last()->isCheckable());
+            QStringLiteral("Normalgröße\tStrg+0"), QStringLiteral("Vollbild\tF11"),
+            QStringLiteral("Darstellung"), QStringLiteral("Linienstärke") }));
+    QCOMPARE(names.mid(0, 4), QStringList({ "Groesser", "Kleiner", "Normalgroesse", "Vollbild" }));
+    QVERIFY(view->actions().at(3)->isCheckable());
+    // The display profiles and the line widths, each a choice of one, "Standard" and 1 pixel chosen.
+    for (const auto &[popup, entries] :
+        { std::pair { "Darstellung",
+              QStringList { "DarstellungStandard", "DarstellungBeamer", "DarstellungFarbenblindSicher",
+                  "DarstellungHoherKontrast" } },
+            std::pair { "Linienstaerke",
+                QStringList { "Linienstaerke1", "Linienstaerke2", "Linienstaerke3", "Linienstaerke4" } } }) {
+        auto *menu = shell->findChild<QMenu *>(QLatin1String(popup));
+        QVERIFY(menu);
+        QStringList found;
+        for (const QAction *action : menu->actions()) {
+            found.append(action->objectName());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+        }
+        QCOMPARE(found, entries);
+        QVERIFY(menu->actions().first()->isChecked());
+    }
 }
 
 void ZoomTest::keysStepTheZoom_data()
@@ -532,6 +556,28 @@ void ZoomTest::zoomIsRememberedForTheNextStart()
     gui::Zoom::instance().setPercent(300);
     AppShell::restoreZoom();
     QCOMPARE(gui::Zoom::instance().percent(), 100);
+}
+
+// The display and width chosen last are those of the next start, by the profile's id; an id the
+// program does not know starts in "Standard". The menu's marks follow.
+void ZoomTest::displayProfileIsRememberedForTheNextStart()
+{
+    using gui::DisplayProfile;
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile());
+    shell->DarstellungFarbenblindSicher();
+    shell->Linienstaerke3();
+    QCOMPARE(QSettings().value(QStringLiteral("Ansicht/Darstellung")).toString(),
+        QStringLiteral("colour-blind-safe"));
+    gui::ProfileChoice::instance().choose(DisplayProfile()); // not the user's choice: not remembered
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("DarstellungStandard"))->isChecked());
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile(DisplayProfile::Kind::ColourBlindSafe, 3));
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("DarstellungFarbenblindSicher"))->isChecked());
+    QVERIFY(shell->findChild<QAction *>(QStringLiteral("Linienstaerke3"))->isChecked());
+    QSettings().setValue(QStringLiteral("Ansicht/Darstellung"), QStringLiteral("sepia"));
+    AppShell::restoreProfile();
+    QCOMPARE(DisplayProfile::current(), DisplayProfile(DisplayProfile::Kind::Standard, 3));
 }
 
 QTEST_MAIN(ZoomTest)

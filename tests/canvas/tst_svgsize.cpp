@@ -48,7 +48,7 @@ public:
         m_painter->setPen(vector);
         m_painter->drawLine(QPointF(line.p1()) + offset, QPointF(line.p2()) + offset);
     }
-    void fill(const QRect &rect, const QColor &colour) override { m_painter->fillRect(rect, colour); }
+    void fill(const QRect &rect, const gui::Brush &brush) override { m_painter->fillRect(rect, brush.color); }
 
 private:
     QPainter *m_painter;

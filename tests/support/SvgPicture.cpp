@@ -140,7 +140,7 @@ QStringList strokes(const gui::DrawingRecord &record, QSize canvas)
                 found.append(lineText(line.x1() + offset, line.y1() + offset, line.x2() + offset,
                     line.y2() + offset, colour, width));
         }
-        void fill(const QRect &, const QColor &) override { }
+        void fill(const QRect &, const gui::Brush &) override { }
 
         QStringList found;
 

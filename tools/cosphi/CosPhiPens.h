@@ -2,13 +2,13 @@
 
 #include <tools/ToolPen.h>
 
-// The pens of the cos-phi window's three waves; the phasor diagram draws its arrows in the same
-// colours.
+// The pens of the cos-phi window's three waves, shown together: voltage, current, power. The phasor
+// diagram draws its arrows and the legend its strips in the same colours and dashes.
 namespace CosPhiPens {
 
-inline constexpr ToolPen Voltage { 0, 0, 255, 3 };
-inline constexpr ToolPen Current { 255, 0, 0, 3 };
-inline constexpr ToolPen Power { 0, 255, 0, 3 };
+inline constexpr ToolPen Voltage { 0, 0, 255, 3, 0 };
+inline constexpr ToolPen Current { 255, 0, 0, 3, 1 };
+inline constexpr ToolPen Power { 0, 255, 0, 3, 2 };
 
 // A pen whose line is broken into dashes: the dash and the gap between two dashes, in pixels along
 // the line.
@@ -21,7 +21,9 @@ struct DashedPen {
 // After compensation: the line current, on the canvas as a dashed wave (so that it stays apart from
 // the load's current where the two run together) and as a phasor; the compensating element's
 // current as a phasor.
-inline constexpr DashedPen LineCurrent { { 255, 0, 255, 3 }, 12, 6 };
-inline constexpr ToolPen ElementCurrent { 0, 150, 150, 3 };
+// Where the display profile dashes the curves itself, the line current takes the profile's dash of
+// its strand instead of its own.
+inline constexpr DashedPen LineCurrent { { 255, 0, 255, 3, 3 }, 12, 6 };
+inline constexpr ToolPen ElementCurrent { 0, 150, 150, 3, 4 };
 
 } // namespace CosPhiPens

@@ -2,8 +2,9 @@
 
 #include "CosPhiWaves.h"
 
+#include <canvas/CurvePen.h>
+#include <gui/ProfileChoice.h>
 #include <tools/cosphi/CosPhiCompensation.h>
-
 #include <tools/cosphi/CosPhiPens.h>
 
 #include <QPainter>
@@ -24,13 +25,24 @@ QPointF toWidget(QPointF point, QPointF origin, double scale)
     return { origin.x() + point.x() * scale, origin.y() - point.y() * scale };
 }
 
-void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour)
+// The arrow's shaft in the dash of its wave where the profile dashes the waves.
+void drawArrow(QPainter &painter, QPointF from, QPointF to, const ToolPen &pen)
 {
     const QLineF line(from, to);
     if (line.length() < 1.0)
         return;
-    painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(line);
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    const QColor colour = CurvePen::colour(pen, profile);
+    const qreal width = std::max<qreal>(2.5, profile.lineWidth());
+    const gui::LineDash dash = gui::LineDash::of(CurvePen::dash(pen, profile), qRound(width));
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    if (dash.solid()) {
+        painter.drawLine(line);
+    } else {
+        // The shaft ends where the head begins, so that a dash does not blur the tip.
+        const QLineF shaft(from, line.pointAt(std::max(0.0, 1.0 - ArrowHead * 0.8 / line.length())));
+        dash.pieces(shaft, 0, [&](const QLineF &piece) { painter.drawLine(piece); });
+    }
     const double angle = std::atan2(from.y() - to.y(), from.x() - to.x());
     const double spread = std::numbers::pi / 8;
     QPolygonF head;
@@ -43,9 +55,10 @@ void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour
 
 // A label beside the tip of an arrow from the origin, on its left as it points: the current's then
 // stays readable where it lies along the voltage.
-void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString &text, const QColor &colour,
+void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString &text, const ToolPen &pen,
     const QString &subscript = QString())
 {
+    const QColor colour = CurvePen::colour(pen);
     const QLineF arrow(origin, tip);
     if (arrow.length() < 1.0)
         return;
@@ -75,6 +88,8 @@ CosPhiPhasorDiagram::CosPhiPhasorDiagram(QWidget *parent)
     setMinimumSize(140, 140);
     setMaximumHeight(340);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(
+        &gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, qOverload<>(&QWidget::update));
 }
 
 void CosPhiPhasorDiagram::setElementValue(std::optional<double> value)
@@ -102,6 +117,11 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
+    if (gui::DisplayProfile::current().boldLabels()) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
 
     const QPointF origin(width() / 2.0, height() / 2.0);
     const double radius = std::max(1.0, std::min(width(), height()) / 2.0 - Margin);
@@ -117,8 +137,8 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     const QPointF iTip = toWidget(i.tip(), origin, scale);
 
     // The heights of the tips are the instantaneous u and i.
-    for (const auto &[tip, colour] : { std::pair { uTip, CosPhiPens::Voltage.colour() },
-             std::pair { iTip, CosPhiPens::Current.colour() } }) {
+    for (const auto &[tip, colour] : { std::pair { uTip, CurvePen::colour(CosPhiPens::Voltage) },
+             std::pair { iTip, CurvePen::colour(CosPhiPens::Current) } }) {
         painter.setPen(QPen(colour.lighter(150), 1, Qt::DashLine));
         painter.drawLine(tip, QPointF(origin.x(), tip.y()));
     }
@@ -138,10 +158,10 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     }
 
     // The current is never longer than the voltage: on top, it stays visible where they lie together.
-    drawArrow(painter, origin, uTip, CosPhiPens::Voltage.colour());
-    drawArrow(painter, origin, iTip, CosPhiPens::Current.colour());
-    drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CosPhiPens::Voltage.colour());
-    drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CosPhiPens::Current.colour());
+    drawArrow(painter, origin, uTip, CosPhiPens::Voltage);
+    drawArrow(painter, origin, iTip, CosPhiPens::Current);
+    drawTipLabel(painter, origin, uTip, QStringLiteral("U"), CosPhiPens::Voltage);
+    drawTipLabel(painter, origin, iTip, QStringLiteral("I"), CosPhiPens::Current);
 
     if (!m_elementValue)
         return;
@@ -150,12 +170,10 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
     const QPointF elementTip = compensation.elementPhasor(m_column).tip();
     const QPointF lineTip = toWidget(compensation.linePhasor(m_column).tip(), origin, scale);
     const QPointF elementTo = iTip + QPointF(elementTip.x(), -elementTip.y()) * scale;
-    const QColor elementColour = CosPhiPens::ElementCurrent.colour();
-    const QColor lineColour = CosPhiPens::LineCurrent.pen.colour();
-    drawArrow(painter, iTip, elementTo, elementColour);
-    drawArrow(painter, origin, lineTip, lineColour);
+    drawArrow(painter, iTip, elementTo, CosPhiPens::ElementCurrent);
+    drawArrow(painter, origin, lineTip, CosPhiPens::LineCurrent.pen);
     const bool coil = compensation.element() == CosPhiCompensation::Element::Coil;
-    drawTipLabel(painter, iTip, elementTo, QStringLiteral("I"), elementColour,
+    drawTipLabel(painter, iTip, elementTo, QStringLiteral("I"), CosPhiPens::ElementCurrent,
         coil ? QStringLiteral("L") : QStringLiteral("C"));
-    drawTipLabel(painter, origin, lineTip, QStringLiteral("I"), lineColour, tr("Netz"));
+    drawTipLabel(painter, origin, lineTip, QStringLiteral("I"), CosPhiPens::LineCurrent.pen, tr("Netz"));
 }

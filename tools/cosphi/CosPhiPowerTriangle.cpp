@@ -1,5 +1,7 @@
 #include "CosPhiPowerTriangle.h"
 
+#include <canvas/CurvePen.h>
+#include <gui/ProfileChoice.h>
 #include <tools/cosphi/CosPhiCompensation.h>
 #include <tools/cosphi/CosPhiPens.h>
 
@@ -42,6 +44,8 @@ CosPhiPowerTriangle::CosPhiPowerTriangle(QWidget *parent)
     setMinimumSize(120, 80);
     setMaximumHeight(220);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(
+        &gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, qOverload<>(&QWidget::update));
 }
 
 void CosPhiPowerTriangle::setQuantities(const CosPhiQuantities &quantities)
@@ -120,10 +124,20 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(170, 170, 170), 1));
     painter.drawLine(origin(), QPointF(width() - Margin, origin().y()));
 
+    // The profile's lines, and black on white for high contrast.
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    const bool blackOnWhite = profile.kind() == gui::DisplayProfile::Kind::HighContrast;
+    const int lineWidth
+        = std::max(profile.kind() == gui::DisplayProfile::Kind::Standard ? 2 : 3, profile.lineWidth());
     const QPolygonF c = corners();
-    painter.setBrush(QColor(200, 240, 200));
-    painter.setPen(QPen(QColor(0, 110, 0), 2));
+    painter.setBrush(blackOnWhite ? QColor(225, 225, 225) : QColor(200, 240, 200));
+    painter.setPen(QPen(blackOnWhite ? QColor(0, 0, 0) : QColor(0, 110, 0), lineWidth));
     painter.drawPolygon(c);
+    if (profile.boldLabels()) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
 
     // The labels keep off the triangle: Q's side is right of it, P's below or above it.
     const double qSign = m_quantities.reactivePower() < 0 ? -1.0 : 1.0;
@@ -140,19 +154,21 @@ void CosPhiPowerTriangle::paintEvent(QPaintEvent *)
         return;
     // The line's S, dashed like its current's wave, and the element's Q from the load's Q to the line's.
     const CosPhiPens::DashedPen &linePen = CosPhiPens::LineCurrent;
-    QPen dashed(linePen.pen.colour(), 2);
+    const QColor lineColour = CurvePen::colour(linePen.pen, profile);
+    const QColor elementColour = CurvePen::colour(CosPhiPens::ElementCurrent, profile);
+    QPen dashed(lineColour, 2);
     dashed.setDashPattern({ double(linePen.dash) / 2, double(linePen.gap) / 2 });
     painter.setPen(dashed);
     painter.drawLine(c[0], *line);
-    painter.setPen(QPen(CosPhiPens::ElementCurrent.colour(), 3));
+    painter.setPen(QPen(elementColour, 3));
     painter.drawLine(c[2], *line);
     const bool coil = m_quantities.reactivePower() < 0;
-    painter.setPen(CosPhiPens::ElementCurrent.colour());
+    painter.setPen(elementColour);
     // Left of its side where there is room, else right of the load's Q label.
     const QPointF away(c[2].x() - Margin > 24 ? -16 : 34, 0);
     drawSideLabel(
         painter, c[2], *line, away, QStringLiteral("Q"), coil ? QStringLiteral("L") : QStringLiteral("C"));
-    painter.setPen(linePen.pen.colour());
+    painter.setPen(lineColour);
     if (QLineF(c[0], *line).length() > 1.0)
         drawSideLabel(painter, c[0], *line, QPointF(4, 12 * qSign), QStringLiteral("S"), tr("Netz"));
 }

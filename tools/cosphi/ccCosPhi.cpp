@@ -2,6 +2,7 @@
 
 #include "CosPhiWaves.h"
 
+#include <canvas/CurvePen.h>
 #include <canvas/DrawingFrame.h>
 #include <tools/cosphi/CosPhiPens.h>
 
@@ -49,9 +50,9 @@ constexpr int DashPeriod = 14;
 
 ccCosPhi::ccCosPhi(QWidget *parent)
     : ccOszillograph(parent)
-    , hPenSpannung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Voltage.width, CosPhiPens::Voltage.colour()))
-    , hPenStrom(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Current.width, CosPhiPens::Current.colour()))
-    , hPenLeistung(gui::CreatePen(gui::PS_SOLID, CosPhiPens::Power.width, CosPhiPens::Power.colour()))
+    , hPenSpannung(CurvePen::create(CosPhiPens::Voltage))
+    , hPenStrom(CurvePen::create(CosPhiPens::Current))
+    , hPenLeistung(CurvePen::create(CosPhiPens::Power))
 {
 }
 
@@ -73,9 +74,10 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
         = m_lineCurrent ? m_lineCurrent(nPhase, nAmplitude) : std::nullopt;
     m_lastRun = Run { nPhase, nAmplitude, lStrom, lLeistung, line };
     const CosPhiPens::DashedPen &linePen = CosPhiPens::LineCurrent;
-    gui::HPEN hPenNetzstrom
-        = line ? gui::CreatePen(gui::PS_SOLID, linePen.pen.width, linePen.pen.colour()) : gui::HPEN {};
-    DashedWave dashes(linePen.dash, linePen.gap);
+    gui::HPEN hPenNetzstrom = line ? CurvePen::create(linePen.pen) : gui::HPEN {};
+    // A profile that dashes its curves dashes this one by its strand; otherwise it has its own dashes.
+    const bool ownDashes = CurvePen::dash(linePen.pen) == gui::LineDash::Solid;
+    DashedWave dashes(linePen.dash, ownDashes ? linePen.gap : 0);
 
     double yU = CosPhiWaves::baseline(Size().height());
     double yI = yU;
@@ -129,7 +131,8 @@ void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
 // The device context has no dashed pens: the dashes are short solid lines.
 void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
 {
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, CosPhiPens::Power.colour());
+    const gui::Pen power = CurvePen::of(CosPhiPens::Power);
+    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, power.color, power.role);
     gui::HPEN previous = gui::SelectObject(dc, pen);
     for (int x = 0; x < Size().width(); x += DashPeriod) {
         gui::MoveToEx(dc, x, row);

@@ -2,7 +2,9 @@
 
 #include "CosPhiExample.h"
 
-#include <gui/Colors.h>
+#include <canvas/LegendStrip.h>
+#include <gui/ProfileChoice.h>
+#include <tools/cosphi/CosPhiPens.h>
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -19,10 +21,16 @@ dtaCosPhi_vo::dtaCosPhi_vo(gui::Window *owner)
     ui.hslWiderstand->Range(50, 100);
     ui.hslSpeed->Range(-40, 0);
     ui.SLEPhase->installEventFilter(this);
-    // The legend strips take the colours of the voltage, current and power pens.
-    ui.TXT5->Background(gui::predefinedColor(1));
-    ui.TXT6->Background(gui::predefinedColor(4));
-    ui.TXT7->Background(gui::predefinedColor(2));
+    showLegend(gui::DisplayProfile::current());
+    connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, &dtaCosPhi_vo::showLegend);
+}
+
+// The legend strips take the colours and dashes of the voltage, current and power pens.
+void dtaCosPhi_vo::showLegend(const gui::DisplayProfile &profile)
+{
+    LegendStrip::show(ui.TXT5, CosPhiPens::Voltage, profile);
+    LegendStrip::show(ui.TXT6, CosPhiPens::Current, profile);
+    LegendStrip::show(ui.TXT7, CosPhiPens::Power, profile);
 }
 
 // Only typed characters are judged: editing keys and shortcuts pass, and the program's own texts

@@ -6,6 +6,6 @@
 namespace CycloidPens {
 
 inline constexpr ToolPen Curve { 30, 254, 254, 2 };
-inline constexpr ToolPen Circle { 254, 254, 30, 2 };
+inline constexpr ToolPen Circle { 254, 254, 30, 2, 1 };
 
 } // namespace CycloidPens

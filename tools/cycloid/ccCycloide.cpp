@@ -25,7 +25,7 @@ CycloidGeometry ccCycloide::curveGeometry(int r, int R, int d) const
 
 void ccCycloide::DrawCycloide(int r, int R, int d, int n, int p, int kind)
 {
-    DrawingFrame frame(this, Frame, CycloidPens::Curve.width, CycloidPens::Curve.colour());
+    DrawingFrame frame(this, Frame, CycloidPens::Curve);
     if (CycloidGeometry::hasCurve(kind))
         drawCurve(frame, curveGeometry(r, R, d), n, p, kind);
 }
@@ -53,7 +53,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
 {
     if (!CycloidGeometry::hasFestkreis(kind))
         return;
-    DrawingFrame frame(this, Frame, CycloidPens::Circle.width, CycloidPens::Circle.colour());
+    DrawingFrame frame(this, Frame, CycloidPens::Circle);
     const CycloidGeometry circle = curveGeometry(0, R, 0);
     frame.moveTo(circle.festkreisStart());
     for (int a = 0; a <= 360; ++a) {
@@ -64,7 +64,7 @@ void ccCycloide::DrawFestkreis(int /*r*/, int R, int /*d*/, int /*n*/, int /*p*/
 
 void ccCycloide::DrawRollkreis(int r, int R, int /*d*/, int /*n*/, int /*p*/, int kind)
 {
-    DrawingFrame frame(this, Frame, CycloidPens::Circle.width, CycloidPens::Circle.colour());
+    DrawingFrame frame(this, Frame, CycloidPens::Circle);
     if (!CycloidGeometry::hasRollkreis(kind))
         return;
     const CycloidGeometry circle = curveGeometry(r, R, 0);

@@ -19,8 +19,8 @@ ccLissajous::ccLissajous(QWidget *parent)
 void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise,
     std::int32_t nPhaseStep, std::int32_t nFreqX, std::int32_t nFreqY, std::int32_t nPause)
 {
-    DrawingFrame frame(this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd,
-        LissajousPens::Curve.width, LissajousPens::Curve.colour());
+    DrawingFrame frame(
+        this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd, LissajousPens::Curve);
     const LissajousFigure figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY);
     const LissajousPhase run(nKreise, nPhaseStep);
 

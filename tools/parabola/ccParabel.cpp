@@ -21,8 +21,8 @@ void ccParabel::setClearsBeforeDrawing(std::function<bool()> clearsBeforeDrawing
 void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ)
 {
     const bool clears = m_clearsBeforeDrawing && m_clearsBeforeDrawing();
-    DrawingFrame frame(this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(),
-        ParabelPens::Curve.width, ParabelPens::Curve.colour());
+    DrawingFrame frame(
+        this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(), ParabelPens::Curve);
 
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);

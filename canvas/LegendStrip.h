@@ -1,0 +1,14 @@
+#pragma once
+
+#include <gui/DisplayProfile.h>
+
+class QColor;
+class QWidget;
+struct ToolPen;
+
+// A legend's strip beside a curve's name: the curve's colour, in the display profile's colour and
+// dash for the pen.
+class LegendStrip {
+public:
+    static void show(QWidget *strip, const ToolPen &pen, const gui::DisplayProfile &profile);
+};
