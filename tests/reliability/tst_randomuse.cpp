@@ -7,7 +7,8 @@
 #include <cstdio>
 
 // Uses Kurvix at random for a number of actions per seed and fails on the first breach of what must
-// always hold (see RandomUser). Seeds and the number of actions come from the command line
+// always hold (see RandomUser); at the end of each seed it counts each kind of action done. Seeds and the
+// number of actions come from the command line
 // (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
 // (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins.
 int main(int argc, char **argv)
@@ -56,6 +57,9 @@ int main(int argc, char **argv)
             static_cast<unsigned long long>(seed), user.actionsDone(), user.shells(), user.windowsOpened(),
             user.drawingsStarted(), user.drawingsFinished(), user.deepestNesting(), user.passes(),
             double(clock.elapsed()) / 1000.0);
+        const QMap<QString, int> &kinds = user.kindsDone();
+        for (auto kind = kinds.begin(); kind != kinds.end(); ++kind)
+            std::printf("  %-28s %d\n", qPrintable(kind.key()), kind.value());
         std::fflush(stdout);
     }
     return 0;
