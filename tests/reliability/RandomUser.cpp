@@ -709,6 +709,7 @@ void RandomUser::perform(const QString &what, gui::DataWindow *window, const std
     const int kind = random(0, 99);
     frame.patience = kind < 50 ? random(1, 30) : kind < 85 ? random(30, 300) : random(300, 3000);
     log(what);
+    const ToolEntry *entry = window ? ToolRegistry::of(window) : nullptr;
     QList<QPair<QPointer<gui::DataWindow>, QString>> openBefore;
     for (const ToolWindow *tool : openWindows())
         openBefore.append({ tool->window, nameOf(*tool) });
@@ -727,6 +728,8 @@ void RandomUser::perform(const QString &what, gui::DataWindow *window, const std
     }
     if (done.ownPasses > 0 && !done.modal) {
         ++m_drawingsStarted;
+        if (entry)
+            ++m_drawingsByTool[entry->id];
         if (!done.stopAsked)
             ++m_drawingsFinished;
     }

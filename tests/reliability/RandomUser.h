@@ -76,6 +76,8 @@ public:
     qint64 passes() const { return m_passes; }
     // How often each kind of action was done, by its name.
     const QMap<QString, int> &kindsDone() const { return m_kindsDone; }
+    // How many drawings ran in the windows of each tool, by the tool's id.
+    const QMap<QString, int> &drawingsByTool() const { return m_drawingsByTool; }
 
 private:
     // The tools in the order of the registry (ToolRegistry).
@@ -288,4 +290,5 @@ private:
     int m_deepestNesting = 0;
     qint64 m_passes = 0;
     QMap<QString, int> m_kindsDone;
+    QMap<QString, int> m_drawingsByTool;
 };

@@ -1,6 +1,7 @@
 #include "RandomUser.h"
 
 #include <gui/App.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,11 @@
 // number of actions come from the command line
 // (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
 // (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins.
+namespace {
+// In this many actions every tool's window has opened and drawn many times over.
+constexpr int LongEnoughForEveryTool = 500;
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -60,7 +66,22 @@ int main(int argc, char **argv)
         const QMap<QString, int> &kinds = user.kindsDone();
         for (auto kind = kinds.begin(); kind != kinds.end(); ++kind)
             std::printf("  %-28s %d\n", qPrintable(kind.key()), kind.value());
+        std::printf("  drawings by tool:");
+        QStringList undrawn;
+        for (const ToolEntry &tool : ToolRegistry::all()) {
+            const int drawings = user.drawingsByTool().value(tool.id);
+            std::printf(" %s %d", qPrintable(tool.id), drawings);
+            if (drawings == 0)
+                undrawn.append(tool.id);
+        }
+        std::printf("\n");
         std::fflush(stdout);
+        // A run long enough to reach every tool that leaves one out did not test it.
+        if (actions >= LongEnoughForEveryTool && !undrawn.isEmpty()) {
+            std::fprintf(stderr, "seed %llu: no drawing ran in the windows of %s\n",
+                static_cast<unsigned long long>(seed), qPrintable(undrawn.join(QStringLiteral(", "))));
+            return 1;
+        }
     }
     return 0;
 }
