@@ -101,6 +101,8 @@ private:
         int id = 0;
         QString what;
         QPointer<gui::DataWindow> window; // the tool window whose handler runs, if any
+        // The events it handles are no drawing's: a modal dialog, a context menu, a key or a mouse
+        // move on its way; the user answers the dialog or the menu and stops nothing.
         bool modal = false;
         int patience = 0; // own passes before the user loses patience and stops it
         int ownPasses = 0; // passes while this frame was the innermost
