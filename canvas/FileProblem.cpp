@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -54,6 +55,22 @@ QString FileProblem::reason(const QString &fileName, const QString &systemReason
     if (!takesFiles(folder))
         return tr("In den Ordner „%1“ darf nicht geschrieben werden.").arg(shown(folder));
     return systemWords(systemReason);
+}
+
+// What was written last still sits in the file's buffer. QSaveFile's commit writes it out without
+// looking at the answer, so that on a full disk an empty or cut file would take the old one's place:
+// the buffer is written out here first, and a failure cancels the file.
+QString FileProblem::commit(QSaveFile &file)
+{
+    const QString fileName = file.fileName();
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = reason(fileName, file.errorString());
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return reason(fileName, file.errorString());
+    return {};
 }
 
 QString FileProblem::systemWords(const QString &systemReason)

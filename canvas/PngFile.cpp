@@ -18,7 +18,5 @@ QString PngFile::write(const CanvasPicture &picture, const QString &fileName)
         file.cancelWriting();
         return FileProblem::reason(fileName, reason);
     }
-    if (!file.commit())
-        return FileProblem::reason(fileName, file.errorString());
-    return {};
+    return FileProblem::commit(file);
 }

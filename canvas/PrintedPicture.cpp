@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 void PrintedPicture::prepare(QPrinter *printer, const CanvasPicture &picture)
 {
@@ -24,6 +26,8 @@ QString PrintedPicture::print(const CanvasPicture &picture, QPrinter *printer)
 {
     if (!picture.hasVectors())
         return CanvasPicture::noVectorsReason();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return printToFile(picture, *printer);
     QPainter painter;
     if (!printer->isValid() || !painter.begin(printer)) {
         if (!printer->outputFileName().isEmpty())
@@ -36,6 +40,37 @@ QString PrintedPicture::print(const CanvasPicture &picture, QPrinter *printer)
     if (!painter.end())
         return tr("Der Drucker nahm den Auftrag nicht an.");
     return {};
+}
+
+// The printer's own PDF output writes straight into the file, so that a full disk would leave half a
+// file in place of the old one. The page goes through a temporary file beside it instead, as a
+// picture file does, with the printer's page, resolution and names.
+QString PrintedPicture::printToFile(const CanvasPicture &picture, const QPrinter &printer)
+{
+    const QString fileName = printer.outputFileName();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileProblem::reason(fileName, file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            paint(&painter, picture, writer.pageLayout().paintRectPixels(writer.resolution()));
+            painted = painter.end();
+        }
+    }
+    if (!painted || file.error() != QFileDevice::NoError) {
+        const QString reason = FileProblem::reason(fileName, file.errorString());
+        file.cancelWriting();
+        return reason;
+    }
+    return FileProblem::commit(file);
 }
 
 // The recorded lines may reach a little beyond the canvas, where the screen cuts them off; so does

@@ -21,8 +21,12 @@ public:
     // picture's title, and a name that can be a file's), the page turned as the picture is, and
     // the margins.
     static void prepare(QPrinter *printer, const CanvasPicture &picture);
-    // Prints; answers why it could not, or an empty text.
+    // Prints; answers why it could not, or an empty text. A PDF file is written whole or not at all,
+    // and a failure leaves an existing file as it was.
     static QString print(const CanvasPicture &picture, QPrinter *printer);
     // Paints the picture onto a page whose printable area is `page`, in the painter's units.
     static void paint(QPainter *painter, const CanvasPicture &picture, const QRectF &page);
+
+private:
+    static QString printToFile(const CanvasPicture &picture, const QPrinter &printer);
 };

@@ -40,7 +40,5 @@ QString SvgFile::write(const CanvasPicture &picture, const QString &fileName)
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit())
-        return FileProblem::reason(fileName, file.errorString());
-    return {};
+    return FileProblem::commit(file);
 }

@@ -179,13 +179,16 @@ void DataWindow::closeEvent(QCloseEvent *event)
 // A closed window lives on, hidden, while a handler of it still runs. The MDI area would go on
 // counting it among its windows and, when the user activates another one, restore or maximise it,
 // which shows it again; so it leaves the area at once and waits as a hidden child of the shell,
-// which still deletes it if it goes first.
+// which still deletes it if it goes first. A sub-window that is maximised or minimised takes that
+// state again whenever the style changes (as it does with every zoom), and showing it on the way;
+// so it drops its state while it has no parent, where that shows nothing.
 void DataWindow::leaveMdiArea()
 {
     auto *shell = dynamic_cast<ShellWindow *>(Owner());
     if (!m_subWindow || !shell || m_subWindow->mdiArea() != shell->mdiArea())
         return;
     shell->mdiArea()->removeSubWindow(m_subWindow);
+    m_subWindow->setWindowState(Qt::WindowNoState);
     m_subWindow->setParent(shell, m_subWindow->windowFlags());
 }
 

@@ -6,6 +6,7 @@
 #include <gui/App.h>
 #include <gui/Gdi.h>
 #include <gui/ShellWindow.h>
+#include <gui/Zoom.h>
 
 #include <QMap>
 #include <QMdiArea>
@@ -66,6 +67,7 @@ private slots:
     void closingDuringADrawingWaitsForItToReturn();
     void closeBoxIsRefusedWhileSystemMenuIsDisabled();
     void shellClosingEndsNestedDrawingsInAllWindows();
+    void closedWindowStaysHiddenUntilItsDrawingReturns_data();
     void closedWindowStaysHiddenUntilItsDrawingReturns();
 
 private:
@@ -315,8 +317,18 @@ void WindowsTest::shellClosingEndsNestedDrawingsInAllWindows()
 // A window closed while maximised and still drawing is hidden at once. It stays hidden when the
 // user maximises an earlier window and then clicks into a later one, which makes the MDI area
 // restore every maximised window it knows, shown or not.
+void WindowsTest::closedWindowStaysHiddenUntilItsDrawingReturns_data()
+{
+    QTest::addColumn<bool>("zoomed");
+    // The MDI area restores or maximises the window it activates; the style of a new zoom makes every
+    // sub-window take its state again.
+    QTest::newRow("another window activated") << false;
+    QTest::newRow("zoomed") << true;
+}
+
 void WindowsTest::closedWindowStaysHiddenUntilItsDrawingReturns()
 {
+    QFETCH(bool, zoomed);
     QPointer<TestWindow> drawer = gui::Window::create<TestWindow>(shell.data());
     TestWindow *later = gui::Window::create<TestWindow>(shell.data());
     drawer->Show();
@@ -326,11 +338,16 @@ void WindowsTest::closedWindowStaysHiddenUntilItsDrawingReturns()
     drawer->drawing = [&] {
         drawer->frame()->showMaximized();
         drawer->EndWindow();
-        window->frame()->showMaximized();
-        QTest::mouseClick(later->ohne, Qt::LeftButton);
+        if (zoomed) {
+            gui::Zoom::instance().setPercent(125);
+        } else {
+            window->frame()->showMaximized();
+            QTest::mouseClick(later->ohne, Qt::LeftButton);
+        }
         shownAgain = drawer->frame()->isVisible();
     };
     QTest::mouseClick(drawer->zeichnen, Qt::LeftButton);
+    gui::Zoom::instance().setPercent(100);
 
     QVERIFY(!shownAgain);
     QVERIFY(!shell->ownedWindows().contains(drawer.data()));

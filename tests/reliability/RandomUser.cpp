@@ -1,9 +1,17 @@
 #include "RandomUser.h"
 
+#include "SmallDisk.h"
 #include "UserInput.h"
 
 #include <app/AppShell.h>
+#include <app/HelpWindow.h>
+#include <app/Language.h>
 #include <app/SplashScreen.h>
+#include <canvas/CanvasMenu.h>
+#include <canvas/DrawingHalt.h>
+#include <canvas/LightLook.h>
+#include <canvas/PictureDialogs.h>
+#include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
 #include <gui/DataWindow.h>
@@ -13,13 +21,24 @@
 #include <gui/Sleep.h>
 #include <gui/Slider.h>
 #include <gui/VerticalSpinner.h>
+#include <gui/Zoom.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -36,10 +55,26 @@ constexpr int DeepestNesting = 4;
 constexpr int PassesAfterStop = 1;
 // The cycloid's two circles are drawn without handling events: 361 segments each.
 constexpr int CircleSegments = 722;
-constexpr int LinesKept = 60;
+// The pause of each of their segments, in nanoseconds.
+constexpr std::int64_t CirclePause = 2'000'000;
+// The longest the program may go without handling its events, on the clock of its pauses.
+constexpr std::int64_t LongestUnanswered = 100'000'000;
+// Far from any real time, as the tests' fake clock of the pauses.
+constexpr std::int64_t ClockStart = 1'000'000'000'000'000'000;
+constexpr int LinesKept = 20;
 
 const int CommandAppende = 975;
 const int CommandInfo = 981;
+const int CommandGroesser = 983;
+const int CommandKleiner = 984;
+const int CommandNormalgroesse = 985;
+const int CommandVollbild = 986;
+const int CommandAnleitung = 987;
+const int CommandDeutsch = 989;
+const int CommandEnglish = 990;
+
+// What an old file holds on the disks the pictures must not be written to.
+const QByteArray OldContents("die alte Datei, die bleiben soll\n");
 
 // What a careless or hostile user types: no number, signs alone, the ends of the 32-bit range and
 // beyond, what other number formats accept, a very long text, letters outside ASCII, and some
@@ -115,6 +150,50 @@ QString shortened(const QString &text)
     return text.size() > 24 ? text.left(12) + QStringLiteral("…(%1 characters)").arg(text.size()) : text;
 }
 
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Why a written picture is not whole, or an empty text.
+QString wholeness(const QString &fileName, const QString &kind)
+{
+    if (kind == QLatin1String("png")) {
+        QImageReader reader(fileName, "png");
+        return reader.read().isNull() ? QStringLiteral("the PNG does not load: %1").arg(reader.errorString())
+                                      : QString();
+    }
+    if (kind == QLatin1String("svg"))
+        return QSvgRenderer(fileName).isValid() ? QString() : QStringLiteral("the SVG does not load");
+    const QByteArray pdf = contentsOf(fileName);
+    if (!pdf.startsWith("%PDF-"))
+        return QStringLiteral("the PDF does not start with %PDF-");
+    if (!pdf.trimmed().endsWith("%%EOF"))
+        return QStringLiteral("the PDF does not end with %%EOF");
+    return {};
+}
+
+// The text of a canvas menu's entry in the language of the moment.
+QString menuText(const char *text)
+{
+    return QCoreApplication::translate("CanvasMenu", text);
+}
+
+QAction *entryNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 RandomUser::RandomUser(quint64 seed, int actions, bool verbose)
@@ -122,16 +201,56 @@ RandomUser::RandomUser(quint64 seed, int actions, bool verbose)
     , m_budget(actions)
     , m_verbose(verbose)
     , m_random(seed)
+    , m_now(ClockStart)
+    , m_nowAtPass(ClockStart)
 {
+    makeFolders();
 }
 
 RandomUser::~RandomUser() = default;
 
+// A file and a folder where a careless user might type a picture's name, and, as root, a full disk
+// and a read-only one, each with an old file of every kind.
+void RandomUser::makeFolders()
+{
+    if (!m_files.isValid())
+        fail(QStringLiteral("no temporary folder for the pictures"));
+    QDir(m_files.path()).mkdir(QStringLiteral("ordner"));
+    QFile note(m_files.filePath(QStringLiteral("notiz.txt")));
+    if (!note.open(QIODevice::WriteOnly) || note.write(OldContents) != OldContents.size())
+        fail(QStringLiteral("could not write %1").arg(note.fileName()));
+    const QList<std::pair<QString, QByteArray>> old { { QStringLiteral("alt.png"), OldContents },
+        { QStringLiteral("alt.svg"), OldContents }, { QStringLiteral("alt.pdf"), OldContents } };
+    m_fullDisk = std::make_unique<SmallDisk>(SmallDisk::Kind::Small, 64, old);
+    if (m_fullDisk->usable())
+        m_fullDisk->fill();
+    else
+        m_fullDisk.reset();
+    m_readOnlyDisk = std::make_unique<SmallDisk>(SmallDisk::Kind::ReadOnly, 64, old);
+    if (!m_readOnlyDisk->usable())
+        m_readOnlyDisk.reset();
+}
+
 void RandomUser::run()
 {
-    gui::setSleepFunction([this](int milliseconds) { onSleep(milliseconds); });
+    gui::setSleepClock({ [this] { return m_now; }, [this](std::int64_t deadline) { onWait(deadline); } });
     gui::setTimerStarter(
         [this](QObject *context, int, bool, std::function<void()> fire) { startTimer(context, fire); });
+    PictureDialogs dialogs;
+    dialogs.askFileName = [this](QWidget *, PictureDialogs::File, const QString &) {
+        return std::exchange(m_dialogAnswer, QString());
+    };
+    dialogs.askPrinter = [this](QWidget *, QPrinter *printer) {
+        const QString fileName = std::exchange(m_dialogAnswer, QString());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(fileName);
+        return !fileName.isEmpty();
+    };
+    dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
+        m_messages.append(title + u'|' + text);
+    };
+    PictureDialogs::use(dialogs);
+    m_languageAtStart = Language::current();
     while (m_actionsDone < m_budget) {
         startShell();
         armTurn();
@@ -141,7 +260,12 @@ void RandomUser::run()
         checkShellRunEnded();
     }
     gui::setTimerStarter({});
-    gui::setSleepFunction({});
+    gui::setSleepClock({});
+    PictureDialogs::use({});
+    // What the user chose is remembered for the next start: it goes back as it was.
+    Language::choose(m_languageAtStart);
+    gui::Zoom::instance().setPercent(100);
+    LightLook::choose(false);
 }
 
 // A user may have enlarged the shell, or left it small so that the tool windows overhang it.
@@ -159,6 +283,8 @@ void RandomUser::startShell()
     m_splashDue = m_passes + random(0, 400);
     m_quitting = false;
     m_passesSinceQuit = 0;
+    m_nowAtPass = m_now;
+    m_circleTime = 0;
     ++m_shells;
     log(QStringLiteral("shell %1 opened").arg(m_shells));
 }
@@ -206,9 +332,14 @@ void RandomUser::turn()
         inner.sleepsSincePass = 0;
     }
     m_deepestNesting = std::max(m_deepestNesting, int(m_frames.size()));
+    checkAnswerTime();
     checkInvariants();
     if (m_passes >= m_splashDue)
         passTime();
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        workMenu(menu);
+        return;
+    }
 
     if (m_quitting || !m_shell)
         return;
@@ -241,18 +372,85 @@ void RandomUser::act()
         quitShell();
         return;
     }
-    const QList<ToolWindow *> open = openWindows();
-    if (open.isEmpty() || (open.size() < 2 && chance(0.3)) || chance(0.04)) {
-        shellAction();
+    // Mostly two windows or more, so that drawings nest.
+    if (openWindows().size() < 2 && chance(0.3) && openSomeWindow()) {
+        ++m_kindsDone[QStringLiteral("open a tool window")];
         return;
     }
-    windowAction(*pick(open));
+    const std::vector<Kind> &table = kinds();
+    int total = 0;
+    for (const Kind &kind : table)
+        total += kind.weight;
+    for (int tries = 0; tries < 50; ++tries) {
+        int roll = random(0, total - 1);
+        const Kind *kind = &table.front();
+        for (const Kind &candidate : table) {
+            kind = &candidate;
+            if (roll < candidate.weight)
+                break;
+            roll -= candidate.weight;
+        }
+        bool done = false;
+        if (kind->onShell) {
+            done = (this->*kind->onShell)();
+        } else {
+            const QList<ToolWindow *> open = openWindows();
+            if (open.isEmpty())
+                continue;
+            ToolWindow &tool = *pick(open);
+            // A minimised window shows only its title bar: the user restores or closes it first.
+            if (tool.window->frame()->isMinimized()) {
+                restoreMinimised(tool);
+                ++m_kindsDone[QStringLiteral("window state")];
+                return;
+            }
+            done = (this->*kind->onWindow)(tool);
+        }
+        if (done) {
+            ++m_kindsDone[QString::fromLatin1(kind->name)];
+            return;
+        }
+    }
 }
 
-void RandomUser::onSleep(int milliseconds)
+// Every kind of action, with its weight in a thousand. Most act on the controls of a tool window and
+// start or change drawings, so that drawings run most of the time.
+const std::vector<RandomUser::Kind> &RandomUser::kinds()
 {
-    if (milliseconds < 0)
-        fail(QStringLiteral("a negative pause reached the sleep: %1").arg(milliseconds));
+    static const std::vector<Kind> table {
+        { "open a tool window", 60, &RandomUser::openSomeWindow },
+        { "about dialog", 8, &RandomUser::openInfo },
+        { "quit the shell", 3, &RandomUser::quitShell },
+        { "resize the shell", 4, &RandomUser::resizeShell },
+        { "zoom", 15, &RandomUser::zoom },
+        { "full screen", 4, &RandomUser::fullScreen },
+        { "language", 6, &RandomUser::switchLanguage },
+        { "manual", 8, &RandomUser::useManual },
+        { "window state", 25, nullptr, &RandomUser::changeSomeWindowState },
+        { "push button", 220, nullptr, &RandomUser::clickSomePushButton },
+        { "check box or radio button", 100, nullptr, &RandomUser::clickCheckableKind },
+        { "slider", 110, nullptr, &RandomUser::moveSliderKind },
+        { "spinner", 110, nullptr, &RandomUser::stepSpinnerKind },
+        { "typing", 150, nullptr, &RandomUser::typeTextKind },
+        { "close a tool window", 25, nullptr, &RandomUser::closeSomeWindow },
+        { "Abbruch", 25, nullptr, &RandomUser::clickAbbruch },
+        { "halt or go on (F8)", 25, nullptr, &RandomUser::haltOrGoOn },
+        { "single step (F9)", 20, nullptr, &RandomUser::singleStep },
+        { "example", 25, nullptr, &RandomUser::chooseExample },
+        { "measure and Ctrl+C", 15, nullptr, &RandomUser::measureAndCopy },
+        { "panel control", 10, nullptr, &RandomUser::clickPanelControl },
+        { "save as PNG", 6, nullptr, &RandomUser::savePng },
+        { "save as SVG", 6, nullptr, &RandomUser::saveSvg },
+        { "print to PDF", 5, nullptr, &RandomUser::printToPdf },
+        { "copy the picture", 4, nullptr, &RandomUser::copyPicture },
+        { "light look", 3, nullptr, &RandomUser::chooseLightLook },
+    };
+    return table;
+}
+
+// The fake clock's wait: time passes at once, by as much as the sleep asks.
+void RandomUser::onWait(std::int64_t deadline)
+{
     if (m_frames.empty())
         fail(QStringLiteral("a drawing sleeps outside every handler"));
     Frame &inner = m_frames.back();
@@ -261,6 +459,11 @@ void RandomUser::onSleep(int milliseconds)
         fail(QStringLiteral("\"%1\" drew more than %2 segments without handling events")
                  .arg(inner.what)
                  .arg(CircleSegments + 1));
+    const std::int64_t step = std::max<std::int64_t>(0, deadline - m_now);
+    const bool cycloid = inner.window && ToolRegistry::of(inner.window.data()) == &entryOf(Tool::Cycloid);
+    if (cycloid && step <= CirclePause)
+        m_circleTime += step;
+    m_now += step;
     checkStopBound(inner, QStringLiteral("while it runs"));
 }
 
@@ -274,8 +477,60 @@ void RandomUser::checkInvariants()
     for (const ToolWindow *tool : openWindows())
         checkWindowState(*tool);
     checkLeaving();
+    checkWindowsReachable();
     if (m_quitting && m_frames.empty() && ++m_passesSinceQuit > 3)
         fail(QStringLiteral("the event loop goes on after the shell has quit"));
+}
+
+// The program answers: between two event passes no more than 100 ms of its clock go by, but for the
+// cycloid's circles, which are drawn without handling events (and bounded by their segments).
+void RandomUser::checkAnswerTime()
+{
+    const std::int64_t unanswered = m_now - m_nowAtPass - m_circleTime;
+    if (unanswered > LongestUnanswered)
+        fail(QStringLiteral("the program handled no events for %1 ms of its clock")
+                 .arg(double(unanswered) / 1e6));
+    m_nowAtPass = m_now;
+    m_circleTime = 0;
+}
+
+// Every open tool window lies in the shell's area, and at least part of it can be seen there or
+// scrolled to.
+void RandomUser::checkWindowsReachable()
+{
+    if (!m_shell || m_quitting)
+        return;
+    QMdiArea *area = m_shell->mdiArea();
+    const QRect viewport = area->viewport()->rect();
+    const QScrollBar *across = area->horizontalScrollBar();
+    const QScrollBar *down = area->verticalScrollBar();
+    const QRect reachable
+        = viewport.adjusted(across->minimum() - across->value(), down->minimum() - down->value(),
+            across->maximum() - across->value(), down->maximum() - down->value());
+    // Behind a maximised window the area shows no scroll bars: the others are reached by restoring it.
+    const QList<QMdiSubWindow *> subWindows = area->subWindowList();
+    const bool oneMaximised = std::any_of(
+        subWindows.begin(), subWindows.end(), [](const QMdiSubWindow *sub) { return sub->isMaximized(); });
+    for (const ToolWindow *tool : openWindows()) {
+        QWidget *frame = tool->window->frame();
+        if (frame->parentWidget() != area->viewport() || frame->window() != m_shell)
+            fail(QStringLiteral("%1 is no longer a window of the shell's area").arg(nameOf(*tool)));
+        if (!oneMaximised && frame->isVisible() && !frame->isMinimized()
+            && !reachable.intersects(frame->geometry()))
+            fail(QStringLiteral("%1 at %2, %3 (%4 x %5) is lost outside the shell's area (%6 x %7, reachable "
+                                "from %8, %9 to %10, %11)")
+                     .arg(nameOf(*tool))
+                     .arg(frame->x())
+                     .arg(frame->y())
+                     .arg(frame->width())
+                     .arg(frame->height())
+                     .arg(viewport.width())
+                     .arg(viewport.height())
+                     .arg(reachable.left())
+                     .arg(reachable.top())
+                     .arg(reachable.right())
+                     .arg(reachable.bottom()));
+    }
 }
 
 // Closing hides a window at once, and nothing shows it again.
@@ -434,6 +689,9 @@ void RandomUser::fail(const QString &message)
     std::fprintf(stderr, "replay: tst_randomuse --seed %llu --actions %d --verbose\n",
         static_cast<unsigned long long>(m_seed), m_budget);
     std::fflush(stderr);
+    // The disks go before the process does.
+    m_fullDisk.reset();
+    m_readOnlyDisk.reset();
     std::_Exit(1);
 }
 
@@ -451,6 +709,7 @@ void RandomUser::perform(const QString &what, gui::DataWindow *window, const std
     const int kind = random(0, 99);
     frame.patience = kind < 50 ? random(1, 30) : kind < 85 ? random(30, 300) : random(300, 3000);
     log(what);
+    const ToolEntry *entry = window ? ToolRegistry::of(window) : nullptr;
     QList<QPair<QPointer<gui::DataWindow>, QString>> openBefore;
     for (const ToolWindow *tool : openWindows())
         openBefore.append({ tool->window, nameOf(*tool) });
@@ -469,6 +728,8 @@ void RandomUser::perform(const QString &what, gui::DataWindow *window, const std
     }
     if (done.ownPasses > 0 && !done.modal) {
         ++m_drawingsStarted;
+        if (entry)
+            ++m_drawingsByTool[entry->id];
         if (!done.stopAsked)
             ++m_drawingsFinished;
     }
@@ -485,22 +746,13 @@ void RandomUser::log(const QString &line)
         m_log.removeFirst();
 }
 
-void RandomUser::shellAction()
+bool RandomUser::openSomeWindow()
 {
     const QList<ToolWindow *> open = openWindows();
-    const int roll = random(0, 99);
-    if (roll < 3) {
-        quitShell();
-    } else if (roll < 15) {
-        if (mayNest())
-            openInfo();
-    } else if (roll < 20) {
-        resizeShell();
-    } else if (open.size() < MostWindows) {
-        openWindow(static_cast<Tool>(random(0, 3)));
-    } else {
-        closeWindow(*pick(open), random(0, 2));
-    }
+    if (open.size() >= MostWindows)
+        return closeSomeWindow(*pick(open));
+    openWindow(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1)));
+    return true;
 }
 
 void RandomUser::openWindow(Tool tool)
@@ -539,8 +791,10 @@ void RandomUser::openWindow(Tool tool)
     log(QStringLiteral("  is %1").arg(nameOf(opened)));
 }
 
-void RandomUser::openInfo()
+bool RandomUser::openInfo()
 {
+    if (!mayNest())
+        return false;
     QAction *command = commandAction(m_shell, CommandInfo);
     m_modalSeen = nullptr;
     m_modalOpening = true;
@@ -549,6 +803,7 @@ void RandomUser::openInfo()
     if (!m_modalSeen)
         fail(QStringLiteral("\"Info\" showed no modal dialog"));
     leave(m_modalSeen.data(), QStringLiteral("the about dialog"));
+    return true;
 }
 
 // The about dialog is modal: the user can do nothing but close it, by "SCHLIESSEN" or its close box.
@@ -582,7 +837,7 @@ void RandomUser::answerModal(QWidget *modal)
 
 // "Beenden" in the menu, Alt+F4 anywhere, or the shell's close box: the shell closes its windows,
 // which stop their drawings, and the event loop ends once the handlers have returned.
-void RandomUser::quitShell()
+bool RandomUser::quitShell()
 {
     const int how = random(0, 2);
     if (how == 0) {
@@ -612,53 +867,488 @@ void RandomUser::quitShell()
             fail(QStringLiteral("%1 stays open after the shell quit").arg(nameOf(tool)));
     }
     noteClosedWindows();
+    return true;
 }
 
 // A user may make the shell small, so that the windows in it overhang and scroll, or large.
-void RandomUser::resizeShell()
+bool RandomUser::resizeShell()
 {
     const QSize size(random(200, 1400), random(150, 1100));
     perform(QStringLiteral("shell resized to %1 x %2").arg(size.width()).arg(size.height()), nullptr,
         [this, size] { m_shell->resize(size); });
+    return true;
 }
 
-void RandomUser::windowAction(ToolWindow &tool)
+// "Ansicht": one step larger or smaller, or back at 100 %, by the menu or the keys.
+bool RandomUser::zoom()
 {
-    // A minimised window shows only its title bar: restore, maximise or close it.
-    if (tool.window->frame()->isMinimized()) {
-        const int roll = random(0, 9);
-        if (roll < 8)
-            changeWindowState(tool, roll < 6 ? Qt::WindowNoState : Qt::WindowMaximized);
-        else
-            closeWindow(tool, 0);
+    const int which = random(0, 2);
+    const int commands[] = { CommandGroesser, CommandKleiner, CommandNormalgroesse };
+    QAction *command = commandAction(m_shell, commands[which]);
+    const QList<int> &steps = gui::Zoom::steps();
+    const int before = gui::Zoom::instance().percent();
+    const qsizetype at = steps.indexOf(before);
+    const int first = m_actionsDone;
+    const int expected = which == 2 ? 100
+        : which == 0                ? steps.at(std::min(at + 1, steps.size() - 1))
+                                    : steps.at(std::max<qsizetype>(at - 1, 0));
+    perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+    if (alone(first) && gui::Zoom::instance().percent() != expected)
+        fail(QStringLiteral("\"%1\" at %2 % gave %3 %")
+                 .arg(command->text())
+                 .arg(before)
+                 .arg(gui::Zoom::instance().percent()));
+    return true;
+}
+
+// "Vollbild" by the menu or F11, and back.
+bool RandomUser::fullScreen()
+{
+    const bool before = m_shell->isFullScreen();
+    const int first = m_actionsDone;
+    if (chance(0.5)) {
+        QAction *command = commandAction(m_shell, CommandVollbild);
+        perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+    } else {
+        perform(QStringLiteral("F11"), nullptr, [this] {
+            userinput::activate(m_shell);
+            userinput::key(m_shell, Qt::Key_F11);
+        });
+    }
+    if (alone(first) && m_shell->isFullScreen() == before)
+        fail(QStringLiteral("full screen stays %1").arg(before ? "on" : "off"));
+    return true;
+}
+
+bool RandomUser::switchLanguage()
+{
+    const bool english = chance(0.5);
+    QAction *command = commandAction(m_shell, english ? CommandEnglish : CommandDeutsch);
+    const int first = m_actionsDone;
+    perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+    if (alone(first) && Language::current() != (english ? QLatin1String("en") : QLatin1String("de")))
+        fail(QStringLiteral("\"%1\" left the language at %2").arg(command->text(), Language::current()));
+    return true;
+}
+
+// The manual opens with F1 or from the menu; once open, the user follows its links with Tab and
+// Return, or closes it.
+bool RandomUser::useManual()
+{
+    QPointer<HelpWindow> help = m_shell->findChild<HelpWindow *>();
+    const int first = m_actionsDone;
+    if (!help || !help->isVisible() || chance(0.2)) {
+        if (chance(0.5)) {
+            QAction *command = commandAction(m_shell, CommandAnleitung);
+            perform(
+                QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+        } else {
+            perform(QStringLiteral("F1"), nullptr, [this] {
+                userinput::activate(m_shell);
+                userinput::key(m_shell, Qt::Key_F1);
+            });
+        }
+        help = m_shell->findChild<HelpWindow *>();
+        if (alone(first) && (!help || !help->isVisible() || help->page().isEmpty()))
+            fail(QStringLiteral("the manual did not open at a page"));
+        return true;
+    }
+    if (chance(0.7)) {
+        const int tabs = random(1, 6);
+        QTextBrowser *browser = help->browser();
+        perform(QStringLiteral("manual: %1 x Tab, Return on page %2").arg(tabs).arg(help->page()), nullptr,
+            [browser, tabs] {
+                browser->setFocus();
+                for (int i = 0; i < tabs; ++i)
+                    QTest::keyClick(browser, Qt::Key_Tab);
+                QTest::keyClick(browser, Qt::Key_Return);
+            });
+        if (alone(first) && help->page().isEmpty())
+            fail(QStringLiteral("a link of the manual led nowhere"));
+    } else {
+        perform(QStringLiteral("manual: close"), nullptr, [help] { help->close(); });
+        if (alone(first) && help && help->isVisible())
+            fail(QStringLiteral("the manual stays after its close"));
+    }
+    return true;
+}
+
+bool RandomUser::restoreMinimised(ToolWindow &tool)
+{
+    const int roll = random(0, 9);
+    if (roll < 8)
+        changeWindowState(tool, roll < 6 ? Qt::WindowNoState : Qt::WindowMaximized);
+    else
+        closeWindow(tool, 0);
+    return true;
+}
+
+bool RandomUser::changeSomeWindowState(ToolWindow &tool)
+{
+    const Qt::WindowState states[] = { Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized };
+    changeWindowState(tool, states[random(0, 2)]);
+    return true;
+}
+
+// "Schliessen" is left out here: closing is an action of its own.
+bool RandomUser::clickSomePushButton(ToolWindow &tool)
+{
+    QList<gui::PushButton *> buttons;
+    for (gui::PushButton *button : enabledOnly(tool.buttons)) {
+        if (button->NameSym() != QLatin1String("PBSchliessen"))
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return false;
+    clickPushButton(tool, pick(buttons));
+    return true;
+}
+
+bool RandomUser::clickCheckableKind(ToolWindow &tool)
+{
+    clickCheckable(tool);
+    return true;
+}
+
+bool RandomUser::moveSliderKind(ToolWindow &tool)
+{
+    moveSlider(tool);
+    return true;
+}
+
+bool RandomUser::stepSpinnerKind(ToolWindow &tool)
+{
+    stepSpinner(tool);
+    return true;
+}
+
+bool RandomUser::typeTextKind(ToolWindow &tool)
+{
+    typeText(tool);
+    return true;
+}
+
+bool RandomUser::closeSomeWindow(ToolWindow &tool)
+{
+    closeWindow(tool, random(0, 2));
+    return true;
+}
+
+bool RandomUser::clickAbbruch(ToolWindow &tool)
+{
+    gui::PushButton *abbruch = buttonNamed(tool.window, QStringLiteral("PBAbbruch"));
+    if (!abbruch)
+        return false;
+    clickPushButton(tool, abbruch);
+    return true;
+}
+
+void RandomUser::pressInWindow(gui::DataWindow *window, int key, Qt::KeyboardModifiers modifiers)
+{
+    // The key handles events on its way, and draws nothing itself. Actions that ran in the events
+    // before it may have closed the window.
+    m_frames.back().modal = true;
+    if (!window || window->isClosing())
+        return;
+    userinput::activate(m_shell);
+    m_shell->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->frame()));
+    const QList<gui::PushButton *> buttons = enabledOnly(controlsOf<gui::PushButton>(window));
+    if (!buttons.isEmpty())
+        pick(buttons)->setFocus();
+    else
+        window->setFocus();
+    QTest::keyClick(m_shell->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// F8 or the canvas's "Anhalten"/"Weiter": a running drawing halts or goes on; without one nothing
+// happens.
+bool RandomUser::haltOrGoOn(ToolWindow &tool)
+{
+    ccOszillograph *canvas = canvasOf(tool);
+    QPointer<DrawingHalt> halting = canvas->halting();
+    const bool runs = halting->drawingRuns();
+    const bool before = halting->halted();
+    const int first = m_actionsDone;
+    const QString who = nameOf(tool);
+    if (chance(0.6)) {
+        perform(QStringLiteral("%1: F8").arg(who), tool.window,
+            [this, window = tool.window] { pressInWindow(window, Qt::Key_F8); });
+    } else {
+        QAction *entry = halting->haltAction();
+        useCanvasMenu(tool, QStringLiteral("%1: menu %2").arg(who, entry->text()),
+            [entry](QMenu *) { return entry->isEnabled() ? entry : nullptr; });
+    }
+    if (alone(first) && halting && halting->halted() != (runs && !before) && halting->drawingRuns() == runs)
+        fail(QStringLiteral("%1: the drawing is %2 after F8")
+                 .arg(who, halting->halted() ? "halted" : "running"));
+    return true;
+}
+
+// F9 or "Einzelschritt": one more step of a halted drawing, which stays halted.
+bool RandomUser::singleStep(ToolWindow &tool)
+{
+    ccOszillograph *canvas = canvasOf(tool);
+    QPointer<DrawingHalt> halting = canvas->halting();
+    const bool before = halting->halted();
+    const int first = m_actionsDone;
+    const QString who = nameOf(tool);
+    if (chance(0.6)) {
+        perform(QStringLiteral("%1: F9").arg(who), tool.window,
+            [this, window = tool.window] { pressInWindow(window, Qt::Key_F9); });
+    } else {
+        QAction *entry = halting->stepAction();
+        useCanvasMenu(tool, QStringLiteral("%1: menu %2").arg(who, entry->text()),
+            [entry](QMenu *) { return entry->isEnabled() ? entry : nullptr; });
+    }
+    if (alone(first) && halting && before && halting->drawingRuns() && !halting->halted())
+        fail(QStringLiteral("%1: a single step let the halted drawing go on").arg(who));
+    return true;
+}
+
+// One of the tool's examples (from the registry) from the canvas's "Beispiele". The example's drawing
+// runs once the menu has closed: in the same action.
+bool RandomUser::chooseExample(ToolWindow &tool)
+{
+    const int count = int(entryOf(tool.tool).examples().size());
+    if (count == 0 || !mayNest())
+        return false;
+    const int index = random(0, count - 1);
+    ccOszillograph *canvas = canvasOf(tool);
+    const bool usable = !canvas->halting()->drawingRuns();
+    const QString who = nameOf(tool);
+    const QString name = entryOf(tool.tool).examples().at(index).title();
+    useCanvasMenu(
+        tool, QStringLiteral("%1: example \"%2\"").arg(who, name),
+        [this, count, index, who, usable](QMenu *menu) -> QAction * {
+            for (QAction *action : menu->actions()) {
+                QMenu *examples = action->menu();
+                if (!examples)
+                    continue;
+                if (examples->actions().size() != count)
+                    fail(QStringLiteral("%1: the canvas offers %2 examples, the tool has %3")
+                             .arg(who)
+                             .arg(examples->actions().size())
+                             .arg(count));
+                // Greyed while the canvas draws: the user cannot choose from it.
+                if (action->isEnabled() != usable)
+                    fail(QStringLiteral("%1: \"Beispiele\" is %2 while the canvas %3")
+                             .arg(who, action->isEnabled() ? "usable" : "greyed",
+                                 usable ? "is idle" : "draws"));
+                return usable ? examples->actions().at(index) : nullptr;
+            }
+            fail(QStringLiteral("%1: the canvas's menu has no examples").arg(who));
+        },
+        [canvas, usable] {
+            if (usable)
+                QCoreApplication::sendPostedEvents(canvas->menu(), QEvent::MetaCall);
+        });
+    return true;
+}
+
+// The mouse over the canvas shows its reading in the status bar; Ctrl+C copies it.
+bool RandomUser::measureAndCopy(ToolWindow &tool)
+{
+    QPointer<ccOszillograph> canvas = canvasOf(tool);
+    const QPoint pixel(random(0, canvas->width() - 1), random(0, canvas->height() - 1));
+    perform(QStringLiteral("%1: mouse at %2, %3, Ctrl+C").arg(nameOf(tool)).arg(pixel.x()).arg(pixel.y()),
+        tool.window, [this, window = tool.window, canvas, pixel] {
+            m_frames.back().modal = true;
+            QTest::mouseMove(canvas, pixel);
+            if (!canvas)
+                return;
+            pressInWindow(window, Qt::Key_C, Qt::ControlModifier);
+        });
+    return true;
+}
+
+// Controls beside the form (the cos-phi panel's "Mittelwert P"): whatever can be ticked in the window
+// and is not one of the form's controls.
+bool RandomUser::clickPanelControl(ToolWindow &tool)
+{
+    QList<QAbstractButton *> panel;
+    for (QAbstractButton *button : tool.window->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable() && button->isEnabled() && !dynamic_cast<gui::Control *>(button))
+            panel.append(button);
+    }
+    if (panel.isEmpty())
+        return false;
+    QAbstractButton *button = pick(panel);
+    perform(QStringLiteral("%1: click %2").arg(nameOf(tool), button->objectName()), tool.window,
+        [button] { userinput::click(button); });
+    return true;
+}
+
+bool RandomUser::savePng(ToolWindow &tool)
+{
+    return savePicture(tool, QStringLiteral("png"));
+}
+
+bool RandomUser::saveSvg(ToolWindow &tool)
+{
+    return savePicture(tool, QStringLiteral("svg"));
+}
+
+bool RandomUser::printToPdf(ToolWindow &tool)
+{
+    return savePicture(tool, QStringLiteral("pdf"));
+}
+
+// "Bild speichern …", "Als SVG speichern …" or "Drucken …" to a PDF file, the dialog answered with a
+// good path or a bad one; when the dialog comes back after a failure, the user cancels.
+bool RandomUser::savePicture(ToolWindow &tool, const QString &kind)
+{
+    const char *entries[] = { "Bild speichern …", "Als SVG speichern …", "Drucken …" };
+    const char *entry = kind == QLatin1String("png") ? entries[0]
+        : kind == QLatin1String("svg")               ? entries[1]
+                                                     : entries[2];
+    ccOszillograph *canvas = canvasOf(tool);
+    const bool vectors = canvas->vectorPictureAvailable();
+    const PlannedFile file = planFile(kind);
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    m_messages.clear();
+    useCanvasMenu(tool, QStringLiteral("%1: %2 to %3").arg(who, menuText(entry), file.path),
+        [this, entry, file](QMenu *menu) {
+            m_dialogAnswer = file.path;
+            return entryNamed(menu, menuText(entry));
+        });
+    m_dialogAnswer.clear();
+    if (alone(first))
+        checkWritten(file, kind, vectors, who);
+    return true;
+}
+
+bool RandomUser::copyPicture(ToolWindow &tool)
+{
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    QGuiApplication::clipboard()->clear();
+    useCanvasMenu(tool, QStringLiteral("%1: %2").arg(who, menuText("Bild kopieren")),
+        [](QMenu *menu) { return entryNamed(menu, menuText("Bild kopieren")); });
+    if (alone(first) && QGuiApplication::clipboard()->image().isNull())
+        fail(QStringLiteral("%1: \"Bild kopieren\" put no picture on the clipboard").arg(who));
+    return true;
+}
+
+bool RandomUser::chooseLightLook(ToolWindow &tool)
+{
+    const bool before = LightLook::chosen();
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    useCanvasMenu(tool, QStringLiteral("%1: %2").arg(who, menuText("Helles Bild")),
+        [](QMenu *menu) { return entryNamed(menu, menuText("Helles Bild")); });
+    if (alone(first) && LightLook::chosen() == before)
+        fail(QStringLiteral("%1: \"Helles Bild\" left the look as it was").arg(who));
+    return true;
+}
+
+void RandomUser::useCanvasMenu(ToolWindow &tool, const QString &what,
+    const std::function<QAction *(QMenu *)> &choose, const std::function<void()> &after)
+{
+    ccOszillograph *canvas = canvasOf(tool);
+    const QPoint at(random(0, canvas->width() - 1), random(0, canvas->height() - 1));
+    perform(what, tool.window, [this, canvas, at, choose, after, what] {
+        m_menuChoice = choose;
+        m_menuSeen = false;
+        // While the menu is up, the events it handles are no drawing's.
+        m_frames.back().modal = true;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+        QCoreApplication::sendEvent(canvas, &event);
+        m_menuChoice = {};
+        if (!m_menuSeen)
+            fail(QStringLiteral("\"%1\": the context menu did not open").arg(what));
+        // From here on the action is whatever the chosen entry started.
+        Frame &frame = m_frames.back();
+        frame.modal = false;
+        frame.ownPasses = 0;
+        if (after)
+            after();
+    });
+}
+
+// The menu is up: the user picks the entry, with Return in the menu itself or with a click in a
+// submenu, and the menu closes.
+void RandomUser::workMenu(QMenu *menu)
+{
+    if (!m_menuChoice || m_frames.empty())
+        fail(QStringLiteral("a context menu is open that nobody asked for"));
+    m_frames.back().modal = true;
+    m_menuSeen = true;
+    QAction *chosen = std::exchange(m_menuChoice, {})(menu);
+    if (chosen && chosen->isEnabled() && menu->actions().contains(chosen)) {
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else if (chosen && chosen->isEnabled()) {
+        chosen->trigger();
+    }
+    if (menu->isVisible())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    if (menu->isVisible())
+        menu->close();
+}
+
+// A good path most of the time, new or over an old picture; else a folder that is missing, a file
+// where a folder should be, a folder where the file should be, a full disk or a read-only one.
+RandomUser::PlannedFile RandomUser::planFile(const QString &suffix)
+{
+    PlannedFile file;
+    const QString name = QStringLiteral("bild.") + suffix;
+    const int roll = random(0, 99);
+    if (roll < 40) {
+        file.path = m_files.filePath(QStringLiteral("bild%1.%2").arg(++m_filesPlanned).arg(suffix));
+        file.good = true;
+    } else if (roll < 55) {
+        file.path = m_files.filePath(QStringLiteral("vorhanden.") + suffix);
+        file.good = true;
+    } else if (roll < 63) {
+        file.path = m_files.filePath(QStringLiteral("fehlt/") + name);
+    } else if (roll < 70) {
+        file.path = m_files.filePath(QStringLiteral("notiz.txt/") + name);
+    } else if (roll < 76) {
+        file.path = m_files.filePath(QStringLiteral("ordner"));
+    } else if (roll < 88 && m_fullDisk) {
+        file.path = m_fullDisk->filePath(QStringLiteral("alt.") + suffix);
+    } else if (m_readOnlyDisk) {
+        file.path = m_readOnlyDisk->filePath(QStringLiteral("alt.") + suffix);
+    } else {
+        file.path = m_files.filePath(QStringLiteral("fehlt/") + name);
+    }
+    const QFileInfo info(file.path);
+    file.existed = info.isFile();
+    file.before = file.existed ? contentsOf(file.path) : QByteArray();
+    file.folder = info.absolutePath();
+    file.folderBefore = entriesOf(file.folder);
+    return file;
+}
+
+// A picture that was written is whole; one that could not be written got one message naming the
+// file, and changed nothing.
+void RandomUser::checkWritten(const PlannedFile &file, const QString &kind, bool vectors, const QString &who)
+{
+    const bool hasForm = kind == QLatin1String("png") || vectors;
+    const QString messages = m_messages.join(QStringLiteral(" / "));
+    if (file.good && hasForm) {
+        if (!m_messages.isEmpty())
+            fail(QStringLiteral("%1: writing %2 failed: %3").arg(who, file.path, messages));
+        const QString broken = wholeness(file.path, kind);
+        if (!broken.isEmpty())
+            fail(QStringLiteral("%1: %2: %3").arg(who, file.path, broken));
         return;
     }
-    const int roll = random(0, 99);
-    if (roll < 3) {
-        const Qt::WindowState states[] = { Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized };
-        changeWindowState(tool, states[random(0, 2)]);
-    } else if (roll < 30) {
-        // "Schliessen" is left out here: closing is an action of its own.
-        QList<gui::PushButton *> buttons;
-        for (gui::PushButton *button : enabledOnly(tool.buttons)) {
-            if (button->NameSym() != QLatin1String("PBSchliessen"))
-                buttons.append(button);
-        }
-        if (!buttons.isEmpty())
-            clickPushButton(tool, pick(buttons));
-    } else if (roll < 42) {
-        clickCheckable(tool);
-    } else if (roll < 56) {
-        moveSlider(tool);
-    } else if (roll < 70) {
-        stepSpinner(tool);
-    } else if (roll < 93) {
-        typeText(tool);
-    } else if (roll < 96) {
-        closeWindow(tool, random(0, 2));
-    } else if (gui::PushButton *abbruch = buttonNamed(tool.window, QStringLiteral("PBAbbruch"))) {
-        clickPushButton(tool, abbruch);
-    }
+    if (m_messages.size() != 1)
+        fail(QStringLiteral("%1: writing %2 should fail with one message: %3 message(s) %4")
+                 .arg(who, file.path)
+                 .arg(m_messages.size())
+                 .arg(messages));
+    if (hasForm && !messages.contains(QDir::toNativeSeparators(file.path)))
+        fail(QStringLiteral("%1: the message does not name %2: %3").arg(who, file.path, messages));
+    if (file.existed && contentsOf(file.path) != file.before)
+        fail(QStringLiteral("%1: the failed write changed the old file %2").arg(who, file.path));
+    if (!file.existed && QFileInfo(file.path).isFile())
+        fail(QStringLiteral("%1: the failed write left the file %2").arg(who, file.path));
+    if (entriesOf(file.folder) != file.folderBefore)
+        fail(QStringLiteral("%1: the failed write left something in %2: %3")
+                 .arg(who, file.folder, entriesOf(file.folder).join(QStringLiteral(", "))));
 }
 
 void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
@@ -895,11 +1585,11 @@ RandomUser::ToolWindow *RandomUser::find(const gui::DataWindow *window)
 }
 
 // Every action on the stack has seen a pass of event processing, or there would be no turn now:
-// a handler of its window is drawing.
+// a handler of its window is drawing, unless the action's own menu is up.
 bool RandomUser::isDrawing(const gui::DataWindow *window) const
 {
-    return std::any_of(
-        m_frames.begin(), m_frames.end(), [window](const Frame &frame) { return frame.window == window; });
+    return std::any_of(m_frames.begin(), m_frames.end(),
+        [window](const Frame &frame) { return frame.window == window && !frame.modal; });
 }
 
 bool RandomUser::mayNest() const
@@ -922,6 +1612,18 @@ bool RandomUser::mayDraw(const ToolWindow &tool, const QWidget *control) const
         return automat && automat->isChecked();
     }
     return false;
+}
+
+// Whether the action that began when `first` actions were done was the only one since: a check of
+// its effect holds only where no other action ran inside it.
+bool RandomUser::alone(int first) const
+{
+    return m_actionsDone == first + 1;
+}
+
+ccOszillograph *RandomUser::canvasOf(const ToolWindow &tool)
+{
+    return tool.window->findChild<ccOszillograph *>();
 }
 
 QString RandomUser::nameOf(const ToolWindow &tool) const

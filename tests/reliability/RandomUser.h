@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <random>
 #include <vector>
 
 class AppShell;
+class SmallDisk;
+class ccOszillograph;
 struct ToolEntry;
 class QAbstractButton;
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace gui {
@@ -27,16 +36,25 @@ class VerticalSpinner;
 // commands (the about dialog answered), every push button, check box and radio button of every
 // open tool window by mouse or space bar, slider moves by key, drag, click and wheel, spinner steps,
 // hostile texts typed or pasted into every field, the title-bar buttons, resizing the shell, and
-// closing windows by close box, "Schliessen", Ctrl+F4 and Alt+F4 — also while drawings run, and
-// from inside drawings nested in other drawings. Each shell starts with the splash screen, whose
-// timer fires at a random moment.
+// closing windows by close box, "Schliessen", Ctrl+F4 and Alt+F4; zoom and full screen, the
+// language, the manual and its links, halting and single steps by key and by the canvas's menu, the
+// examples of every canvas, the measuring under the mouse with Ctrl+C, the panels' own controls, and
+// the pictures: saved as PNG and SVG, copied, printed to PDF, in the light look, into good folders
+// and bad ones (missing, a file, a full disk, a read-only one) — also while drawings run, halted or
+// not, and from inside drawings nested in other drawings. Each shell starts with the splash screen,
+// whose timer fires at a random moment. The kinds of action are one table (`kinds()`), each with its
+// weight; the summary counts how often each was done.
 //
 // It acts from a posted event that re-posts itself, so it gets a turn in every pass of event
 // processing: the top-level event loop, each pass of a running drawing, the about dialog's loop.
 // In every turn it first checks what must always hold:
 // - each window's buttons, system menu and pointer match its state, idle or drawing;
 // - a drawing stops at its next look at the continue flag once "Abbruch" or a close asked it to;
-// - a closed window is gone once its last handler has returned.
+// - a closed window is gone once its last handler has returned;
+// - the program handles its events at least every 100 ms of its (fake) clock;
+// - every tool window is a window of the shell's area and reachable in it;
+// - every picture written is whole, and a write that failed said so, naming the file, and left
+//   the old file as it was and nothing of its own.
 // On the first breach it prints the seed, the breach and the last actions, and ends the process.
 //
 // Quitting the shell ends one run of the event loop; a new shell then takes over until the
@@ -56,6 +74,10 @@ public:
     int drawingsFinished() const { return m_drawingsFinished; }
     int deepestNesting() const { return m_deepestNesting; }
     qint64 passes() const { return m_passes; }
+    // How often each kind of action was done, by its name.
+    const QMap<QString, int> &kindsDone() const { return m_kindsDone; }
+    // How many drawings ran in the windows of each tool, by the tool's id.
+    const QMap<QString, int> &drawingsByTool() const { return m_drawingsByTool; }
 
 private:
     // The tools in the order of the registry (ToolRegistry).
@@ -79,6 +101,8 @@ private:
         int id = 0;
         QString what;
         QPointer<gui::DataWindow> window; // the tool window whose handler runs, if any
+        // The events it handles are no drawing's: a modal dialog, a context menu, a key or a mouse
+        // move on its way; the user answers the dialog or the menu and stops nothing.
         bool modal = false;
         int patience = 0; // own passes before the user loses patience and stops it
         int ownPasses = 0; // passes while this frame was the innermost
@@ -100,13 +124,33 @@ private:
         int passes = 0;
     };
 
+    // One kind of action: its name in the summary, its weight, and what it does, on a tool window
+    // or on the shell. It answers whether it could act.
+    struct Kind {
+        const char *name;
+        int weight;
+        bool (RandomUser::*onShell)() = nullptr;
+        bool (RandomUser::*onWindow)(ToolWindow &) = nullptr;
+    };
+    static const std::vector<Kind> &kinds();
+
+    // Where a picture is to be written, and what was there before.
+    struct PlannedFile {
+        QString path;
+        bool good = false;
+        bool existed = false;
+        QByteArray before;
+        QString folder;
+        QStringList folderBefore;
+    };
+
     void startShell();
     void startTimer(QObject *context, const std::function<void()> &fire);
     void passTime();
     void armTurn();
     void turn();
     void act();
-    void onSleep(int milliseconds);
+    void onWait(std::int64_t deadline);
 
     // Checks.
     void checkInvariants();
@@ -118,6 +162,9 @@ private:
     std::vector<int> frameIds() const;
     void noteClosedWindows();
     void checkShellRunEnded();
+    void checkAnswerTime();
+    void checkWindowsReachable();
+    void checkWritten(const PlannedFile &file, const QString &kind, bool vectors, const QString &who);
     [[noreturn]] void fail(const QString &message);
 
     // Performing one action as a frame on the stack.
@@ -125,13 +172,36 @@ private:
     void log(const QString &line);
 
     // The kinds of action.
-    void shellAction();
+    bool openSomeWindow();
     void openWindow(Tool tool);
-    void openInfo();
-    void quitShell();
+    bool openInfo();
+    bool quitShell();
     void answerModal(QWidget *modal);
-    void resizeShell();
-    void windowAction(ToolWindow &tool);
+    bool resizeShell();
+    bool zoom();
+    bool fullScreen();
+    bool switchLanguage();
+    bool useManual();
+    bool restoreMinimised(ToolWindow &tool);
+    bool changeSomeWindowState(ToolWindow &tool);
+    bool clickSomePushButton(ToolWindow &tool);
+    bool clickCheckableKind(ToolWindow &tool);
+    bool moveSliderKind(ToolWindow &tool);
+    bool stepSpinnerKind(ToolWindow &tool);
+    bool typeTextKind(ToolWindow &tool);
+    bool closeSomeWindow(ToolWindow &tool);
+    bool clickAbbruch(ToolWindow &tool);
+    bool haltOrGoOn(ToolWindow &tool);
+    bool singleStep(ToolWindow &tool);
+    bool chooseExample(ToolWindow &tool);
+    bool measureAndCopy(ToolWindow &tool);
+    bool clickPanelControl(ToolWindow &tool);
+    bool savePng(ToolWindow &tool);
+    bool saveSvg(ToolWindow &tool);
+    bool printToPdf(ToolWindow &tool);
+    bool savePicture(ToolWindow &tool, const QString &kind);
+    bool copyPicture(ToolWindow &tool);
+    bool chooseLightLook(ToolWindow &tool);
     void changeWindowState(ToolWindow &tool, Qt::WindowState state);
     void clickPushButton(ToolWindow &tool, gui::PushButton *button);
     void clickCheckable(ToolWindow &tool);
@@ -141,10 +211,22 @@ private:
     void closeWindow(ToolWindow &tool, int how);
     void stopInnermost();
     void askStop(gui::DataWindow *window, bool byClose);
+    // The key as the user presses it in the tool window: the shell active, the window the active
+    // one in its area, the focus on one of its controls.
+    void pressInWindow(gui::DataWindow *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Opens the canvas's context menu with a right click; once it is up, `choose` picks the entry
+    // (none: Escape). `after` runs in the same action once the menu has closed.
+    void useCanvasMenu(ToolWindow &tool, const QString &what, const std::function<QAction *(QMenu *)> &choose,
+        const std::function<void()> &after = {});
+    void workMenu(QMenu *menu);
+    PlannedFile planFile(const QString &suffix);
+    void makeFolders();
 
     // Questions about the program's state.
     QList<ToolWindow *> openWindows();
     ToolWindow *find(const gui::DataWindow *window);
+    static ccOszillograph *canvasOf(const ToolWindow &tool);
+    bool alone(int first) const;
     bool isDrawing(const gui::DataWindow *window) const;
     bool mayNest() const;
     bool mayDraw(const ToolWindow &tool, const QWidget *control) const;
@@ -160,6 +242,27 @@ private:
     const int m_budget;
     const bool m_verbose;
     std::mt19937_64 m_random;
+
+    // The fake clock of the pauses, in nanoseconds, and its time at the last event pass; the time
+    // the cycloid's circles took since then (drawn with short pauses and no event processing).
+    std::int64_t m_now;
+    std::int64_t m_nowAtPass;
+    std::int64_t m_circleTime = 0;
+
+    // The files the pictures go to: a folder with a file and a folder in it to write into by
+    // mistake, and, where the system lets the test mount them, a full disk and a read-only one
+    // with old files on them.
+    QTemporaryDir m_files;
+    std::unique_ptr<SmallDisk> m_fullDisk;
+    std::unique_ptr<SmallDisk> m_readOnlyDisk;
+    int m_filesPlanned = 0;
+    // What the dialogs answer next: the file to save in or print to, empty for "cancel".
+    QString m_dialogAnswer;
+    QStringList m_messages;
+    // The entry to choose in the context menu that is about to open.
+    std::function<QAction *(QMenu *)> m_menuChoice;
+    bool m_menuSeen = false;
+    QString m_languageAtStart;
 
     QPointer<AppShell> m_shell;
     // The splash screen of each start and its timer, which fires when the driver lets two seconds
@@ -188,4 +291,6 @@ private:
     int m_drawingsFinished = 0;
     int m_deepestNesting = 0;
     qint64 m_passes = 0;
+    QMap<QString, int> m_kindsDone;
+    QMap<QString, int> m_drawingsByTool;
 };

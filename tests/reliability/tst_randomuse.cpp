@@ -1,15 +1,22 @@
 #include "RandomUser.h"
 
 #include <gui/App.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 
 // Uses Kurvix at random for a number of actions per seed and fails on the first breach of what must
-// always hold (see RandomUser). Seeds and the number of actions come from the command line
+// always hold (see RandomUser); at the end of each seed it counts each kind of action done. Seeds and the
+// number of actions come from the command line
 // (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
 // (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins.
+namespace {
+// In this many actions every tool's window has opened and drawn many times over.
+constexpr int LongEnoughForEveryTool = 500;
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -56,7 +63,25 @@ int main(int argc, char **argv)
             static_cast<unsigned long long>(seed), user.actionsDone(), user.shells(), user.windowsOpened(),
             user.drawingsStarted(), user.drawingsFinished(), user.deepestNesting(), user.passes(),
             double(clock.elapsed()) / 1000.0);
+        const QMap<QString, int> &kinds = user.kindsDone();
+        for (auto kind = kinds.begin(); kind != kinds.end(); ++kind)
+            std::printf("  %-28s %d\n", qPrintable(kind.key()), kind.value());
+        std::printf("  drawings by tool:");
+        QStringList undrawn;
+        for (const ToolEntry &tool : ToolRegistry::all()) {
+            const int drawings = user.drawingsByTool().value(tool.id);
+            std::printf(" %s %d", qPrintable(tool.id), drawings);
+            if (drawings == 0)
+                undrawn.append(tool.id);
+        }
+        std::printf("\n");
         std::fflush(stdout);
+        // A run long enough to reach every tool that leaves one out did not test it.
+        if (actions >= LongEnoughForEveryTool && !undrawn.isEmpty()) {
+            std::fprintf(stderr, "seed %llu: no drawing ran in the windows of %s\n",
+                static_cast<unsigned long long>(seed), qPrintable(undrawn.join(QStringLiteral(", "))));
+            return 1;
+        }
     }
     return 0;
 }
