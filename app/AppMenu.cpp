@@ -18,6 +18,12 @@ namespace {
     QT_TRANSLATE_NOOP("AppMenu", "Kleiner\tStrg+-"),
     QT_TRANSLATE_NOOP("AppMenu", "Normalgröße\tStrg+0"),
     QT_TRANSLATE_NOOP("AppMenu", "Vollbild\tF11"),
+    QT_TRANSLATE_NOOP("AppMenu", "Unterricht"),
+    QT_TRANSLATE_NOOP("AppMenu", "Öffnen …\tStrg+O"),
+    QT_TRANSLATE_NOOP("AppMenu", "Speichern\tStrg+S"),
+    QT_TRANSLATE_NOOP("AppMenu", "Speichern unter …\tStrg+Umschalt+S"),
+    QT_TRANSLATE_NOOP("AppMenu", "Zuletzt geöffnet"),
+    QT_TRANSLATE_NOOP("AppMenu", "Beim Start wiederherstellen"),
     QT_TRANSLATE_NOOP("AppMenu", "Hilfe"),
     QT_TRANSLATE_NOOP("AppMenu", "Info"),
     QT_TRANSLATE_NOOP("AppMenu", "Anleitung\tF1"),
@@ -41,6 +47,12 @@ AppMenu::AppMenu()
     RegisterItem(984, QStringLiteral("Kleiner"));
     RegisterItem(985, QStringLiteral("Normalgroesse"));
     RegisterItem(986, QStringLiteral("Vollbild"));
+    RegisterItem(991, QStringLiteral("_Unterricht"));
+    RegisterItem(992, QStringLiteral("Oeffnen"));
+    RegisterItem(993, QStringLiteral("Speichern"));
+    RegisterItem(994, QStringLiteral("SpeichernUnter"));
+    RegisterItem(995, QStringLiteral("_Zuletzt"));
+    RegisterItem(996, QStringLiteral("Wiederherstellen"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
     RegisterItem(987, QStringLiteral("Anleitung"));

@@ -29,7 +29,9 @@ QString LessonFile::save(const QString &fileName, const Lesson &lesson)
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     const QByteArray bytes = LessonWriter::write(lesson);
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes wait in the file's buffer; a full disk shows only when they go out. Qt's commit() then
+    // replaced the old file with an empty one, so the write is flushed and checked before it.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -27,11 +28,15 @@ bool isWhole(const QJsonValue &value)
         && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
+// Far beyond any screen, and small enough that a rectangle's corners stay whole numbers.
+constexpr int FarthestPlace = 1000000;
+
 bool readPlace(const QJsonValue &value, QRect &place)
 {
     const QJsonObject o = value.toObject();
     for (const char *key : { "x", "y", "width", "height" }) {
-        if (!isWhole(o.value(QLatin1String(key))))
+        const QJsonValue coordinate = o.value(QLatin1String(key));
+        if (!isWhole(coordinate) || std::abs(coordinate.toInt()) > FarthestPlace)
             return false;
     }
     const int width = o.value(QLatin1String("width")).toInt();
