@@ -16,14 +16,17 @@ CommandLine::CommandLine(const LessonTools &tools, int smallestZoom, int largest
     , m_setOption(
           QStringLiteral("set"), tr("Setzt ein Feld des Werkzeugs; mehrmals möglich."), tr("FELD=WERT"))
     , m_drawOption(QStringLiteral("draw"), tr("Das Werkzeug zeichnet gleich."))
+    , m_thumbnailOption(QStringLiteral("thumbnail"),
+          tr("Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne "
+             "Fenster."))
 {
     m_parser.setApplicationDescription(tr("Zeichnet Kurven Schritt für Schritt."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(
         tr("unterricht.kurvix"), tr("Der Unterricht, der sich öffnet."), tr("[unterricht.kurvix]"));
-    m_parser.addOptions(
-        { m_fullScreenOption, m_zoomOption, m_languageOption, m_toolOption, m_setOption, m_drawOption });
+    m_parser.addOptions({ m_fullScreenOption, m_zoomOption, m_languageOption, m_toolOption, m_setOption,
+        m_drawOption, m_thumbnailOption });
 }
 
 void CommandLine::addOptions(const QList<QCommandLineOption> &options)
@@ -57,6 +60,16 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(QStringLiteral("version")))
         return Outcome::Version;
     const QStringList files = m_parser.positionalArguments();
+    if (m_parser.isSet(m_thumbnailOption)) {
+        bool whole = false;
+        m_thumbnailSize = files.value(2).toInt(&whole);
+        if (files.size() != 3 || !whole || m_thumbnailSize < 1 || m_thumbnailSize > LargestThumbnail) {
+            fault(tr("--thumbnail: IN OUT SIZE, SIZE von 1 bis %1").arg(LargestThumbnail));
+            return Outcome::Fault;
+        }
+        m_thumbnail = files;
+        return Outcome::Thumbnail;
+    }
     if (files.size() > 1) {
         fault(tr("Nur ein Unterricht auf einmal: %1").arg(files.join(QStringLiteral(", "))));
         return Outcome::Fault;

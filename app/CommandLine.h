@@ -18,7 +18,7 @@
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
-    enum class Outcome { Run, Help, Version, Fault };
+    enum class Outcome { Run, Help, Version, Fault, Thumbnail };
 
     // The tools `--tool` and `--set` may name, and the zoom's range.
     CommandLine(const LessonTools &tools, int smallestZoom, int largestZoom);
@@ -40,9 +40,14 @@ public:
     bool fullScreen() const { return m_fullScreen; }
     // The window of `--tool` with the values of `--set` and `--draw`, if one was asked for.
     std::optional<LessonWindow> toolWindow() const { return m_toolWindow; }
+    // `--thumbnail IN OUT SIZE`: the lesson, the picture and its size in pixels.
+    QString thumbnailLesson() const { return m_thumbnail.value(0); }
+    QString thumbnailPicture() const { return m_thumbnail.value(1); }
+    int thumbnailSize() const { return m_thumbnailSize; }
 
     // How the program exits after a faulty command line.
     static constexpr int FaultStatus = 2;
+    static constexpr int LargestThumbnail = 4096;
 
 private:
     bool fault(const QString &problem);
@@ -59,6 +64,7 @@ private:
     QCommandLineOption m_toolOption;
     QCommandLineOption m_setOption;
     QCommandLineOption m_drawOption;
+    QCommandLineOption m_thumbnailOption;
 
     QString m_program = QStringLiteral("kurvix");
     QString m_problem;
@@ -67,4 +73,6 @@ private:
     std::optional<int> m_zoom;
     bool m_fullScreen = false;
     std::optional<LessonWindow> m_toolWindow;
+    QStringList m_thumbnail;
+    int m_thumbnailSize = 0;
 };

@@ -1,6 +1,7 @@
 #include "App.h"
 #include "CommandLine.h"
 #include "LessonWindows.h"
+#include "Thumbnail.h"
 
 #include <KurvixVersion.h>
 #include <gui/Zoom.h>
@@ -27,6 +28,9 @@ int main(int argc, char **argv)
     case CommandLine::Outcome::Fault:
         std::fprintf(stderr, "%s\n%s\n", qPrintable(commandLine.usage()), qPrintable(commandLine.problem()));
         return CommandLine::FaultStatus;
+    case CommandLine::Outcome::Thumbnail:
+        return Thumbnail::run(argc, argv, commandLine.thumbnailLesson(), commandLine.thumbnailPicture(),
+            commandLine.thumbnailSize());
     case CommandLine::Outcome::Run:
         break;
     }

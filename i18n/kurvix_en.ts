@@ -984,5 +984,24 @@
         <source>--set: %1 hat kein Feld „%2“</source>
         <translation>--set: %1 has no field “%2”</translation>
     </message>
+    <message>
+        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
+        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
+    </message>
+    <message>
+        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
+        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>kein Fenster</source>
+        <translation>no window</translation>
+    </message>
+    <message>
+        <source>keine Zeichenfläche</source>
+        <translation>no drawing surface</translation>
+    </message>
 </context>
 </TS>

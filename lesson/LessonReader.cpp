@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -23,9 +24,10 @@ bool isWhole(const QJsonValue &value)
 {
     if (!value.isDouble())
         return false;
+    // The range first: a number beyond it has no whole counterpart to compare with.
     const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<long long>(number))
-        && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+        && std::trunc(number) == number;
 }
 
 // Far beyond any screen, and small enough that a rectangle's corners stay whole numbers.

@@ -21,6 +21,7 @@ EXPECTED = {
     f'share/applications/{APP_ID}.desktop',
     f'share/metainfo/{APP_ID}.metainfo.xml',
     f'share/mime/packages/{APP_ID}.xml',
+    'share/thumbnailers/kurvix.thumbnailer',
     'share/icons/hicolor/32x32/apps/kurvix.png',
     'share/icons/hicolor/64x64/apps/kurvix.png',
     'share/icons/hicolor/scalable/apps/kurvix.svg',
@@ -89,6 +90,11 @@ def check(build, source, version, prefix):
     globs = [g.get('pattern') for g in types[LESSON_TYPE].iter('{http://www.freedesktop.org/standards/shared-mime-info}glob')]
     if globs != ['*.kurvix']:
         raise Failure(f'the lesson type matches {globs}')
+    thumbnailer = configparser.ConfigParser(interpolation=None)
+    thumbnailer.read(os.path.join(prefix, 'share/thumbnailers/kurvix.thumbnailer'), encoding='utf-8')
+    entry = thumbnailer['Thumbnailer Entry']
+    if not entry['Exec'].startswith('kurvix --thumbnail ') or LESSON_TYPE not in entry['MimeType'].split(';'):
+        raise Failure(f'the thumbnailer runs {entry["Exec"]} for {entry["MimeType"]}')
 
     xpm = os.path.join(source, 'resources/icons/KURVIX.xpm')
     for size, scale in (('32x32', 1), ('64x64', 2)):

@@ -1,6 +1,7 @@
 #include <app/CommandLine.h>
 #include <app/LessonWindows.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void moreOptionsJoinTheParser();
     void theProgramExitsWithUsageOnAFault_data();
     void theProgramExitsWithUsageOnAFault();
+    void aThumbnailShowsTheFirstWindowsCurve();
 };
 
 void CommandLineTest::faultsAreNamed_data()
@@ -47,6 +49,10 @@ void CommandLineTest::faultsAreNamed_data()
         << QStringList { "--set", "SLEFest=3" } << "--set und --draw gelten dem Werkzeug von --tool";
     QTest::newRow("draw without tool")
         << QStringList { "--draw" } << "--set und --draw gelten dem Werkzeug von --tool";
+    QTest::newRow("thumbnail without size") << QStringList { "--thumbnail", "a.kurvix", "a.png" }
+                                            << "--thumbnail: IN OUT SIZE, SIZE von 1 bis 4096";
+    QTest::newRow("thumbnail of no size") << QStringList { "--thumbnail", "a.kurvix", "a.png", "0" }
+                                          << "--thumbnail: IN OUT SIZE, SIZE von 1 bis 4096";
     QTest::newRow("two lessons") << QStringList { "a.kurvix", "b.kurvix" }
                                  << "Nur ein Unterricht auf einmal: a.kurvix, b.kurvix";
 }
@@ -126,6 +132,43 @@ void CommandLineTest::theProgramExitsWithUsageOnAFault()
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(said.contains(problem) && said.contains("--tool <ID>"), qPrintable(said));
     QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+// The program, with no display at all: the picture fits the size asked for, and the curve of the
+// lesson's first window is on it.
+void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--thumbnail"), QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix"), picture,
+            QStringLiteral("128") });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QImage image(picture);
+    QCOMPARE(std::max(image.width(), image.height()), 128);
+    int cycloid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            // Scaled smoothly, the curve's cyan is mixed with the grey around it.
+            if (colour.blue() > colour.red() + 60 && colour.green() > colour.red() + 60)
+                ++cycloid;
+        }
+    }
+    QVERIFY2(cycloid > 20, qPrintable(QString::number(cycloid)));
+
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--thumbnail"), QStringLiteral(LESSON_FIXTURES "/newer.kurvix"), picture,
+            QStringLiteral("64") });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("newer.kurvix"));
 }
 
 QTEST_MAIN(CommandLineTest)
