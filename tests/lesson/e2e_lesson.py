@@ -38,7 +38,7 @@ def lesson_from_the_command_line(d):
         # The splash screen goes first; then the keys go to this program's shell, not to the first one's.
         wait_until(lambda: len([w for w in app if w is not None]) == 1, 15, 'the second splash screen to close')
         shell = wait_until(lambda: subprocess.run(
-            ['xdotool', 'search', '--pid', str(second.pid), '--name', 'Kurvix mit Custom Controls'],
+            ['xdotool', 'search', '--all', '--pid', str(second.pid), '--name', 'Kurvix mit Custom Controls'],
             capture_output=True, text=True).stdout.split(), 10, 'the second shell')[0]
         xdotool('windowfocus', '--sync', shell)
         xdotool('key', '--clearmodifiers', 'ctrl+shift+s')
@@ -56,11 +56,9 @@ def lesson_from_the_command_line(d):
             windows = json.load(file)['windows']
         if [w['tool'] for w in windows] != ['cycloid'] or windows[0]['settings'].get('SLERoll') != '30':
             raise Failure(f'the saved lesson holds {windows}')
-        title = wait_until(lambda: 'gespeichert' in subprocess.run(
-            ['xdotool', 'search', '--name', 'gespeichert'], capture_output=True, text=True).stdout, 10,
-            'the lesson\'s name in the title')
-        if not title:
-            raise Failure('no title')
+        wait_until(lambda: subprocess.run(
+            ['xdotool', 'search', '--all', '--pid', str(second.pid), '--name', 'gespeichert'],
+            capture_output=True, text=True).stdout.strip(), 10, 'the lesson\'s name in the title')
     finally:
         second.terminate()
         second.wait(timeout=15)
