@@ -1,12 +1,29 @@
 #include "App.h"
 
 #include "AppShell.h"
+#include "CommandLine.h"
 #include "Language.h"
+#include "LessonSession.h"
+#include "LessonWindows.h"
 #include "SplashScreen.h"
 
+#include <canvas/ToolWindow.h>
+#include <gui/Zoom.h>
+#include <tools/registry/ToolRegistry.h>
+
 #include <QGuiApplication>
+#include <cstdio>
 
 bool lShowSplash = true;
+
+namespace {
+const CommandLine *startingCommandLine = nullptr;
+} // namespace
+
+void App::startWith(const CommandLine *commandLine)
+{
+    startingCommandLine = commandLine;
+}
 
 App::App(int &argc, char **argv)
     : gui::App(argc, argv)
@@ -28,13 +45,54 @@ App::~App() = default;
 
 int App::Start()
 {
+    const CommandLine *commandLine = startingCommandLine;
+    if (commandLine && commandLine->language())
+        Language::apply(*commandLine->language());
     AppShell::restoreZoom();
     AppShell::restoreProfile();
+    if (commandLine && commandLine->zoom())
+        gui::Zoom::instance().setPercent(*commandLine->zoom());
+    if (commandLine && !toolWindowUsable(*commandLine))
+        return CommandLine::FaultStatus;
     m_shell.reset(gui::Window::create<AppShell>());
     m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);
     Initialize();
+    if (commandLine)
+        followCommandLine(*commandLine);
     return Exec();
+}
+
+bool App::toolWindowUsable(const CommandLine &commandLine)
+{
+    const std::optional<LessonWindow> asked = commandLine.toolWindow();
+    if (!asked)
+        return true;
+    std::unique_ptr<ToolWindow> trial(ToolRegistry::byId(asked->tool)->create(nullptr));
+    const QList<gui::SettingProblem> problems = trial->applySettings(asked->settings);
+    if (problems.isEmpty())
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(commandLine.usage()));
+    for (const gui::SettingProblem &problem : problems)
+        std::fprintf(stderr, "--set %s\n", qPrintable(problem.message()));
+    return false;
+}
+
+// The lesson of the command line, or else the windows of the last time when the user wants them back;
+// then the window of `--tool` above them, and the full screen.
+void App::followCommandLine(const CommandLine &commandLine)
+{
+    if (!commandLine.lessonFile().isEmpty())
+        m_shell->lesson().open(commandLine.lessonFile());
+    else if (!commandLine.toolWindow())
+        m_shell->lesson().restoreFromLastTime();
+    if (const std::optional<LessonWindow> asked = commandLine.toolWindow()) {
+        Lesson lesson;
+        lesson.windows.append(*asked);
+        LessonWindows::show(*m_shell, lesson, LessonWindows::prepare(*m_shell, lesson, {}));
+    }
+    if (commandLine.fullScreen())
+        m_shell->setWindowState(m_shell->windowState() | Qt::WindowFullScreen);
 }
 
 void App::Initialize()

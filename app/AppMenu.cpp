@@ -28,6 +28,12 @@ namespace {
     QT_TRANSLATE_NOOP("AppMenu", "2 Pixel"),
     QT_TRANSLATE_NOOP("AppMenu", "3 Pixel"),
     QT_TRANSLATE_NOOP("AppMenu", "4 Pixel"),
+    QT_TRANSLATE_NOOP("AppMenu", "Unterricht"),
+    QT_TRANSLATE_NOOP("AppMenu", "Öffnen …\tStrg+O"),
+    QT_TRANSLATE_NOOP("AppMenu", "Speichern\tStrg+S"),
+    QT_TRANSLATE_NOOP("AppMenu", "Speichern unter …\tStrg+Umschalt+S"),
+    QT_TRANSLATE_NOOP("AppMenu", "Zuletzt geöffnet"),
+    QT_TRANSLATE_NOOP("AppMenu", "Beim Start wiederherstellen"),
     QT_TRANSLATE_NOOP("AppMenu", "Hilfe"),
     QT_TRANSLATE_NOOP("AppMenu", "Info"),
     QT_TRANSLATE_NOOP("AppMenu", "Anleitung\tF1"),
@@ -61,6 +67,12 @@ AppMenu::AppMenu()
     RegisterItem(998, QStringLiteral("Linienstaerke2"));
     RegisterItem(999, QStringLiteral("Linienstaerke3"));
     RegisterItem(1000, QStringLiteral("Linienstaerke4"));
+    RegisterItem(1001, QStringLiteral("_Unterricht"));
+    RegisterItem(1002, QStringLiteral("Oeffnen"));
+    RegisterItem(1003, QStringLiteral("Speichern"));
+    RegisterItem(1004, QStringLiteral("SpeichernUnter"));
+    RegisterItem(1005, QStringLiteral("_Zuletzt"));
+    RegisterItem(1006, QStringLiteral("Wiederherstellen"));
     RegisterItem(980, QStringLiteral("_Hilfe"));
     RegisterItem(981, QStringLiteral("Info"));
     RegisterItem(987, QStringLiteral("Anleitung"));

@@ -3,18 +3,26 @@
 #include "AppMenu.h"
 #include "Info.h"
 #include "Language.h"
+#include "LessonSession.h"
 #include "funApp.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <canvas/ToolWindow.h>
 #include <gui/App.h>
 #include <gui/ProfileChoice.h>
 #include <gui/Zoom.h>
+#include <lesson/Lesson.h>
 #include <resources/KURVIX.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -37,12 +45,86 @@ AppShell::AppShell(gui::Window *owner)
     connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, &AppShell::showProfile);
     groupProfileEntries();
     showProfile();
+    createLessonMenu();
+}
+
+void AppShell::createLessonMenu()
+{
+    m_lesson = new LessonSession(*this);
+    setAcceptDrops(true);
+    if (auto *restore = findChild<QAction *>(QStringLiteral("Wiederherstellen")))
+        restore->setChecked(LessonSession::restoresAtStart());
+    if (auto *recent = findChild<QMenu *>(QStringLiteral("_Zuletzt"))) {
+        m_lesson->fillRecent(recent);
+        connect(recent, &QMenu::aboutToShow, this, [this, recent] { m_lesson->fillRecent(recent); });
+    }
 }
 
 void AppShell::Appende()
 {
+    if (!m_leaving && !m_lesson->mayLeave())
+        return;
+    m_leaving = true;
     gui::App::Quit();
     close();
+}
+
+void AppShell::closeEvent(QCloseEvent *event)
+{
+    if (!m_leaving && !m_lesson->mayLeave()) {
+        event->ignore();
+        return;
+    }
+    m_leaving = true;
+    m_lesson->keepForNextStart();
+    gui::ShellWindow::closeEvent(event);
+}
+
+void AppShell::Oeffnen()
+{
+    m_lesson->openChosen();
+}
+
+void AppShell::Speichern()
+{
+    m_lesson->save();
+}
+
+void AppShell::SpeichernUnter()
+{
+    m_lesson->saveAs();
+}
+
+void AppShell::Wiederherstellen()
+{
+    if (auto *restore = findChild<QAction *>(QStringLiteral("Wiederherstellen")))
+        LessonSession::setRestoresAtStart(restore->isChecked());
+}
+
+QString AppShell::droppedLesson(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString file = data->urls().constFirst().toLocalFile();
+    return QFileInfo(file).suffix() == Lesson::Suffix ? file : QString();
+}
+
+void AppShell::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedLesson(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// Opened once the drop is over, so that the questions the opening may ask do not hold the dragging
+// program.
+void AppShell::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedLesson(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, file] { m_lesson->open(file); }, Qt::QueuedConnection);
 }
 
 bool AppShell::runOwnCommand(const QString &name)
@@ -98,6 +180,8 @@ void AppShell::retranslate()
 {
     if (!Caption().isEmpty())
         Caption(title());
+    if (m_lesson)
+        m_lesson->showTitle();
     if (m_zoomLevel)
         showZoomLevel();
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPointer>
 
+class LessonSession;
+class QMimeData;
 class ToolWindow;
 struct ToolEntry;
 
@@ -53,12 +55,28 @@ public:
     // The profile and width the user chose last, as the program starts.
     static void restoreProfile();
 
+    // "Unterricht": open a lesson file, save the windows as one, and whether the windows of the last
+    // session come back at the next start.
+    Q_INVOKABLE void Oeffnen();
+    Q_INVOKABLE void Speichern();
+    Q_INVOKABLE void SpeichernUnter();
+    Q_INVOKABLE void Wiederherstellen();
+    LessonSession &lesson() const { return *m_lesson; }
+
 protected:
     // The tools' commands open their windows.
     bool runOwnCommand(const QString &name) override;
     void changeEvent(QEvent *event) override;
+    // Quitting with changes to the lesson asks whether to save them first.
+    void closeEvent(QCloseEvent *event) override;
+    // A lesson file dropped onto the shell opens.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    void createLessonMenu();
+    static QString droppedLesson(const QMimeData *data);
+
     void followZoom();
     void chooseProfile(const gui::DisplayProfile &profile);
     // The check marks of "Darstellung" and "Linienstärke" show the profile in use.
@@ -75,4 +93,7 @@ private:
     QPointer<HelpWindow> m_help;
     // In the status bar while the zoom is not 100 %; made at the first zoom.
     QPointer<QLabel> m_zoomLevel;
+    LessonSession *m_lesson = nullptr;
+    // Set once the user agreed to leave the lesson, so that the close that follows does not ask again.
+    bool m_leaving = false;
 };

@@ -1,9 +1,10 @@
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
-// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|zoom|profile|memory|display|startup] [--case
-// NAME] With --on-display it measures the wall-time rows on the display it is given and writes them to
-// standard output: the benchmark starts itself so on an X server of its own.
+// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|zoom|profile|lesson|memory|display|startup]
+// [--case NAME] With --on-display it measures the wall-time rows on the display it is given and writes them
+// to standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
 #include "DisplayWallTime.h"
+#include "LessonOpening.h"
 #include "MemoryCycles.h"
 #include "OnXServer.h"
 #include "Pacing.h"
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
             measureZoomRedraw(shell.get(), rounds, table);
         if (runs(only, "profile", "display profile switch with a drawn picture"))
             measureProfileSwitch(shell.get(), rounds, table);
+        if (runs(only, "lesson", "lesson files"))
+            measureLessonOpening(shell.get(), rounds, table);
     }
     if (runs(only, "display", "wall time on an X server"))
         measureOnXServer(std::min(rounds, DisplayRounds), table, drawing);

@@ -18,7 +18,7 @@ QList<MenuItem> itemsFrom(const QJsonArray &array)
     for (const auto &value : array) {
         const QJsonObject o = value.toObject();
         items.append({ o.value("id").toInt(), o.value("text").toString(),
-            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool() });
+            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool(), o.contains("items") });
     }
     return items;
 }

@@ -14,6 +14,7 @@ struct MenuItem {
     QString text;
     QList<MenuItem> items; // a pop-up menu's entries; empty for a command
     bool checkable = false; // a command that is on or off, shown with a check mark
+    bool popup = false; // a pop-up menu, also one whose entries the program puts in itself
 };
 
 // A menu bar built from a menu resource (":/menus/<name>.json"). Items are known by id; registering

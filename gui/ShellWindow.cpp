@@ -61,7 +61,7 @@ void ShellWindow::addMenuItems(QWidget *parent, const QList<MenuItem> &items)
 {
     for (const MenuItem &item : items) {
         QAction *action = nullptr;
-        if (item.items.isEmpty()) {
+        if (!item.popup) {
             action = new QAction(m_menu->text(item), parent);
             action->setObjectName(m_menu->commandName(item.id));
             action->setCheckable(item.checkable);

@@ -259,6 +259,30 @@
         <source>4 Pixel</source>
         <translation>4 Pixels</translation>
     </message>
+    <message>
+        <source>Unterricht</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Öffnen …	Strg+O</source>
+        <translation>Open …	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Speichern	Strg+S</source>
+        <translation>Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Speichern unter …	Strg+Umschalt+S</source>
+        <translation>Save As …	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <source>Beim Start wiederherstellen</source>
+        <translation>Restore at Start</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -879,6 +903,240 @@
     <message>
         <source>%1 verringern</source>
         <translation>Decrease %1</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDialogs</name>
+    <message>
+        <source>Kurvix-Unterricht (*.%1)</source>
+        <translation>Kurvix lesson (*.%1)</translation>
+    </message>
+    <message>
+        <source>Unterricht öffnen</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht speichern</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Der Unterricht „%1“ wurde geändert. Die Änderungen speichern?</source>
+        <translation>The lesson “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Trotzdem öffnen</source>
+        <translation>Open Anyway</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>LessonReader</name>
+    <message>
+        <source>Fenster %1 (%2)</source>
+        <translation>Window %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein JSON: %1 in Zeile %2, Spalte %3</source>
+        <translation>not JSON: %1 in line %2, column %3</translation>
+    </message>
+    <message>
+        <source>keine Unterrichtsdatei von Kurvix</source>
+        <translation>not a Kurvix lesson file</translation>
+    </message>
+    <message>
+        <source>aus einer neueren Version von Kurvix (Format %1, dieses Programm liest bis %2)</source>
+        <translation>from a newer version of Kurvix (format %1, this program reads up to %2)</translation>
+    </message>
+    <message>
+        <source>Zoom: „%1“ ist keine Prozentzahl</source>
+        <translation>Zoom: “%1” is not a percentage</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist weder an noch aus</source>
+        <translation>%1: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>„windows“ ist keine Liste von Fenstern</source>
+        <translation>“windows” is not a list of windows</translation>
+    </message>
+    <message>
+        <source>%1: kein Werkzeug dieses Namens</source>
+        <translation>%1: no tool of that name</translation>
+    </message>
+    <message>
+        <source>%1: Platz „%2“ ist kein Rechteck</source>
+        <translation>%1: place “%2” is not a rectangle</translation>
+    </message>
+    <message>
+        <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
+        <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
+    </message>
+    <message>
+        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
+        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1: kein Feld „%2“</source>
+        <translation>%1: no field “%2”</translation>
+    </message>
+    <message>
+        <source>%1, %2: „%3“ kann kein Feld halten</source>
+        <translation>%1, %2: no field can hold “%3”</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>unbenannt</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Unterricht öffnen</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen:</source>
+        <translation>%1 cannot be opened:</translation>
+    </message>
+    <message>
+        <source>In %1 lässt sich nicht alles verwenden:</source>
+        <translation>Not everything in %1 can be used:</translation>
+    </message>
+    <message>
+        <source>Unterricht</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht speichern</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 gibt es nicht mehr; der Unterricht ist aus der Liste genommen.</source>
+        <translation>%1 is gone; the lesson has been taken off the list.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Das Fenster füllt den ganzen Bildschirm.</source>
+        <translation>The window fills the whole screen.</translation>
+    </message>
+    <message>
+        <source>Alle Fenster so groß (%1 bis %2 %).</source>
+        <translation>Every window this large (%1 to %2 %).</translation>
+    </message>
+    <message>
+        <source>PROZENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>Die Sprache: de oder en.</source>
+        <translation>The language: de or en.</translation>
+    </message>
+    <message>
+        <source>Öffnet ein Fenster des Werkzeugs (%1).</source>
+        <translation>Opens a window of the tool (%1).</translation>
+    </message>
+    <message>
+        <source>Setzt ein Feld des Werkzeugs; mehrmals möglich.</source>
+        <translation>Sets a field of the tool; may be repeated.</translation>
+    </message>
+    <message>
+        <source>FELD=WERT</source>
+        <translation>FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>Das Werkzeug zeichnet gleich.</source>
+        <translation>The tool draws at once.</translation>
+    </message>
+    <message>
+        <source>Zeichnet Kurven Schritt für Schritt.</source>
+        <translation>Draws curves step by step.</translation>
+    </message>
+    <message>
+        <source>unterricht.kurvix</source>
+        <translation>lesson.kurvix</translation>
+    </message>
+    <message>
+        <source>Der Unterricht, der sich öffnet.</source>
+        <translation>The lesson to open.</translation>
+    </message>
+    <message>
+        <source>[unterricht.kurvix]</source>
+        <translation>[lesson.kurvix]</translation>
+    </message>
+    <message>
+        <source>Nur ein Unterricht auf einmal: %1</source>
+        <translation>Only one lesson at a time: %1</translation>
+    </message>
+    <message>
+        <source>--language: „%1“ ist weder de noch en</source>
+        <translation>--language: “%1” is neither de nor en</translation>
+    </message>
+    <message>
+        <source>--zoom: „%1“ ist keine Prozentzahl von %2 bis %3</source>
+        <translation>--zoom: “%1” is no percentage from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--set und --draw gelten dem Werkzeug von --tool</source>
+        <translation>--set and --draw apply to the tool of --tool</translation>
+    </message>
+    <message>
+        <source>--tool: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--tool: no tool “%1” (there are %2)</translation>
+    </message>
+    <message>
+        <source>--set: „%1“ ist nicht FELD=WERT</source>
+        <translation>--set: “%1” is not FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--set: %1 hat kein Feld „%2“</source>
+        <translation>--set: %1 has no field “%2”</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
+        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
+    </message>
+    <message>
+        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
+        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>kein Fenster</source>
+        <translation>no window</translation>
+    </message>
+    <message>
+        <source>keine Zeichenfläche</source>
+        <translation>no drawing surface</translation>
     </message>
 </context>
 </TS>

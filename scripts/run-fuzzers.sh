@@ -6,7 +6,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-for pair in number:number pixels:clip replay:replay; do
+for pair in number:number pixels:clip replay:replay lesson:lesson; do
     fuzzer=${pair%%:*}
     seeds=${pair##*:}
     corpus=$build/corpus-$fuzzer

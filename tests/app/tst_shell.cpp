@@ -69,11 +69,12 @@ void ShellTest::cleanup()
 void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
-    QCOMPARE(actions.size(), 7);
+    QCOMPARE(actions.size(), 8);
     const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
-        "Ansicht", "Hilfe" };
-    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Ansicht", "_Hilfe" };
-    const QList<int> ids { 975, 976, 977, 978, 979, 982, 980 };
+        "Ansicht", "Unterricht", "Hilfe" };
+    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Ansicht",
+        "_Unterricht", "_Hilfe" };
+    const QList<int> ids { 975, 976, 977, 978, 979, 982, 1001, 980 };
     for (int position = 0; position < actions.size(); ++position) {
         QCOMPARE(actions[position]->text(), texts[position]);
         QCOMPARE(actions[position]->data().toInt(), ids[position]);
@@ -81,15 +82,15 @@ void ShellTest::menuBarHasTheCommandsInOrder()
                                                          : actions[position];
         QCOMPARE(named->objectName(), names[position]);
     }
-    // Five commands on the bar itself, two pop-ups.
+    // Five commands on the bar itself, three pop-ups.
     for (int position = 0; position < 5; ++position)
         QVERIFY(!actions[position]->menu());
-    QVERIFY(actions[5]->menu() && actions[6]->menu());
+    QVERIFY(actions[5]->menu() && actions[6]->menu() && actions[7]->menu());
 }
 
 void ShellTest::helpPopupHoldsInfo()
 {
-    const QMenu *help = barActions(shell).at(6)->menu();
+    const QMenu *help = barActions(shell).at(7)->menu();
     QVERIFY(help);
     const QList<QAction *> entries = help->actions();
     QCOMPARE(entries.size(), 3);

@@ -15,10 +15,13 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 APP_ID = 'org.kurvix.Kurvix'
+LESSON_TYPE = 'application/x-kurvix'
 EXPECTED = {
     'bin/kurvix',
     f'share/applications/{APP_ID}.desktop',
     f'share/metainfo/{APP_ID}.metainfo.xml',
+    f'share/mime/packages/{APP_ID}.xml',
+    'share/thumbnailers/kurvix.thumbnailer',
     'share/icons/hicolor/32x32/apps/kurvix.png',
     'share/icons/hicolor/64x64/apps/kurvix.png',
     'share/icons/hicolor/scalable/apps/kurvix.svg',
@@ -78,6 +81,20 @@ def check(build, source, version, prefix):
         raise Failure('the AppStream description names another version')
     if component.findtext('provides/binary') != 'kurvix':
         raise Failure('the AppStream description names another program')
+    if component.findtext('provides/mediatype') != LESSON_TYPE:
+        raise Failure('the AppStream description names no lesson files')
+    if LESSON_TYPE not in keys.get('MimeType', '').split(';') or '%f' not in keys['Exec']:
+        raise Failure('the menu entry opens no lesson files')
+    mime = ET.parse(os.path.join(prefix, f'share/mime/packages/{APP_ID}.xml')).getroot()
+    types = {t.get('type'): t for t in mime.findall('{http://www.freedesktop.org/standards/shared-mime-info}mime-type')}
+    globs = [g.get('pattern') for g in types[LESSON_TYPE].iter('{http://www.freedesktop.org/standards/shared-mime-info}glob')]
+    if globs != ['*.kurvix']:
+        raise Failure(f'the lesson type matches {globs}')
+    thumbnailer = configparser.ConfigParser(interpolation=None)
+    thumbnailer.read(os.path.join(prefix, 'share/thumbnailers/kurvix.thumbnailer'), encoding='utf-8')
+    entry = thumbnailer['Thumbnailer Entry']
+    if not entry['Exec'].startswith('kurvix --thumbnail ') or LESSON_TYPE not in entry['MimeType'].split(';'):
+        raise Failure(f'the thumbnailer runs {entry["Exec"]} for {entry["MimeType"]}')
 
     xpm = os.path.join(source, 'resources/icons/KURVIX.xpm')
     for size, scale in (('32x32', 1), ('64x64', 2)):

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <lesson/Lesson.h>
+#include <lesson/LessonTools.h>
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class ToolWindow;
+
+namespace gui {
+class ShellWindow;
+}
+
+// Between a shell's tool windows and a lesson: what the windows are now, and windows made from a
+// lesson. New windows are made hidden and get their settings first, so that every value they cannot
+// take is known before any window on the screen changes; only then do they replace the old ones.
+class LessonWindows {
+public:
+    // The tools' ids and fields from the list of the tools.
+    static LessonTools tools();
+
+    // The shell's tool windows in their stacking order, the lowest first, and its view.
+    static Lesson take(const gui::ShellWindow &shell);
+
+    struct Prepared {
+        QList<QPointer<ToolWindow>> windows;
+        // Each value a window could not take, named with its window (`names`, as the reader names
+        // them).
+        QStringList problems;
+    };
+    static Prepared prepare(gui::ShellWindow &shell, const Lesson &lesson, const QStringList &names);
+    // Closes the shell's windows (their drawings stop as on any close), takes the lesson's view and
+    // shows the prepared windows in their places, moved onto the shell's area; those to draw on open
+    // start drawing once the program is back in its event loop.
+    static void replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
+    // Shows the prepared windows above those the shell holds, as replace does.
+    static void show(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
+    // Closes windows that were prepared and are not wanted.
+    static void discard(const Prepared &prepared);
+    static void applyView(gui::ShellWindow &shell, const LessonView &view);
+
+private:
+    static void place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The picture a file manager shows for a lesson file: the curve of the lesson's first window, drawn
+// offscreen to its end without pauses, in a window nobody sees, scaled to fit a square of the size
+// asked for and written as PNG. No shell and no splash screen.
+class Thumbnail {
+    Q_DECLARE_TR_FUNCTIONS(Thumbnail)
+public:
+    // Runs the program for `kurvix --thumbnail IN OUT SIZE`; 0 when the picture was written.
+    static int run(int &argc, char **argv, const QString &lesson, const QString &picture, int size);
+    // Draws and writes; the reason of a failure, or an empty text.
+    static QString make(const QString &lesson, const QString &picture, int size);
+};

@@ -1,0 +1,112 @@
+#include "LessonOpening.h"
+
+#include "Clocks.h"
+#include "ResultTable.h"
+#include "Statistics.h"
+#include "ToolWindows.h"
+
+#include <app/LessonDialogs.h>
+#include <app/LessonSession.h>
+#include <lesson/LessonFile.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr double OpeningLimit = 1.2;
+constexpr double ThumbnailMilliseconds = 200;
+
+Lesson fourWindows()
+{
+    Lesson lesson;
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        const QList<ToolExample> examples = tool.examples();
+        lesson.windows.append(
+            { tool.id, examples.isEmpty() ? QVariantMap() : examples.first().settings, QRect(), {}, false });
+    }
+    return lesson;
+}
+
+void closeAll(AppShell *shell)
+{
+    for (gui::Window *window : shell->ownedWindows())
+        closeTool(window);
+    settle();
+}
+
+// The menu commands and the values typed into the fields, one after the other.
+double byHand(AppShell *shell, const Lesson &lesson)
+{
+    const std::int64_t start = threadCpuNanoseconds();
+    for (const LessonWindow &saved : lesson.windows) {
+        ToolWindow *window = shell->openTool(*ToolRegistry::byId(saved.tool));
+        for (auto it = saved.settings.cbegin(); it != saved.settings.cend(); ++it)
+            window->FieldPut(it.key(), it.value());
+    }
+    settle();
+    return static_cast<double>(threadCpuNanoseconds() - start) / 1e6;
+}
+
+double fromFile(AppShell *shell, const QString &fileName)
+{
+    const std::int64_t start = threadCpuNanoseconds();
+    shell->lesson().open(fileName);
+    settle();
+    return static_cast<double>(threadCpuNanoseconds() - start) / 1e6;
+}
+
+double thumbnail(const QString &lesson, const QString &picture)
+{
+    QProcess program;
+    const std::int64_t start = monotonicNanoseconds();
+    program.start(QStringLiteral(KURVIX_PROGRAM),
+        { QStringLiteral("--thumbnail"), lesson, picture, QStringLiteral("256") });
+    program.waitForFinished(60000);
+    return static_cast<double>(monotonicNanoseconds() - start) / 1e6;
+}
+
+} // namespace
+
+void measureLessonOpening(AppShell *shell, int rounds, ResultTable &table)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("vier.kurvix"));
+    const Lesson lesson = fourWindows();
+    LessonFile::save(fileName, lesson);
+
+    // Between the rounds the windows are closed: the lesson's changes are let go without a question.
+    LessonDialogs dialogs;
+    dialogs.askChanges = [](QWidget *, const QString &) { return LessonDialogs::Changes::Discard; };
+    LessonDialogs::use(dialogs);
+    QList<double> programs;
+    QList<double> references;
+    QList<double> ratios;
+    closeAll(shell);
+    for (int round = 0; round < rounds; ++round) {
+        references.append(byHand(shell, lesson));
+        closeAll(shell);
+        programs.append(fromFile(shell, fileName));
+        closeAll(shell);
+        ratios.append(programs.last() / references.last());
+    }
+    table.addRatio(
+        QStringLiteral("opening a lesson of %1 windows vs. the menu and typing").arg(lesson.windows.size()),
+        median(programs), median(references), median(ratios), QStringLiteral("ms"), OpeningLimit);
+
+    for (const LessonWindow &window : lesson.windows) {
+        Lesson one;
+        one.windows.append(window);
+        const QString single = folder.filePath(window.tool + QStringLiteral(".kurvix"));
+        LessonFile::save(single, one);
+        QList<double> times;
+        for (int round = 0; round < rounds; ++round)
+            times.append(thumbnail(single, folder.filePath(QStringLiteral("daumen.png"))));
+        const double time = median(times);
+        table.add({ QStringLiteral("thumbnail of a %1 lesson, program started").arg(window.tool),
+            ResultTable::figure(time, QStringLiteral("ms")), QStringLiteral("—"), QString(),
+            QStringLiteral("≤ %1 ms").arg(ThumbnailMilliseconds), time <= ThumbnailMilliseconds });
+    }
+}

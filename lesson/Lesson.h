@@ -1,0 +1,23 @@
+#pragma once
+
+#include <lesson/LessonView.h>
+#include <lesson/LessonWindow.h>
+
+#include <QList>
+#include <QString>
+
+// A prepared set-up of the program: its tool windows in their stacking order, the lowest first, and
+// the shell's view. The file holds it as JSON (LessonWriter, LessonReader).
+struct Lesson {
+    QList<LessonWindow> windows;
+    LessonView view;
+
+    bool operator==(const Lesson &) const = default;
+
+    // The name the file format goes by and the newest version this program writes and reads.
+    static const QString FormatName;
+    static constexpr int Version = 1;
+    // The file name's suffix, without the dot, and the MIME type.
+    static const QString Suffix;
+    static const QString MimeType;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <lesson/Lesson.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// A lesson's file on disk. Writing goes through a QSaveFile: the old file stays exactly as it was
+// until the new one is complete, so a write that fails (a full disk, a folder that may not be written
+// to or has gone) loses nothing.
+class LessonFile {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+public:
+    // The file's bytes, or the system's reason why they cannot be read in `error`.
+    static QByteArray load(const QString &fileName, QString &error);
+    // The system's reason of a failure, or an empty text.
+    static QString save(const QString &fileName, const Lesson &lesson);
+    // The name with the lesson suffix, where the user typed none.
+    static QString withSuffix(const QString &fileName);
+    // The lesson's name as the title shows it: the file's name without folder and suffix.
+    static QString displayName(const QString &fileName);
+
+    // Larger files are not read: no lesson comes near it.
+    static constexpr qint64 LargestFile = 16 * 1024 * 1024;
+};

@@ -1,0 +1,188 @@
+#include "LessonReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using State = LessonWindow::State;
+
+const QList<std::pair<QString, State>> &stateNames()
+{
+    static const QList<std::pair<QString, State>> names { { QStringLiteral("normal"), State::Normal },
+        { QStringLiteral("maximised"), State::Maximised },
+        { QStringLiteral("minimised"), State::Minimised } };
+    return names;
+}
+
+bool isWhole(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return false;
+    // The range first: a number beyond it has no whole counterpart to compare with.
+    const double number = value.toDouble();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+        && std::trunc(number) == number;
+}
+
+// Far beyond any screen, and small enough that a rectangle's corners stay whole numbers.
+constexpr int FarthestPlace = 1000000;
+
+bool readPlace(const QJsonValue &value, QRect &place)
+{
+    const QJsonObject o = value.toObject();
+    for (const char *key : { "x", "y", "width", "height" }) {
+        const QJsonValue coordinate = o.value(QLatin1String(key));
+        if (!isWhole(coordinate) || std::abs(coordinate.toInt()) > FarthestPlace)
+            return false;
+    }
+    const int width = o.value(QLatin1String("width")).toInt();
+    const int height = o.value(QLatin1String("height")).toInt();
+    if (width <= 0 || height <= 0)
+        return false;
+    place = QRect(o.value(QLatin1String("x")).toInt(), o.value(QLatin1String("y")).toInt(), width, height);
+    return true;
+}
+
+bool readState(const QJsonValue &value, State &state)
+{
+    for (const auto &[name, named] : stateNames()) {
+        if (value.toString() == name) {
+            state = named;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A field holds a text, a whole or other number, or on and off; the field's control decides whether
+// it can take that one.
+bool fieldValue(const QJsonValue &value, QVariant &variant)
+{
+    if (value.isString() || value.isBool()) {
+        variant = value.toVariant();
+        return true;
+    }
+    if (value.isDouble()) {
+        variant = isWhole(value) ? QVariant(value.toInt()) : QVariant(value.toDouble());
+        return true;
+    }
+    return false;
+}
+
+QString shortJson(const QJsonValue &value)
+{
+    QJsonArray wrapped { value };
+    QByteArray text = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+    text = text.mid(1, text.size() - 2);
+    if (text.size() > 40)
+        text = text.left(37) + "...";
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+QString LessonReader::windowName(qsizetype index, const QString &tool)
+{
+    return tr("Fenster %1 (%2)").arg(index + 1).arg(tool);
+}
+
+QString LessonReader::notJson(const QByteArray &bytes, int offset, const QString &error)
+{
+    const QByteArray before = bytes.left(offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const int line = static_cast<int>(before.count('\n')) + 1;
+    const int column = static_cast<int>(QString::fromUtf8(before.mid(lineStart)).size()) + 1;
+    return tr("kein JSON: %1 in Zeile %2, Spalte %3").arg(error).arg(line).arg(column);
+}
+
+LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonTools &tools)
+{
+    Result result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.problems.append(notJson(bytes, error.offset, error.errorString()));
+        return result;
+    }
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (!document.isObject() || root.value(QLatin1String("format")).toString() != Lesson::FormatName
+        || !isWhole(version) || version.toInt() < 1) {
+        result.problems.append(tr("keine Unterrichtsdatei von Kurvix"));
+        return result;
+    }
+    if (version.toInt() > Lesson::Version) {
+        result.problems.append(
+            tr("aus einer neueren Version von Kurvix (Format %1, dieses Programm liest bis %2)")
+                .arg(version.toInt())
+                .arg(Lesson::Version));
+        return result;
+    }
+    result.usable = true;
+
+    LessonView &view = result.lesson.view;
+    const QJsonObject shown = root.value(QLatin1String("view")).toObject();
+    const QJsonValue zoom = shown.value(QLatin1String("zoom"));
+    if (isWhole(zoom) && zoom.toInt() > 0)
+        view.zoomPercent = zoom.toInt();
+    else if (!zoom.isUndefined())
+        result.problems.append(tr("Zoom: „%1“ ist keine Prozentzahl").arg(shortJson(zoom)));
+    const auto flag = [&](const char *key, bool &target) {
+        const QJsonValue value = shown.value(QLatin1String(key));
+        if (value.isBool())
+            target = value.toBool();
+        else if (!value.isUndefined())
+            result.problems.append(
+                tr("%1: „%2“ ist weder an noch aus").arg(QLatin1String(key), shortJson(value)));
+    };
+    flag("lightPicture", view.lightPicture);
+    flag("fullScreen", view.fullScreen);
+
+    const QJsonValue windows = root.value(QLatin1String("windows"));
+    if (!windows.isArray() && !windows.isUndefined())
+        result.problems.append(tr("„windows“ ist keine Liste von Fenstern"));
+    const QJsonArray list = windows.toArray();
+    for (qsizetype index = 0; index < list.size(); ++index) {
+        const QJsonObject entry = list.at(index).toObject();
+        LessonWindow window;
+        window.tool = entry.value(QLatin1String("tool")).toString();
+        const QString name = windowName(index, window.tool);
+        if (!tools.knows(window.tool)) {
+            result.problems.append(tr("%1: kein Werkzeug dieses Namens").arg(name));
+            continue;
+        }
+        const QJsonValue place = entry.value(QLatin1String("place"));
+        if (!place.isUndefined() && !readPlace(place, window.place))
+            result.problems.append(tr("%1: Platz „%2“ ist kein Rechteck").arg(name, shortJson(place)));
+        const QJsonValue state = entry.value(QLatin1String("state"));
+        if (!state.isUndefined() && !readState(state, window.state))
+            result.problems.append(tr("%1: Zustand „%2“ ist keiner von normal, maximised, minimised")
+                                       .arg(name, shortJson(state)));
+        const QJsonValue draw = entry.value(QLatin1String("drawOnOpen"));
+        if (draw.isBool())
+            window.drawOnOpen = draw.toBool();
+        else if (!draw.isUndefined())
+            result.problems.append(
+                tr("%1: drawOnOpen „%2“ ist weder an noch aus").arg(name, shortJson(draw)));
+        const QJsonObject settings = entry.value(QLatin1String("settings")).toObject();
+        for (auto it = settings.begin(); it != settings.end(); ++it) {
+            QVariant value;
+            if (!tools.hasField(window.tool, it.key()))
+                result.problems.append(tr("%1: kein Feld „%2“").arg(name, it.key()));
+            else if (!fieldValue(it.value(), value))
+                result.problems.append(
+                    tr("%1, %2: „%3“ kann kein Feld halten").arg(name, it.key(), shortJson(it.value())));
+            else
+                window.settings.insert(it.key(), value);
+        }
+        result.lesson.windows.append(window);
+        result.windowNames.append(name);
+    }
+    return result;
+}

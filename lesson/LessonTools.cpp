@@ -1,0 +1,7 @@
+#include "LessonTools.h"
+
+bool LessonTools::hasField(const QString &id, const QString &field) const
+{
+    const auto found = m_fields.constFind(id);
+    return found != m_fields.constEnd() && found->contains(field);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QVariantMap>
+
+// One tool window of a lesson: which tool, its settings by field name, where it lies in the shell's
+// area (top-left corner and size, in the area's pixels) and how it is shown.
+struct LessonWindow {
+    enum class State { Normal, Maximised, Minimised };
+
+    QString tool;
+    QVariantMap settings;
+    // None: where its tool opens it (centred, or maximised).
+    QRect place;
+    State state = State::Normal;
+    // The window draws as soon as the lesson has opened.
+    bool drawOnOpen = false;
+
+    bool operator==(const LessonWindow &) const = default;
+};

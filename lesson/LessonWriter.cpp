@@ -1,0 +1,44 @@
+#include "LessonWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString LessonWriter::stateName(LessonWindow::State state)
+{
+    switch (state) {
+    case LessonWindow::State::Maximised:
+        return QStringLiteral("maximised");
+    case LessonWindow::State::Minimised:
+        return QStringLiteral("minimised");
+    case LessonWindow::State::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+QByteArray LessonWriter::write(const Lesson &lesson)
+{
+    QJsonArray windows;
+    for (const LessonWindow &window : lesson.windows) {
+        const QJsonObject place { { QStringLiteral("x"), window.place.x() },
+            { QStringLiteral("y"), window.place.y() }, { QStringLiteral("width"), window.place.width() },
+            { QStringLiteral("height"), window.place.height() } };
+        QJsonObject entry { { QStringLiteral("tool"), window.tool },
+            { QStringLiteral("settings"), QJsonObject::fromVariantMap(window.settings) },
+            { QStringLiteral("state"), stateName(window.state) } };
+        // A window without a place of its own opens where its tool opens it.
+        if (window.place.isValid())
+            entry.insert(QStringLiteral("place"), place);
+        if (window.drawOnOpen)
+            entry.insert(QStringLiteral("drawOnOpen"), true);
+        windows.append(entry);
+    }
+    const QJsonObject view { { QStringLiteral("zoom"), lesson.view.zoomPercent },
+        { QStringLiteral("lightPicture"), lesson.view.lightPicture },
+        { QStringLiteral("fullScreen"), lesson.view.fullScreen } };
+    const QJsonObject root { { QStringLiteral("format"), Lesson::FormatName },
+        { QStringLiteral("version"), Lesson::Version }, { QStringLiteral("view"), view },
+        { QStringLiteral("windows"), windows } };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}

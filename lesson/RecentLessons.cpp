@@ -1,0 +1,32 @@
+#include "RecentLessons.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString Key = QStringLiteral("Unterricht/Zuletzt");
+} // namespace
+
+QStringList RecentLessons::all()
+{
+    QStringList files = QSettings().value(Key).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, Most);
+}
+
+void RecentLessons::add(const QString &fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList files = all();
+    files.removeAll(path);
+    files.prepend(path);
+    QSettings().setValue(Key, files.mid(0, Most));
+}
+
+void RecentLessons::remove(const QString &fileName)
+{
+    QStringList files = all();
+    files.removeAll(fileName);
+    files.removeAll(QFileInfo(fileName).absoluteFilePath());
+    QSettings().setValue(Key, files);
+}

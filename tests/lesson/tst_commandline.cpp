@@ -1,0 +1,175 @@
+#include <app/CommandLine.h>
+#include <app/LessonWindows.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+CommandLine::Outcome parsed(CommandLine &commandLine, const QStringList &arguments)
+{
+    return commandLine.parse(QStringList { QStringLiteral("kurvix") } + arguments);
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void faultsAreNamed_data();
+    void faultsAreNamed();
+    void optionsAreRead();
+    void moreOptionsJoinTheParser();
+    void theProgramExitsWithUsageOnAFault_data();
+    void theProgramExitsWithUsageOnAFault();
+    void aThumbnailShowsTheFirstWindowsCurve();
+};
+
+void CommandLineTest::faultsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("unknown option") << QStringList { "--farbe" } << "Unknown option 'farbe'.";
+    QTest::newRow("zoom missing") << QStringList { "--zoom" } << "Missing value after '--zoom'.";
+    QTest::newRow("zoom not a number")
+        << QStringList { "--zoom", "groß" } << "--zoom: „groß“ ist keine Prozentzahl von 100 bis 300";
+    QTest::newRow("zoom too large") << QStringList { "--zoom=400" }
+                                    << "--zoom: „400“ ist keine Prozentzahl von 100 bis 300";
+    QTest::newRow("language") << QStringList { "--language", "fr" }
+                              << "--language: „fr“ ist weder de noch en";
+    QTest::newRow("unknown tool") << QStringList { "--tool",
+        "pendel" } << "--tool: kein Werkzeug „pendel“ (es gibt cosphi, cycloid, lissajous, parabola)";
+    QTest::newRow("unknown field") << QStringList { "--tool", "cycloid", "--set", "SLEMond=3" }
+                                   << "--set: cycloid hat kein Feld „SLEMond“";
+    QTest::newRow("set without =") << QStringList { "--tool", "cycloid", "--set", "SLEFest" }
+                                   << "--set: „SLEFest“ ist nicht FELD=WERT";
+    QTest::newRow("set without tool")
+        << QStringList { "--set", "SLEFest=3" } << "--set und --draw gelten dem Werkzeug von --tool";
+    QTest::newRow("draw without tool")
+        << QStringList { "--draw" } << "--set und --draw gelten dem Werkzeug von --tool";
+    QTest::newRow("thumbnail without size") << QStringList { "--thumbnail", "a.kurvix", "a.png" }
+                                            << "--thumbnail: IN OUT SIZE, SIZE von 1 bis 4096";
+    QTest::newRow("thumbnail of no size") << QStringList { "--thumbnail", "a.kurvix", "a.png", "0" }
+                                          << "--thumbnail: IN OUT SIZE, SIZE von 1 bis 4096";
+    QTest::newRow("two lessons") << QStringList { "a.kurvix", "b.kurvix" }
+                                 << "Nur ein Unterricht auf einmal: a.kurvix, b.kurvix";
+}
+
+void CommandLineTest::faultsAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    QCOMPARE(parsed(commandLine, arguments), CommandLine::Outcome::Fault);
+    QCOMPARE(commandLine.problem(), problem);
+}
+
+void CommandLineTest::optionsAreRead()
+{
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    QCOMPARE(
+        parsed(commandLine,
+            { "--fullscreen", "--zoom", "150", "--language=en", "--tool", "cycloid", "--set", "SLEFest=50",
+                "--set", "chkRollkreis=true", "--set", "SLERoll=a=b", "--draw", "stunde.kurvix" }),
+        CommandLine::Outcome::Run);
+    QCOMPARE(commandLine.lessonFile(), QStringLiteral("stunde.kurvix"));
+    QVERIFY(commandLine.fullScreen());
+    QCOMPARE(commandLine.zoom(), 150);
+    QCOMPARE(commandLine.language(), QStringLiteral("en"));
+    const std::optional<LessonWindow> window = commandLine.toolWindow();
+    QVERIFY(window);
+    QCOMPARE(window->tool, QStringLiteral("cycloid"));
+    QCOMPARE(window->settings,
+        (QVariantMap { { "SLEFest", "50" }, { "chkRollkreis", "true" }, { "SLERoll", "a=b" } }));
+    QVERIFY(window->drawOnOpen);
+
+    CommandLine bare(LessonWindows::tools(), 100, 300);
+    QCOMPARE(parsed(bare, {}), CommandLine::Outcome::Run);
+    QVERIFY(bare.lessonFile().isEmpty() && !bare.zoom() && !bare.language() && !bare.toolWindow());
+    QVERIFY(!bare.fullScreen());
+    QCOMPARE(parsed(bare, { "--help" }), CommandLine::Outcome::Help);
+    QVERIFY(bare.usage().contains("--set <FELD=WERT>"));
+    QVERIFY(bare.usage().contains("[options] [unterricht.kurvix]"));
+}
+
+void CommandLineTest::moreOptionsJoinTheParser()
+{
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("frames"), QStringLiteral("N"));
+    commandLine.addOptions({ fps });
+    QCOMPARE(parsed(commandLine, { "--fps", "25" }), CommandLine::Outcome::Run);
+    QCOMPARE(commandLine.parser().value(fps), QStringLiteral("25"));
+    QVERIFY(commandLine.usage().contains("--fps"));
+}
+
+// The real program: no window opens, the usage and the problem go to the error output, status 2.
+void CommandLineTest::theProgramExitsWithUsageOnAFault_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("option") << QStringList { "--zoom", "5" }
+                            << "--zoom: „5“ ist keine Prozentzahl von 100 bis 300";
+    QTest::newRow("value a field cannot take") << QStringList { "--tool", "cosphi", "--set", "hslPhase=500" }
+                                               << "--set hslPhase: 500 liegt nicht zwischen";
+}
+
+void CommandLineTest::theProgramExitsWithUsageOnAFault()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    // German, with settings of its own, whatever other tests chose.
+    QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 2);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(said.contains(problem) && said.contains("--tool <ID>"), qPrintable(said));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+// The program, with no display at all: the picture fits the size asked for, and the curve of the
+// lesson's first window is on it.
+void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--thumbnail"), QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix"), picture,
+            QStringLiteral("128") });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QImage image(picture);
+    QCOMPARE(std::max(image.width(), image.height()), 128);
+    int cycloid = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            // Scaled smoothly, the curve's cyan is mixed with the grey around it.
+            if (colour.blue() > colour.red() + 60 && colour.green() > colour.red() + 60)
+                ++cycloid;
+        }
+    }
+    QVERIFY2(cycloid > 20, qPrintable(QString::number(cycloid)));
+
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--thumbnail"), QStringLiteral(LESSON_FIXTURES "/newer.kurvix"), picture,
+            QStringLiteral("64") });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("newer.kurvix"));
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

@@ -1,0 +1,157 @@
+#include <lesson/LessonFile.h>
+#include <lesson/LessonReader.h>
+#include <lesson/LessonWriter.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Two tools as the list of the tools would hand them in.
+LessonTools tools()
+{
+    LessonTools known;
+    known.add(QStringLiteral("cycloid"),
+        { QStringLiteral("SLEFest"), QStringLiteral("SLERoll"), QStringLiteral("chkRollkreis"),
+            QStringLiteral("hslPause") });
+    known.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase") });
+    return known;
+}
+
+LessonReader::Result readFixture(const QString &name)
+{
+    QString error;
+    const QByteArray bytes = LessonFile::load(QStringLiteral(LESSON_FIXTURES "/") + name, error);
+    if (!error.isEmpty())
+        qFatal("fixture %s: %s", qPrintable(name), qPrintable(error));
+    return LessonReader::read(bytes, tools());
+}
+
+} // namespace
+
+class LessonReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void badInputIsNamed_data();
+    void badInputIsNamed();
+    void aFullLessonIsReadAsWritten();
+    void writingAndReadingGiveTheSameLesson();
+    void savingOverAnOldFileReplacesIt();
+    void aFileThatIsNotThereSaysSo();
+};
+
+// Each file gives its problems, one line each, and keeps what can still be used.
+void LessonReaderTest::badInputIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<QStringList>("problems");
+
+    // The column counts characters, not bytes, up to where the parser stopped.
+    QTest::newRow("not JSON") << "not_json.kurvix" << false << 0
+                              << QStringList {
+                                     "kein JSON: object is missing after a comma in Zeile 4, Spalte 19"
+                                 };
+    QTest::newRow("not JSON after umlauts")
+        << "not_json_umlauts.kurvix" << false << 0
+        << QStringList { "kein JSON: unterminated object in Zeile 1, Spalte 16" };
+    QTest::newRow("another format") << "other_format.kurvix" << false << 0
+                                    << QStringList { "keine Unterrichtsdatei von Kurvix" };
+    QTest::newRow("JSON, not an object")
+        << "not_an_object.kurvix" << false << 0 << QStringList { "keine Unterrichtsdatei von Kurvix" };
+    QTest::newRow("version as text") << "version_as_text.kurvix" << false << 0
+                                     << QStringList { "keine Unterrichtsdatei von Kurvix" };
+    QTest::newRow("newer version")
+        << "newer.kurvix" << false << 0
+        << QStringList { "aus einer neueren Version von Kurvix (Format 2, dieses Programm liest bis 1)" };
+    QTest::newRow("unknown tool") << "unknown_tool.kurvix" << true << 1
+                                  << QStringList { "Fenster 1 (pendulum): kein Werkzeug dieses Namens" };
+    QTest::newRow("unknown field") << "unknown_field.kurvix" << true << 1
+                                   << QStringList { "Fenster 1 (cycloid): kein Feld „SLEMond“" };
+    QTest::newRow("values no field can hold")
+        << "bad_values.kurvix" << true << 1
+        << QStringList { "Zoom: „\"gross\"“ ist keine Prozentzahl", "fullScreen: „1“ ist weder an noch aus",
+               "Fenster 1 (cycloid): Platz „{\"height\":100,\"width\":-5,\"x\":10,\"y\":20}“ ist kein "
+               "Rechteck",
+               "Fenster 1 (cycloid): Zustand „\"gross\"“ ist keiner von normal, maximised, minimised",
+               "Fenster 1 (cycloid), SLEFest: „[50]“ kann kein Feld halten",
+               "Fenster 1 (cycloid), SLERoll: „null“ kann kein Feld halten" };
+    QTest::newRow("empty lesson") << "empty.kurvix" << true << 0 << QStringList {};
+}
+
+void LessonReaderTest::badInputIsNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, usable);
+    QFETCH(int, windows);
+    QFETCH(QStringList, problems);
+    const LessonReader::Result result = readFixture(file);
+    QCOMPARE(result.problems, problems);
+    QCOMPARE(result.usable, usable);
+    QCOMPARE(result.lesson.windows.size(), windows);
+}
+
+void LessonReaderTest::aFullLessonIsReadAsWritten()
+{
+    const LessonReader::Result result = readFixture(QStringLiteral("full.kurvix"));
+    QVERIFY2(result.problems.isEmpty(), qPrintable(result.problems.join('\n')));
+    const Lesson &lesson = result.lesson;
+    QCOMPARE(lesson.view, (LessonView { 150, true, false }));
+    QCOMPARE(lesson.windows.size(), 2);
+    const LessonWindow &cycloid = lesson.windows.at(0);
+    QCOMPARE(cycloid.tool, QStringLiteral("cycloid"));
+    QCOMPARE(cycloid.place, QRect(-40, 2000, 600, 400));
+    QCOMPARE(cycloid.state, LessonWindow::State::Normal);
+    QVERIFY(cycloid.drawOnOpen);
+    QCOMPARE(cycloid.settings.value("SLEFest"), QVariant(QStringLiteral("50")));
+    QCOMPARE(cycloid.settings.value("chkRollkreis"), QVariant(true));
+    QCOMPARE(cycloid.settings.value("hslPause"), QVariant(3));
+    const LessonWindow &cosphi = lesson.windows.at(1);
+    QCOMPARE(cosphi.state, LessonWindow::State::Maximised);
+    QVERIFY(!cosphi.drawOnOpen);
+    QVERIFY(cosphi.place.isNull());
+}
+
+void LessonReaderTest::writingAndReadingGiveTheSameLesson()
+{
+    Lesson lesson;
+    lesson.view = { 200, false, true };
+    lesson.windows.append({ QStringLiteral("cosphi"), { { QStringLiteral("hslPhase"), 90 } },
+        QRect(0, 0, 300, 200), LessonWindow::State::Minimised, false });
+    lesson.windows.append({ QStringLiteral("cycloid"),
+        { { QStringLiteral("SLEFest"), QStringLiteral("Ä 1,5") }, { QStringLiteral("chkRollkreis"), false } },
+        QRect(-3, 7, 640, 480), LessonWindow::State::Normal, true });
+    const LessonReader::Result result = LessonReader::read(LessonWriter::write(lesson), tools());
+    QVERIFY(result.problems.isEmpty());
+    QVERIFY(result.lesson == lesson);
+}
+
+void LessonReaderTest::savingOverAnOldFileReplacesIt()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("stunde.kurvix"));
+    Lesson first;
+    first.windows.append(
+        { QStringLiteral("cosphi"), {}, QRect(1, 2, 3, 4), LessonWindow::State::Normal, false });
+    QCOMPARE(LessonFile::save(name, first), QString());
+    QCOMPARE(LessonFile::save(name, Lesson {}), QString());
+    QString error;
+    QCOMPARE(LessonFile::load(name, error), LessonWriter::write(Lesson {}));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(LessonFile::withSuffix(folder.filePath("a")), folder.filePath("a.kurvix"));
+    QCOMPARE(LessonFile::withSuffix(name), name);
+    QCOMPARE(LessonFile::displayName(name), QStringLiteral("stunde"));
+}
+
+void LessonReaderTest::aFileThatIsNotThereSaysSo()
+{
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY(LessonFile::load(folder.filePath(QStringLiteral("weg.kurvix")), error).isEmpty());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!LessonFile::save(folder.filePath(QStringLiteral("weg/neu.kurvix")), Lesson {}).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(LessonReaderTest)
+#include "tst_lessonreader.moc"
