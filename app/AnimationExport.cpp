@@ -5,6 +5,14 @@
 
 #include <memory>
 
+void AnimationExport::offerOnCanvases()
+{
+    AnimationFile::setWindowMaker([](const ToolWindow &like) -> ToolWindow * {
+        const ToolEntry *tool = ToolRegistry::of(&like);
+        return tool ? tool->create(nullptr) : nullptr;
+    });
+}
+
 AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,
     const AnimationOptions &options, const QString &fileName, const AnimationFrames::Progress &progress)
 {

@@ -18,6 +18,10 @@ public:
         // Each setting the window could not use, as "<field>: <reason>": then nothing is drawn.
         QStringList badSettings;
     };
+    // Lets every tool's canvas save its drawing as an animation: its window is made again from the
+    // list of the tools.
+    static void offerOnCanvases();
+
     static Result run(const ToolEntry &tool, const QVariantMap &settings, const AnimationOptions &options,
         const QString &fileName, const AnimationFrames::Progress &progress = {});
 };

@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "AnimationExport.h"
+
 #include "AppShell.h"
 #include "Language.h"
 #include "SplashScreen.h"
@@ -13,6 +15,7 @@ App::App(int &argc, char **argv)
 {
     identify();
     Language::apply(Language::atStart());
+    AnimationExport::offerOnCanvases();
 }
 
 void App::identify()

@@ -108,16 +108,31 @@ QRect AnimationFile::changedPart(const QImage &before, const QImage &frame)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+namespace {
+
+AnimationFile::WindowMaker &windowMaker()
+{
+    static AnimationFile::WindowMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void AnimationFile::setWindowMaker(WindowMaker maker)
+{
+    windowMaker() = std::move(maker);
+}
+
+bool AnimationFile::canMakeWindows()
+{
+    return static_cast<bool>(windowMaker());
+}
+
 std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown)
 {
-    gui::Window *made
-        = gui::Window::createByName(QString::fromLatin1(shown.metaObject()->className()), nullptr);
-    std::unique_ptr<ToolWindow> twin(dynamic_cast<ToolWindow *>(made));
-    if (!twin) {
-        delete made;
-        return nullptr;
-    }
-    twin->applySettings(shown.settings());
+    std::unique_ptr<ToolWindow> twin(windowMaker() ? windowMaker()(shown) : nullptr);
+    if (twin)
+        twin->applySettings(shown.settings());
     return twin;
 }
 
@@ -159,7 +174,8 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     reason = writer->finish();
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };
-    if (!file.commit())
+    // A write that failed for want of room may show only when the last bytes go out.
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
         return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ToolWindow;
@@ -26,6 +27,12 @@ public:
     static Result write(ToolWindow *window, const AnimationOptions &options, const QString &fileName,
         const AnimationFrames::Progress &progress = {});
 
+    // Makes a new window of the tool whose window this is, owned by none, or none.
+    using WindowMaker = std::function<ToolWindow *(const ToolWindow &like)>;
+    // The program says how its tools' windows are made (from its list of the tools); until then no
+    // canvas offers to save an animation.
+    static void setWindowMaker(WindowMaker maker);
+    static bool canMakeWindows();
     // A window of the same tool as `shown`, with its settings, for drawing off the screen.
     static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown);
 

@@ -100,8 +100,8 @@ AnimationFrames::Outcome AnimationFrames::run(
     sinceProgress.start();
     qsizetype moments = 0;
     const auto expected = static_cast<double>(std::max<qsizetype>(m_pauses.size(), 1));
-    const auto tell = [&] {
-        if (cancelled || !progress || sinceProgress.elapsed() < ProgressInterval)
+    const auto tell = [&](bool now) {
+        if (cancelled || !progress || (!now && sinceProgress.elapsed() < ProgressInterval))
             return;
         sinceProgress.restart();
         // The first run does not know how many moments come: it moves on in ever smaller steps.
@@ -114,12 +114,13 @@ AnimationFrames::Outcome AnimationFrames::run(
         }
     };
     atMoment(0);
+    tell(true);
     m_canvas->setFrameTap([&](int pause) {
         if (cancelled)
             return;
         atMoment(pause);
         ++moments;
-        tell();
+        tell(false);
     });
     QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
     m_canvas->setFrameTap({});

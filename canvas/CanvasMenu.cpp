@@ -46,7 +46,7 @@ void CanvasMenu::retranslate()
 void CanvasMenu::update()
 {
     m_light->setChecked(LightLook::chosen());
-    m_animation->setVisible(m_pictures.animationAvailable());
+    m_animation->setEnabled(m_pictures.animationAvailable());
     updateExamples();
 }
 

@@ -10,7 +10,7 @@ class QMenu;
 class ccOszillograph;
 
 // The context menu of a canvas, the same for every tool: the picture's entries ("Bild speichern …",
-// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" on a tool's canvas, "Drucken …",
+// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas), "Drucken …",
 // "Helles Bild"), then halting and the single
 // step, then the tool's examples under "Beispiele" where it has any, usable while no drawing runs.
 //

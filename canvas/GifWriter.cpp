@@ -3,6 +3,7 @@
 #include "AnimationTimeline.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <gif_lib.h>
 #include <limits>
@@ -57,6 +58,18 @@ QString GifWriter::start(
     return options.loops ? putLoop() : QString();
 }
 
+// The first colours of the palette, as many as a GIF's palette can hold (a power of 2).
+ColorMapObject *GifWriter::colourMap(int colours) const
+{
+    ColorMapObject *map = GifMakeMapObject(1 << GifBitSize(colours), nullptr);
+    for (int i = 0; i < map->ColorCount; ++i) {
+        const QRgb colour = m_palette.value(i, m_palette.constLast());
+        map->Colors[i] = { static_cast<GifByteType>(qRed(colour)), static_cast<GifByteType>(qGreen(colour)),
+            static_cast<GifByteType>(qBlue(colour)) };
+    }
+    return map;
+}
+
 // Loop count 0: without end.
 QString GifWriter::putLoop()
 {
@@ -74,6 +87,22 @@ QString GifWriter::add(const QImage &frame, const QRect &changed, int frameIndex
 {
     // A frame that changes nothing still takes its time: one pixel, as it was.
     const QRect part = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
+    m_indexed.resize(static_cast<qsizetype>(part.width()) * part.height());
+    quint8 *indexed = m_indexed.data();
+    QRgb last = frame.pixel(part.topLeft());
+    quint8 lastIndex = index(last);
+    int highest = lastIndex;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(frame.constScanLine(y)) + part.x();
+        for (int x = 0; x < part.width(); ++x) {
+            if (pixels[x] != last) {
+                last = pixels[x];
+                lastIndex = index(last);
+                highest = std::max<int>(highest, lastIndex);
+            }
+            *indexed++ = lastIndex;
+        }
+    }
     GraphicsControlBlock control {};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
@@ -81,22 +110,17 @@ QString GifWriter::add(const QImage &frame, const QRect &changed, int frameIndex
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> extension {};
     const size_t length = EGifGCBToExtension(&control, extension.data());
-    if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension.data()) != GIF_OK
-        || EGifPutImageDesc(m_gif, part.x(), part.y(), part.width(), part.height(), false, nullptr) != GIF_OK)
+    if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension.data()) != GIF_OK)
         return problem(m_gif->Error);
-    m_row.resize(part.width());
-    QRgb last = 0;
-    quint8 lastIndex = index(last);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(frame.constScanLine(y)) + part.x();
-        for (int x = 0; x < part.width(); ++x) {
-            if (pixels[x] != last) {
-                last = pixels[x];
-                lastIndex = index(last);
-            }
-            m_row[x] = lastIndex;
-        }
-        if (EGifPutLine(m_gif, m_row.data(), part.width()) != GIF_OK)
+    // Colours beyond the file's palette come with the frame's own.
+    ColorMapObject *own = highest >= m_fileColours ? colourMap(static_cast<int>(m_palette.size())) : nullptr;
+    const int put = EGifPutImageDesc(m_gif, part.x(), part.y(), part.width(), part.height(), false, own);
+    GifFreeMapObject(own);
+    if (put != GIF_OK)
+        return problem(m_gif->Error);
+    for (int y = 0; y < part.height(); ++y) {
+        if (EGifPutLine(m_gif, m_indexed.data() + static_cast<qsizetype>(y) * part.width(), part.width())
+            != GIF_OK)
             return problem(m_gif->Error);
     }
     return {};
@@ -109,6 +133,12 @@ quint8 GifWriter::index(QRgb colour)
     const auto found = m_indices.constFind(colour);
     if (found != m_indices.cend())
         return *found;
+    if (m_palette.size() < 256) {
+        const auto added = static_cast<quint8>(m_palette.size());
+        m_palette.append(colour);
+        m_indices.insert(colour, added);
+        return added;
+    }
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < m_palette.size(); ++i) {

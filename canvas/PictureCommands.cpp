@@ -106,7 +106,7 @@ void PictureCommands::saveAs(
 
 bool PictureCommands::animationAvailable() const
 {
-    return dynamic_cast<const ToolWindow *>(m_canvas->Owner()) != nullptr;
+    return AnimationFile::canMakeWindows() && dynamic_cast<const ToolWindow *>(m_canvas->Owner()) != nullptr;
 }
 
 void PictureCommands::saveAnimationAs()

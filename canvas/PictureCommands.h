@@ -41,7 +41,7 @@ public:
     void printWithDialog();
     // Asks how (AnimationDialog), then for the file.
     void saveAnimationAs();
-    // Whether the canvas's window is a tool's, whose drawing can be made again.
+    // Whether the canvas's window is a tool's, whose drawing the program can make again.
     bool animationAvailable() const;
 
 private:

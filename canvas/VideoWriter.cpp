@@ -1,6 +1,7 @@
 #include "VideoWriter.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,6 +60,7 @@ void VideoWriter::release()
     m_scale = nullptr;
     av_packet_free(&m_packet);
     av_frame_free(&m_frame);
+    av_frame_free(&m_rgb);
     avcodec_free_context(&m_codec);
     if (m_io) {
         av_freep(&m_io->buffer);
@@ -72,6 +74,8 @@ QString VideoWriter::start(QIODevice *file, QSize size, const AnimationOptions &
 {
     m_file = file;
     m_size = size;
+    // The encoders' reports are for their developers; a failure comes back as its reason.
+    av_log_set_level(AV_LOG_ERROR);
     const bool mp4 = options.format == AnimationOptions::Format::Mp4;
     int error = avformat_alloc_output_context2(&m_format, nullptr, mp4 ? "mp4" : "webm", nullptr);
     if (error < 0)
@@ -96,14 +100,17 @@ QString VideoWriter::start(QIODevice *file, QSize size, const AnimationOptions &
         m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary *settings = nullptr;
     if (mp4) {
+        // Without B-frames every frame is decoded in the order shown, which players and the
+        // container's start both take as written.
+        m_codec->max_b_frames = 0;
         av_dict_set(&settings, "preset", "veryfast", 0);
         av_dict_set(&settings, "crf", "20", 0);
     } else {
         // Constant quality; the fastest of the encoder's real-time settings.
         m_codec->bit_rate = 0;
-        av_dict_set(&settings, "crf", "30", 0);
-        av_dict_set(&settings, "deadline", "realtime", 0);
-        av_dict_set(&settings, "cpu-used", "8", 0);
+        av_dict_set(&settings, "crf", "12", 0);
+        av_dict_set(&settings, "deadline", "good", 0);
+        av_dict_set(&settings, "cpu-used", "5", 0);
         av_dict_set(&settings, "row-mt", "1", 0);
     }
     error = avcodec_open2(m_codec, codec, &settings);
@@ -132,8 +139,18 @@ QString VideoWriter::start(QIODevice *file, QSize size, const AnimationOptions &
     error = av_frame_get_buffer(m_frame, 0);
     if (error < 0)
         return problem(error);
+    m_rgb = av_frame_alloc();
+    if (!m_rgb)
+        return problem(AVERROR(ENOMEM));
+    m_rgb->format = AV_PIX_FMT_BGRA;
+    m_rgb->width = m_codec->width;
+    m_rgb->height = m_codec->height;
+    error = av_frame_get_buffer(m_rgb, 0);
+    if (error < 0)
+        return problem(error);
     m_scale = sws_getContext(m_codec->width, m_codec->height, AV_PIX_FMT_BGRA, m_codec->width,
-        m_codec->height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
+        m_codec->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
+        nullptr, nullptr);
     return m_scale ? QString() : problem(AVERROR(EINVAL));
 }
 
@@ -142,19 +159,20 @@ QString VideoWriter::add(const QImage &frame, const QRect &, int index)
     int error = av_frame_make_writable(m_frame);
     if (error < 0)
         return problem(error);
-    // RGB32 lies in memory as B, G, R, A on this machine's byte order, as BGRA says.
-    QImage image
-        = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    if (image.size() != QSize(m_codec->width, m_codec->height)) {
-        QImage padded(m_codec->width, m_codec->height, QImage::Format_RGB32);
-        padded.fill(image.pixel(image.width() - 1, image.height() - 1));
-        for (int y = 0; y < image.height(); ++y)
-            std::copy_n(image.constScanLine(y), image.bytesPerLine(), padded.scanLine(y));
-        image = padded;
+    // The rows go into a buffer of FFmpeg's own, which has the room its conversion reads past a
+    // row's end; an odd width or height repeats the last pixel. RGB32 lies in memory as B, G, R, A
+    // on this machine's byte order, as BGRA says.
+    const QImage image = frame.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(image.width(), m_rgb->width);
+    for (int y = 0; y < m_rgb->height; ++y) {
+        const auto *from
+            = reinterpret_cast<const QRgb *>(image.constScanLine(std::min(y, image.height() - 1)));
+        auto *to
+            = reinterpret_cast<QRgb *>(m_rgb->data[0] + static_cast<std::ptrdiff_t>(y) * m_rgb->linesize[0]);
+        std::copy_n(from, width, to);
+        std::fill(to + width, to + m_rgb->width, from[width - 1]);
     }
-    const std::uint8_t *source[] = { image.constBits() };
-    const int stride[] = { static_cast<int>(image.bytesPerLine()) };
-    sws_scale(m_scale, source, stride, 0, image.height(), m_frame->data, m_frame->linesize);
+    sws_scale(m_scale, m_rgb->data, m_rgb->linesize, 0, m_rgb->height, m_frame->data, m_frame->linesize);
     m_frame->pts = index;
     return encode(m_frame);
 }
@@ -170,6 +188,9 @@ QString VideoWriter::encode(AVFrame *frame)
             return {};
         if (error < 0)
             return problem(error);
+        // Each frame lasts one frame's time, the last one too.
+        if (m_packet->duration == 0)
+            m_packet->duration = 1;
         av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
         error = av_interleaved_write_frame(m_format, m_packet);

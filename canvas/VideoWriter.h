@@ -33,6 +33,7 @@ private:
     AVCodecContext *m_codec = nullptr;
     AVStream *m_stream = nullptr;
     AVFrame *m_frame = nullptr;
+    AVFrame *m_rgb = nullptr;
     AVPacket *m_packet = nullptr;
     SwsContext *m_scale = nullptr;
     QSize m_size;
