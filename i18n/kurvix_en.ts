@@ -2,155 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CanvasMenu</name>
+    <name>AnimationCommandLine</name>
     <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
+        <source>Speichert eine Zeichnung als Animation.</source>
+        <translation>Saves a drawing as an animation.</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
+        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
+        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
     <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>Datei</source>
+        <translation>file</translation>
     </message>
     <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
+        <source>Das Werkzeug: %1.</source>
+        <translation>The tool: %1.</translation>
     </message>
     <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
+        <source>Werkzeug</source>
+        <translation>tool</translation>
     </message>
     <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
+        <source>Eine Einstellung des Werkzeugs.</source>
+        <translation>A setting of the tool.</translation>
     </message>
     <message>
-        <source>Beispiele</source>
-        <translation>Examples</translation>
-    </message>
-</context>
-<context>
-    <name>CanvasPicture</name>
-    <message>
-        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
-        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
-    </message>
-</context>
-<context>
-    <name>ClipboardPicture</name>
-    <message>
-        <source>Die Zwischenablage ist nicht verfügbar.</source>
-        <translation>The clipboard is not available.</translation>
-    </message>
-</context>
-<context>
-    <name>FileProblem</name>
-    <message>
-        <source>„%1“ ist ein Ordner.</source>
-        <translation>“%1” is a folder.</translation>
+        <source>Feld=Wert</source>
+        <translation>field=value</translation>
     </message>
     <message>
-        <source>„%1“ ist eine Datei, kein Ordner.</source>
-        <translation>“%1” is a file, not a folder.</translation>
+        <source>Bilder pro Sekunde, %1 bis %2.</source>
+        <translation>Frames per second, %1 to %2.</translation>
     </message>
     <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder “%1” does not exist.</translation>
+        <source>Anzahl</source>
+        <translation>number</translation>
     </message>
     <message>
-        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
-        <translation>The folder “%1” may not be written to.</translation>
+        <source>Die Länge in Sekunden, %1 bis %2.</source>
+        <translation>The length in seconds, %1 to %2.</translation>
     </message>
     <message>
-        <source>Das System nannte keinen Grund.</source>
-        <translation>The system gave no reason.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
+        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht gedruckt werden.
-
-%1</source>
-        <translation>The picture could not be printed.
-
-%1</translation>
+        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
+        <translation>There is no tool “%1”; there are %2.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
-
-%2</source>
-        <translation>The picture could not be printed on “%1”.
-
-%2</translation>
+        <source>Welches Werkzeug? --tool nennt eines von %1.</source>
+        <translation>Which tool? --tool names one of %1.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The picture could not be saved in the file “%1”.
-
-%2</translation>
+        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
+        <translation>“%1”: a setting is written as field=value.</translation>
+    </message>
+    <message>
+        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
+        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
+        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
     </message>
 </context>
 <context>
-    <name>PictureDialogs</name>
+    <name>AnimationDialog</name>
     <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
     </message>
     <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
-        <source>SVG-Bilder (*.svg)</source>
-        <translation>SVG images (*.svg)</translation>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>MP4 (H.264)</source>
+        <translation>MP4 (H.264)</translation>
     </message>
     <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
+        <source>WebM (VP9)</source>
+        <translation>WebM (VP9)</translation>
     </message>
     <message>
-        <source>Als SVG speichern</source>
-        <translation>Save as SVG</translation>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>&amp;Sekunden:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;wie gezeichnet</source>
+        <translation>&amp;as drawn</translation>
+    </message>
+    <message>
+        <source>&amp;Bilder pro Sekunde:</source>
+        <translation>Fra&amp;mes per second:</translation>
+    </message>
+    <message>
+        <source>G&amp;röße:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>wie die Leinwand</source>
+        <translation>as the canvas</translation>
+    </message>
+    <message>
+        <source>doppelt (2×)</source>
+        <translation>double (2×)</translation>
+    </message>
+    <message>
+        <source>dreifach (3×)</source>
+        <translation>triple (3×)</translation>
+    </message>
+    <message>
+        <source>&amp;Endlos wiederholen (GIF)</source>
+        <translation>&amp;Repeat without end (GIF)</translation>
+    </message>
+    <message>
+        <source>&amp;Helles Bild</source>
+        <translation>&amp;Light Picture</translation>
     </message>
 </context>
 <context>
-    <name>PrintedPicture</name>
+    <name>AnimationFrames</name>
     <message>
-        <source>Es ist kein Drucker da.</source>
-        <translation>There is no printer.</translation>
-    </message>
-    <message>
-        <source>Der Drucker nahm den Auftrag nicht an.</source>
-        <translation>The printer did not accept the job.</translation>
-    </message>
-</context>
-<context>
-    <name>SvgFile</name>
-    <message>
-        <source>Gezeichnet mit %1</source>
-        <translation>Drawn with %1</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
-        <translation>The SVG file could not be created.</translation>
+        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
+        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +222,55 @@
     <message>
         <source>Kurvix mit Custom Controls</source>
         <translation>Kurvix with Custom Controls</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasMenu</name>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPicture</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
+        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardPicture</name>
+    <message>
+        <source>Die Zwischenablage ist nicht verfügbar.</source>
+        <translation>The clipboard is not available.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +396,29 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder “%1” may not be written to.</translation>
+    </message>
+    <message>
+        <source>Das System nannte keinen Grund.</source>
+        <translation>The system gave no reason.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Kurvix – Anleitung</source>
@@ -382,8 +447,8 @@
         <translation>Version  </translation>
     </message>
     <message>
-        <source>Informationen über das Programm  'Kurvix' </source>
-        <translation>About the program  'Kurvix' </translation>
+        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
+        <translation>About the program  &apos;Kurvix&apos; </translation>
     </message>
     <message>
         <source>%1 KB frei</source>
@@ -429,6 +494,115 @@
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedruckt werden.
+
+%1</source>
+        <translation>The picture could not be printed.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
+
+%2</source>
+        <translation>The picture could not be printed on “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The picture could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
+        <translation>This drawing cannot be saved as an animation.</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gespeichert …</source>
+        <translation>Saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The animation could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialogs</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>GIF-Animationen (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4-Videos (*.mp4)</source>
+        <translation>MP4 videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Videos (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPicture</name>
+    <message>
+        <source>Es ist kein Drucker da.</source>
+        <translation>There is no printer.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nahm den Auftrag nicht an.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Dialog Caption</source>
@@ -437,6 +611,17 @@
     <message>
         <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
         <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
+    </message>
+</context>
+<context>
+    <name>SvgFile</name>
+    <message>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
     </message>
 </context>
 <context>
@@ -495,7 +680,7 @@
         <translation>Voltage</translation>
     </message>
     <message>
-        <source>Ohm'scher Widerstand</source>
+        <source>Ohm&apos;scher Widerstand</source>
         <translation>Ohmic resistor</translation>
     </message>
     <message>
