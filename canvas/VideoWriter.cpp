@@ -108,9 +108,9 @@ QString VideoWriter::start(QIODevice *file, QSize size, const AnimationOptions &
     } else {
         // Constant quality; the fastest of the encoder's real-time settings.
         m_codec->bit_rate = 0;
-        av_dict_set(&settings, "crf", "12", 0);
-        av_dict_set(&settings, "deadline", "good", 0);
-        av_dict_set(&settings, "cpu-used", "5", 0);
+        av_dict_set(&settings, "crf", "20", 0);
+        av_dict_set(&settings, "deadline", "realtime", 0);
+        av_dict_set(&settings, "cpu-used", "8", 0);
         av_dict_set(&settings, "row-mt", "1", 0);
     }
     error = avcodec_open2(m_codec, codec, &settings);
