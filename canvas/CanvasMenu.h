@@ -10,8 +10,8 @@ class QMenu;
 class ccOszillograph;
 
 // The context menu of a canvas, the same for every tool: the picture's entries ("Bild speichern …",
-// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas), "Drucken …",
-// "Helles Bild"), then halting and the single
+// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas),
+// "Drucken …", "Helles Bild"), then halting and the single
 // step, then the tool's examples under "Beispiele" where it has any, usable while no drawing runs.
 //
 // It is made once with its canvas and kept, entries and all, from one opening to the next: a new
