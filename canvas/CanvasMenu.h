@@ -11,8 +11,8 @@ class ccOszillograph;
 
 // The context menu of a canvas, the same for every tool: the picture's entries ("Bild speichern …",
 // "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas),
-// "Drucken …", "Helles Bild"), then halting and the single
-// step, then the tool's examples under "Beispiele" where it has any, usable while no drawing runs.
+// "Drucken …", "Helles Bild"), then halting and the single step, then the tool's examples under
+// "Beispiele" where it has any, usable while no drawing runs.
 //
 // It is made once with its canvas and kept, entries and all, from one opening to the next: a new
 // language changes their texts where they are. So assistive technology, which keeps what it has
