@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "AnimationExport.h"
+
 #include "AppShell.h"
 #include "CommandLine.h"
 #include "Language.h"
@@ -30,6 +32,7 @@ App::App(int &argc, char **argv)
 {
     identify();
     Language::apply(Language::atStart());
+    AnimationExport::offerOnCanvases();
 }
 
 void App::identify()

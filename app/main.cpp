@@ -1,3 +1,4 @@
+#include "AnimationCommandLine.h"
 #include "App.h"
 #include "CommandLine.h"
 #include "LessonWindows.h"
@@ -13,11 +14,15 @@
 int main(int argc, char **argv)
 {
     App::identify();
+    // Saving a drawing as an animation is a program of its own, without a window.
+    if (AnimationCommandLine::requested(argc, argv))
+        return AnimationCommandLine::main(argc, argv);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const QList<int> &zoom = gui::Zoom::steps();
     CommandLine commandLine(LessonWindows::tools(), zoom.first(), zoom.last());
+    commandLine.addOptions(AnimationCommandLine::exportOptions());
     switch (commandLine.parse(arguments)) {
     case CommandLine::Outcome::Help:
         std::fputs(qPrintable(commandLine.usage()), stdout);

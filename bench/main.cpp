@@ -1,8 +1,10 @@
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
-// Usage: kurvix_bench [--rounds N] [--only cost|pacing|abort|zoom|profile|lesson|memory|display|startup]
-// [--case NAME] With --on-display it measures the wall-time rows on the display it is given and writes them
-// to standard output: the benchmark starts itself so on an X server of its own.
+// Usage: kurvix_bench [--rounds N]
+//        [--only cost|pacing|abort|zoom|profile|lesson|memory|animation|display|startup] [--case NAME]
+// With --on-display it measures the wall-time rows on the display it is given and writes them to
+// standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
+#include "AnimationSpeed.h"
 #include "DisplayWallTime.h"
 #include "LessonOpening.h"
 #include "MemoryCycles.h"
@@ -30,6 +32,8 @@ constexpr int PacingRounds = 3;
 // wall time, which varies more than the processor time anyway.
 constexpr int DisplayRounds = 5;
 constexpr int MemoryCycleCount = 500;
+// Each export draws the epicycloid twice and writes a file of a few hundred frames.
+constexpr int AnimationRounds = 3;
 
 QString argumentAfter(const QStringList &arguments, const QString &option)
 {
@@ -123,6 +127,8 @@ int main(int argc, char **argv)
         if (runs(only, "lesson", "lesson files"))
             measureLessonOpening(shell.get(), rounds, table);
     }
+    if (runs(only, "animation", "a drawing saved as an animation"))
+        measureAnimationSpeed(std::min(rounds, AnimationRounds), table);
     if (runs(only, "display", "wall time on an X server"))
         measureOnXServer(std::min(rounds, DisplayRounds), table, drawing);
     if (runs(only, "startup", "start-up"))

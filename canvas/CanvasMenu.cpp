@@ -16,6 +16,7 @@ CanvasMenu::CanvasMenu(ccOszillograph *canvas)
     m_save = m_menu->addAction(QString());
     m_copy = m_menu->addAction(QString());
     m_svg = m_menu->addAction(QString());
+    m_animation = m_menu->addAction(QString());
     m_print = m_menu->addAction(QString());
     m_light = m_menu->addAction(QString());
     m_light->setCheckable(true);
@@ -35,6 +36,7 @@ void CanvasMenu::retranslate()
     m_save->setText(tr("Bild speichern …"));
     m_copy->setText(tr("Bild kopieren"));
     m_svg->setText(tr("Als SVG speichern …"));
+    m_animation->setText(tr("Als Animation speichern …"));
     m_print->setText(tr("Drucken …"));
     m_light->setText(tr("Helles Bild"));
     m_examples->setTitle(tr("Beispiele"));
@@ -44,6 +46,7 @@ void CanvasMenu::retranslate()
 void CanvasMenu::update()
 {
     m_light->setChecked(LightLook::chosen());
+    m_animation->setEnabled(m_pictures.animationAvailable());
     updateExamples();
 }
 
@@ -84,6 +87,8 @@ void CanvasMenu::perform(QAction *chosen)
         m_pictures.copy();
     else if (chosen == m_svg)
         m_pictures.saveSvgAs();
+    else if (chosen == m_animation)
+        m_pictures.saveAnimationAs();
     else if (chosen == m_print)
         m_pictures.printWithDialog();
     else if (chosen == m_light)

@@ -10,8 +10,9 @@ class QMenu;
 class ccOszillograph;
 
 // The context menu of a canvas, the same for every tool: the picture's entries ("Bild speichern …",
-// "Bild kopieren", "Als SVG speichern …", "Drucken …", "Helles Bild"), then halting and the single
-// step, then the tool's examples under "Beispiele" where it has any, usable while no drawing runs.
+// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas),
+// "Drucken …", "Helles Bild"), then halting and the single step, then the tool's examples under
+// "Beispiele" where it has any, usable while no drawing runs.
 //
 // It is made once with its canvas and kept, entries and all, from one opening to the next: a new
 // language changes their texts where they are. So assistive technology, which keeps what it has
@@ -41,6 +42,7 @@ private:
     QAction *m_save;
     QAction *m_copy;
     QAction *m_svg;
+    QAction *m_animation;
     QAction *m_print;
     QAction *m_light;
     QMenu *m_examples;

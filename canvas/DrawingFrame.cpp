@@ -75,6 +75,8 @@ void DrawingFrame::usePen(gui::HPEN pen)
 
 bool DrawingFrame::step()
 {
+    if (m_canvas->frameTap())
+        return tappedStep(0);
     gui::App::ApplicationExec(1);
     if (goesOn() && !m_canvas->halting()->mayTakeStep())
         waitWhileHalted();
@@ -104,13 +106,27 @@ void DrawingFrame::setHaltedPicture(std::function<void()> draw)
 
 bool DrawingFrame::step(int pauseMilliseconds)
 {
+    if (m_canvas->frameTap())
+        return tappedStep(pauseMilliseconds);
     pause(pauseMilliseconds);
     return step();
 }
 
 void DrawingFrame::pause(int milliseconds)
 {
-    gui::Sleep(milliseconds, m_canvas);
+    if (m_canvas->frameTap())
+        m_canvas->frameTap()(milliseconds);
+    else
+        gui::Sleep(milliseconds, m_canvas);
+}
+
+// The step as a frame of an animation sees it: the picture the pause shows, then the repaint that
+// the event processing after the pause would make (a figure's wipe).
+bool DrawingFrame::tappedStep(int pauseMilliseconds)
+{
+    m_canvas->frameTap()(pauseMilliseconds);
+    m_canvas->repaintNow();
+    return goesOn();
 }
 
 bool DrawingFrame::goesOn() const

@@ -75,6 +75,7 @@ public:
 private:
     DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pen, bool ownsPen);
     void waitWhileHalted();
+    bool tappedStep(int pauseMilliseconds);
 
     ccOszillograph *m_canvas;
     Options m_options;

@@ -1,5 +1,6 @@
 #include "PictureCommands.h"
 
+#include "AnimationFile.h"
 #include "CanvasPicture.h"
 #include "ClipboardPicture.h"
 #include "LightLook.h"
@@ -8,11 +9,13 @@
 #include "PngFile.h"
 #include "PrintedPicture.h"
 #include "SvgFile.h"
+#include "ToolWindow.h"
 
 #include <gui/CustomControl.h>
 
 #include <QDir>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 
@@ -99,6 +102,58 @@ void PictureCommands::saveAs(
         }
         suggestion = fileName;
     }
+}
+
+bool PictureCommands::animationAvailable() const
+{
+    return AnimationFile::canMakeWindows() && dynamic_cast<const ToolWindow *>(m_canvas->Owner()) != nullptr;
+}
+
+void PictureCommands::saveAnimationAs()
+{
+    if (!animationAvailable())
+        return;
+    AnimationOptions offered = m_animation;
+    offered.light = LightLook::chosen();
+    const std::optional<AnimationOptions> chosen = PictureDialogs::animation(m_canvas, offered);
+    if (!chosen)
+        return;
+    m_animation = *chosen;
+    saveAs(PictureDialogs::fileOf(m_animation.format), AnimationOptions::suffix(m_animation.format),
+        &PictureCommands::saveAnimation);
+}
+
+bool PictureCommands::saveAnimation(const QString &fileName)
+{
+    const auto *shown = dynamic_cast<const ToolWindow *>(m_canvas->Owner());
+    const QString title = PictureDialogs::title(PictureDialogs::fileOf(m_animation.format));
+    std::unique_ptr<ToolWindow> twin = shown ? AnimationFile::offscreenTwin(*shown) : nullptr;
+    if (!twin) {
+        PictureDialogs::error(
+            m_canvas, title, tr("Diese Zeichnung lässt sich nicht als Animation speichern."));
+        return false;
+    }
+    QProgressDialog progress(tr("Die Animation wird gespeichert …"), tr("Abbrechen"), 0, 1000, m_canvas);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const AnimationFile::Result result
+        = AnimationFile::write(twin.get(), m_animation, fileName, [&progress](double done) {
+              progress.setValue(static_cast<int>(done * 1000));
+              QCoreApplication::processEvents();
+              return !progress.wasCanceled();
+          });
+    progress.close();
+    if (result.outcome == AnimationFrames::Outcome::Done)
+        return true;
+    if (result.outcome == AnimationFrames::Outcome::Cancelled)
+        return true;
+    PictureDialogs::error(m_canvas, title,
+        tr("Die Animation konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), result.reason));
+    return false;
 }
 
 void PictureCommands::printWithDialog()

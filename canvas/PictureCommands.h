@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimationOptions.h"
 #include "PictureDialogs.h"
 
 #include <QCoreApplication>
@@ -29,11 +30,19 @@ public:
     bool saveSvg(const QString &fileName);
     bool print(QPrinter *printer);
     void copy();
+    // The window's drawing, made anew off the screen with its settings now, as an animation with
+    // the options last chosen; a progress dialog offers "Abbrechen". False when it failed or was
+    // cancelled, which leaves no file.
+    bool saveAnimation(const QString &fileName);
 
     // Each asks first; nothing happens when the user cancels.
     void savePngAs();
     void saveSvgAs();
     void printWithDialog();
+    // Asks how (AnimationDialog), then for the file.
+    void saveAnimationAs();
+    // Whether the canvas's window is a tool's, whose drawing the program can make again.
+    bool animationAvailable() const;
 
 private:
     void saveAs(
@@ -42,4 +51,5 @@ private:
     void showSaveError(const QString &title, const QString &fileName, const QString &reason);
 
     gui::CustomControl *m_canvas;
+    AnimationOptions m_animation;
 };

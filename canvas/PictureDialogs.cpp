@@ -1,5 +1,7 @@
 #include "PictureDialogs.h"
 
+#include "AnimationDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -31,15 +33,45 @@ public:
     }
 };
 
+QString nameFilter(PictureDialogs::File kind)
+{
+    switch (kind) {
+    case PictureDialogs::File::Png:
+        return PictureDialogs::tr("PNG-Bilder (*.png)");
+    case PictureDialogs::File::Svg:
+        return PictureDialogs::tr("SVG-Bilder (*.svg)");
+    case PictureDialogs::File::Gif:
+        return PictureDialogs::tr("GIF-Animationen (*.gif)");
+    case PictureDialogs::File::Mp4:
+        return PictureDialogs::tr("MP4-Videos (*.mp4)");
+    case PictureDialogs::File::WebM:
+        return PictureDialogs::tr("WebM-Videos (*.webm)");
+    }
+    return {};
+}
+
+QString suffixOf(PictureDialogs::File kind)
+{
+    static const char *const suffixes[] = { "png", "svg", "gif", "mp4", "webm" };
+    return QString::fromLatin1(suffixes[static_cast<int>(kind)]);
+}
+
+std::optional<AnimationOptions> askAnimationInDialog(QWidget *parent, const AnimationOptions &offered)
+{
+    AnimationDialog dialog(parent);
+    dialog.setOptions(offered);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
+}
+
 // The dialog opens in the suggestion's folder with its name typed in.
 QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QString &suggestion)
 {
-    const bool png = kind == PictureDialogs::File::Png;
     QFileDialog dialog(parent, PictureDialogs::title(kind));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(
-        png ? PictureDialogs::tr("PNG-Bilder (*.png)") : PictureDialogs::tr("SVG-Bilder (*.svg)"));
-    dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+    dialog.setNameFilter(nameFilter(kind));
+    dialog.setDefaultSuffix(suffixOf(kind));
     KindFromName kinds;
     dialog.setIconProvider(&kinds);
     dialog.setDirectory(QFileInfo(suggestion).absolutePath());
@@ -84,7 +116,36 @@ void PictureDialogs::error(QWidget *parent, const QString &title, const QString 
         QMessageBox::warning(parent, title, text);
 }
 
+std::optional<AnimationOptions> PictureDialogs::animation(QWidget *parent, const AnimationOptions &offered)
+{
+    const auto &ask = current().askAnimation;
+    return ask ? ask(parent, offered) : askAnimationInDialog(parent, offered);
+}
+
+PictureDialogs::File PictureDialogs::fileOf(AnimationOptions::Format format)
+{
+    switch (format) {
+    case AnimationOptions::Format::Gif:
+        return File::Gif;
+    case AnimationOptions::Format::Mp4:
+        return File::Mp4;
+    case AnimationOptions::Format::WebM:
+        return File::WebM;
+    }
+    return File::Gif;
+}
+
 QString PictureDialogs::title(File kind)
 {
-    return kind == File::Png ? tr("Bild speichern") : tr("Als SVG speichern");
+    switch (kind) {
+    case File::Png:
+        return tr("Bild speichern");
+    case File::Svg:
+        return tr("Als SVG speichern");
+    case File::Gif:
+    case File::Mp4:
+    case File::WebM:
+        return tr("Als Animation speichern");
+    }
+    return {};
 }

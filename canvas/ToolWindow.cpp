@@ -51,6 +51,11 @@ QList<gui::SettingProblem> ToolWindow::applySettings(const gui::Settings &settin
 
 // The canvas is wiped at once, so that the example shows itself alone, whichever way its drawing
 // steps.
+ccOszillograph *ToolWindow::canvas() const
+{
+    return m_canvas;
+}
+
 QList<gui::SettingProblem> ToolWindow::applyExample(const ToolExample &example)
 {
     if (m_canvas) {

@@ -34,6 +34,9 @@ public:
     // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
     QList<gui::SettingProblem> applyExample(const ToolExample &example);
 
+    // The canvas the window draws on.
+    ccOszillograph *canvas() const;
+
     void retranslate() override;
 
 protected:

@@ -49,6 +49,13 @@ public:
     }
     bool drawingGoesOn() const override { return lWeiter(); }
 
+    // While a drawing on this canvas is made into the frames of an animation, each of its steps and
+    // pauses goes to this function, with the pause in milliseconds, instead of pausing, presenting
+    // and handling the program's events; a repaint the drawing asked for follows each step at once.
+    // An empty function lets drawings run on the screen again.
+    void setFrameTap(std::function<void(int pauseMilliseconds)> tap) { m_frameTap = std::move(tap); }
+    const std::function<void(int)> &frameTap() const { return m_frameTap; }
+
     // Wipes the whole canvas for a drawing that is about to start (in the next event processing,
     // as every repaint) and counts the wipe. A drawing notes the count when it starts; when the count
     // has changed under it, a newer drawing has wiped the canvas and the older one ends.
@@ -87,4 +94,5 @@ private:
     QString m_measurement;
     QAction *m_copyMeasurement;
     std::function<QStringList()> m_examples;
+    std::function<void(int)> m_frameTap;
 };

@@ -31,6 +31,10 @@
         <source>Beispiele</source>
         <translation>Examples</translation>
     </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
+    </message>
 </context>
 <context>
     <name>CanvasPicture</name>
@@ -103,6 +107,26 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
+        <translation>This drawing cannot be saved as an animation.</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gespeichert …</source>
+        <translation>Saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The animation could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PictureDialogs</name>
@@ -129,6 +153,22 @@
     <message>
         <source>Als SVG speichern</source>
         <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>GIF-Animationen (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4-Videos (*.mp4)</source>
+        <translation>MP4 videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Videos (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
     </message>
 </context>
 <context>
@@ -548,6 +588,10 @@
         <source>%1 % frei</source>
         <translation>%1 % free</translation>
     </message>
+    <message>
+        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
+        <translation>About the program  &apos;Kurvix&apos; </translation>
+    </message>
 </context>
 <context>
     <name>LissajousExample</name>
@@ -704,6 +748,10 @@
     <message>
         <source>Zeichnungs Geschwindigkeit</source>
         <translation>Drawing speed</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;scher Widerstand</source>
+        <translation>Ohmic resistor</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1185,151 @@
     <message>
         <source>keine Zeichenfläche</source>
         <translation>no drawing surface</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationCommandLine</name>
+    <message>
+        <source>Speichert eine Zeichnung als Animation.</source>
+        <translation>Saves a drawing as an animation.</translation>
+    </message>
+    <message>
+        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
+        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Das Werkzeug: %1.</source>
+        <translation>The tool: %1.</translation>
+    </message>
+    <message>
+        <source>Werkzeug</source>
+        <translation>tool</translation>
+    </message>
+    <message>
+        <source>Eine Einstellung des Werkzeugs.</source>
+        <translation>A setting of the tool.</translation>
+    </message>
+    <message>
+        <source>Feld=Wert</source>
+        <translation>field=value</translation>
+    </message>
+    <message>
+        <source>Bilder pro Sekunde, %1 bis %2.</source>
+        <translation>Frames per second, %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Die Länge in Sekunden, %1 bis %2.</source>
+        <translation>The length in seconds, %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
+        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
+    </message>
+    <message>
+        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
+        <translation>There is no tool “%1”; there are %2.</translation>
+    </message>
+    <message>
+        <source>Welches Werkzeug? --tool nennt eines von %1.</source>
+        <translation>Which tool? --tool names one of %1.</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
+        <translation>“%1”: a setting is written as field=value.</translation>
+    </message>
+    <message>
+        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
+        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
+        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264)</source>
+        <translation>MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM (VP9)</source>
+        <translation>WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>&amp;Sekunden:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;wie gezeichnet</source>
+        <translation>&amp;as drawn</translation>
+    </message>
+    <message>
+        <source>&amp;Bilder pro Sekunde:</source>
+        <translation>Fra&amp;mes per second:</translation>
+    </message>
+    <message>
+        <source>G&amp;röße:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>wie die Leinwand</source>
+        <translation>as the canvas</translation>
+    </message>
+    <message>
+        <source>doppelt (2×)</source>
+        <translation>double (2×)</translation>
+    </message>
+    <message>
+        <source>dreifach (3×)</source>
+        <translation>triple (3×)</translation>
+    </message>
+    <message>
+        <source>&amp;Endlos wiederholen (GIF)</source>
+        <translation>&amp;Repeat without end (GIF)</translation>
+    </message>
+    <message>
+        <source>&amp;Helles Bild</source>
+        <translation>&amp;Light Picture</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationFrames</name>
+    <message>
+        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
+        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
 </context>
 </TS>

@@ -19,5 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # are named here as well); the window-system plugin is loaded at run time, so no library dependency
 # names it, and the dialog fonts map to Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6printsupport6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, libqt6printsupport6, fonts-liberation, libgif7, libavformat59, libavcodec59, libswscale6, libavutil57")
 include(CPack)

@@ -22,6 +22,8 @@ run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the window system's plugin and the dialogs' fonts
     qt6-qpa-plugins fonts-liberation fontconfig
+    # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries
+    libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 test_packages=(
     # faster builds again and again (CMake uses it when it is there)

@@ -47,8 +47,9 @@ void drawSomething(ccOszillograph *canvas)
 
 // The entries of a canvas's context menu with no examples, the separator as an empty text.
 const QStringList MenuEntries { QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
-    QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"),
-    QString(), QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt") };
+    QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
+    QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"), QString(), QStringLiteral("Anhalten"),
+    QStringLiteral("Einzelschritt") };
 
 QImage asRgb(const QImage &image)
 {

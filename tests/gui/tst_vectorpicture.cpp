@@ -391,10 +391,10 @@ void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
 {
     const QStringList texts = ContextMenu::choose(window->canvas, QStringLiteral("Helles Bild"));
     // The picture's entries come first; the canvas's own (halting) follow.
-    QCOMPARE(texts.mid(0, 5),
+    QCOMPARE(texts.mid(0, 6),
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
-            QStringLiteral("Als SVG speichern …"), QStringLiteral("Drucken …"),
-            QStringLiteral("Helles Bild") }));
+            QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
+            QStringLiteral("Drucken …"), QStringLiteral("Helles Bild") }));
     QVERIFY(LightLook::chosen());
     QVERIFY(ContextMenu::choose(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 

@@ -1,0 +1,155 @@
+#include "AnimationCommandLine.h"
+
+#include "AnimationExport.h"
+#include "App.h"
+
+#include <tools/registry/ToolRegistry.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QString ExportOption = QStringLiteral("export-animation");
+const QString ToolOption = QStringLiteral("tool");
+const QString SetOption = QStringLiteral("set");
+const QString FpsOption = QStringLiteral("fps");
+const QString SecondsOption = QStringLiteral("seconds");
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+QString toolIds()
+{
+    QStringList ids;
+    for (const ToolEntry &tool : ToolRegistry::all())
+        ids.append(tool.id);
+    return ids.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool AnimationCommandLine::requested(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--export-animation", 18) == 0)
+            return true;
+    }
+    return false;
+}
+
+int AnimationCommandLine::main(int argc, char **argv)
+{
+    App::identify();
+    // No window is shown: the drawing runs off the screen, also where there is no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("Speichert eine Zeichnung als Animation."));
+    parser.addHelpOption();
+    addOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printError(parser.errorText());
+        return BadValues;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fprintf(stdout, "%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    return run(parser);
+}
+
+void AnimationCommandLine::addOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ ToolOption, tr("Das Werkzeug: %1.").arg(toolIds()), tr("Werkzeug") });
+    parser.addOption({ SetOption, tr("Eine Einstellung des Werkzeugs."), tr("Feld=Wert") });
+    parser.addOptions(exportOptions());
+}
+
+QList<QCommandLineOption> AnimationCommandLine::exportOptions()
+{
+    return { { ExportOption, tr("Speichert die Zeichnung als Animation (.gif, .mp4, .webm)."), tr("Datei") },
+        { FpsOption,
+            tr("Bilder pro Sekunde, %1 bis %2.").arg(AnimationOptions::MinFps).arg(AnimationOptions::MaxFps),
+            tr("Anzahl"), QString::number(AnimationOptions {}.fps) },
+        { SecondsOption,
+            tr("Die Länge in Sekunden, %1 bis %2.")
+                .arg(AnimationOptions::MinSeconds)
+                .arg(AnimationOptions::MaxSeconds),
+            tr("Sekunden"), QString::number(AnimationOptions {}.seconds) } };
+}
+
+AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLineParser &parser)
+{
+    Request request;
+    request.fileName = parser.value(ExportOption);
+    const std::optional<AnimationOptions::Format> format = AnimationOptions::formatOf(request.fileName);
+    if (!format) {
+        request.problem = tr("„%1“: eine Animation endet auf .gif, .mp4 oder .webm.")
+                              .arg(QDir::toNativeSeparators(request.fileName));
+        return request;
+    }
+    request.options.format = *format;
+    request.tool = ToolRegistry::byId(parser.value(ToolOption));
+    if (!request.tool) {
+        request.problem = parser.isSet(ToolOption)
+            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.").arg(parser.value(ToolOption), toolIds())
+            : tr("Welches Werkzeug? --tool nennt eines von %1.").arg(toolIds());
+        return request;
+    }
+    for (const QString &setting : parser.values(SetOption)) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            request.problem = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(setting);
+            return request;
+        }
+        request.settings.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    bool fpsRead = false;
+    const int fps = QLocale::c().toInt(parser.value(FpsOption), &fpsRead);
+    if (!fpsRead || fps < AnimationOptions::MinFps || fps > AnimationOptions::MaxFps) {
+        request.problem = tr("--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.")
+                              .arg(parser.value(FpsOption))
+                              .arg(AnimationOptions::MinFps)
+                              .arg(AnimationOptions::MaxFps);
+        return request;
+    }
+    request.options.fps = fps;
+    bool secondsRead = false;
+    const double seconds = QLocale::c().toDouble(parser.value(SecondsOption), &secondsRead);
+    if (!secondsRead
+        || !(seconds >= AnimationOptions::MinSeconds && seconds <= AnimationOptions::MaxSeconds)) {
+        request.problem = tr("--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.")
+                              .arg(parser.value(SecondsOption))
+                              .arg(AnimationOptions::MinSeconds)
+                              .arg(AnimationOptions::MaxSeconds);
+        return request;
+    }
+    request.options.seconds = seconds;
+    return request;
+}
+
+int AnimationCommandLine::run(const QCommandLineParser &parser)
+{
+    const Request asked = request(parser);
+    if (!asked.problem.isEmpty()) {
+        printError(asked.problem);
+        return BadValues;
+    }
+    const AnimationExport::Result result
+        = AnimationExport::run(*asked.tool, asked.settings, asked.options, asked.fileName);
+    if (!result.badSettings.isEmpty()) {
+        printError(result.badSettings.join(QLatin1Char('\n')));
+        return BadValues;
+    }
+    if (result.written.outcome == AnimationFrames::Outcome::Done)
+        return 0;
+    printError(result.written.reason);
+    return NotWritten;
+}

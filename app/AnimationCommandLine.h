@@ -1,0 +1,47 @@
+#pragma once
+
+#include <canvas/AnimationOptions.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+#include <QCommandLineOption>
+#include <QList>
+
+class QCommandLineParser;
+struct ToolEntry;
+
+// The command line that saves a drawing as an animation without a window:
+//   kurvix --export-animation OUT.gif|.mp4|.webm --tool ID [--set FIELD=VALUE …] --fps N --seconds S
+// Bad values print the problem on the error output and end the program with status 2; a file that
+// cannot be written ends it with status 1.
+class AnimationCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(AnimationCommandLine)
+public:
+    static constexpr int BadValues = 2;
+    static constexpr int NotWritten = 1;
+
+    // Whether the arguments ask for an animation: then the program runs without a window.
+    static bool requested(int argc, char **argv);
+    // The whole program for such a command line: off the screen, and the exit status.
+    static int main(int argc, char **argv);
+
+    // Adds its options to a parser; options another part of the program has already added (the
+    // tool, the settings) are shared.
+    static void addOptions(QCommandLineParser &parser);
+    // The options only an export has, for the program's own `--help`.
+    static QList<QCommandLineOption> exportOptions();
+    // Runs the export a parsed command line asks for and answers the exit status.
+    static int run(const QCommandLineParser &parser);
+
+    // The tool, settings and options a parsed command line names, or the problem with them.
+    struct Request {
+        const ToolEntry *tool = nullptr;
+        QVariantMap settings;
+        AnimationOptions options;
+        QString fileName;
+        QString problem;
+    };
+    static Request request(const QCommandLineParser &parser);
+};

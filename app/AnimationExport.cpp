@@ -1,0 +1,29 @@
+#include "AnimationExport.h"
+
+#include <canvas/ToolWindow.h>
+#include <tools/registry/ToolRegistry.h>
+
+#include <memory>
+
+void AnimationExport::offerOnCanvases()
+{
+    AnimationFile::setWindowMaker([](const ToolWindow &like) -> ToolWindow * {
+        const ToolEntry *tool = ToolRegistry::of(&like);
+        return tool ? tool->create(nullptr) : nullptr;
+    });
+}
+
+AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,
+    const AnimationOptions &options, const QString &fileName, const AnimationFrames::Progress &progress)
+{
+    const std::unique_ptr<ToolWindow> window(tool.create(nullptr));
+    const QList<gui::SettingProblem> problems = window->applySettings(settings);
+    Result result;
+    for (const gui::SettingProblem &problem : problems)
+        result.badSettings.append(problem.message());
+    if (result.badSettings.isEmpty())
+        result.written = AnimationFile::write(window.get(), options, fileName, progress);
+    else
+        result.written.outcome = AnimationFrames::Outcome::Failed;
+    return result;
+}

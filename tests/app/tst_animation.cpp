@@ -1,0 +1,524 @@
+#include "SleepRecorder.h"
+#include "SmallDisk.h"
+
+#include <app/AnimationCommandLine.h>
+#include <app/AnimationExport.h>
+#include <canvas/AnimationFile.h>
+#include <canvas/AnimationTimeline.h>
+#include <canvas/CanvasMenu.h>
+#include <canvas/LightLook.h>
+#include <canvas/PictureCommands.h>
+#include <canvas/ToolWindow.h>
+#include <canvas/ccOszillograph.h>
+#include <tools/registry/ToolRegistry.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gif_lib.h>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// An animated GIF as a viewer shows it: every frame painted over the one before.
+struct GifFrames {
+    QList<QImage> frames;
+    QList<int> delays;
+    QSize size;
+    // The NETSCAPE loop count, or -1 where the GIF has none (it plays once).
+    int loopCount = -1;
+    QString problem;
+};
+
+GifFrames readGif(const QString &fileName)
+{
+    GifFrames read;
+    int error = 0;
+    GifFileType *gif = DGifOpenFileName(QFile::encodeName(fileName).constData(), &error);
+    if (!gif) {
+        read.problem = QString::fromLatin1(GifErrorString(error));
+        return read;
+    }
+    if (DGifSlurp(gif) != GIF_OK) {
+        read.problem = QString::fromLatin1(GifErrorString(gif->Error));
+        DGifCloseFile(gif, &error);
+        return read;
+    }
+    read.size = QSize(gif->SWidth, gif->SHeight);
+    QImage shown(read.size, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        const SavedImage &image = gif->SavedImages[i];
+        const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        for (int y = 0; y < image.ImageDesc.Height; ++y) {
+            for (int x = 0; x < image.ImageDesc.Width; ++x) {
+                const GifColorType &c = map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
+                shown.setPixel(
+                    image.ImageDesc.Left + x, image.ImageDesc.Top + y, qRgb(c.Red, c.Green, c.Blue));
+            }
+        }
+        read.frames.append(shown.copy());
+        GraphicsControlBlock control {};
+        DGifSavedExtensionToGCB(gif, i, &control);
+        read.delays.append(control.DelayTime);
+        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
+            const ExtensionBlock &block = image.ExtensionBlocks[e];
+            if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
+                && std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0) {
+                const ExtensionBlock &data = image.ExtensionBlocks[e + 1];
+                read.loopCount = data.Bytes[1] | (data.Bytes[2] << 8);
+            }
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return read;
+}
+
+// A video's frames, decoded with FFmpeg's libraries.
+struct VideoFrames {
+    QList<QImage> frames;
+    QSize size;
+    QString codec;
+    QString pixelFormat;
+};
+
+VideoFrames readVideo(const QString &fileName)
+{
+    VideoFrames read;
+    AVFormatContext *format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(fileName).constData(), nullptr, nullptr) < 0)
+        return read;
+    avformat_find_stream_info(format, nullptr);
+    const AVCodec *codec = nullptr;
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    AVCodecContext *context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(context, format->streams[stream]->codecpar);
+    avcodec_open2(context, codec, nullptr);
+    read.size = QSize(context->width, context->height);
+    read.codec = QString::fromLatin1(codec->name);
+    read.pixelFormat = QString::fromLatin1(av_get_pix_fmt_name(context->pix_fmt));
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    SwsContext *scale = nullptr;
+    // Into a buffer of FFmpeg's own, which has the room its conversion writes past a row's end.
+    AVFrame *rgb = av_frame_alloc();
+    const auto receive = [&] {
+        while (avcodec_receive_frame(context, frame) == 0) {
+            if (!rgb->data[0]) {
+                rgb->format = AV_PIX_FMT_BGRA;
+                rgb->width = frame->width;
+                rgb->height = frame->height;
+                av_frame_get_buffer(rgb, 0);
+            }
+            scale = sws_getCachedContext(scale, frame->width, frame->height,
+                static_cast<AVPixelFormat>(frame->format), frame->width, frame->height, AV_PIX_FMT_BGRA,
+                SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+            sws_scale(scale, frame->data, frame->linesize, 0, frame->height, rgb->data, rgb->linesize);
+            QImage image(frame->width, frame->height, QImage::Format_RGB32);
+            for (int y = 0; y < frame->height; ++y)
+                std::memcpy(image.scanLine(y), rgb->data[0] + y * rgb->linesize[0], image.bytesPerLine());
+            read.frames.append(image);
+        }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream) {
+            if (avcodec_send_packet(context, packet) < 0)
+                qWarning() << "packet refused";
+            receive();
+        }
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(context, nullptr);
+    receive();
+    sws_freeContext(scale);
+    av_frame_free(&rgb);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&format);
+    return read;
+}
+
+// The peak signal-to-noise ratio of the luma, in dB, as a video's quality is measured: yuv420p
+// keeps the brightness of every pixel and the colour of each 2 × 2 block, so that a thin coloured
+// line is paler by design, whatever the codec.
+double psnr(const QImage &a, const QImage &b)
+{
+    const auto luma = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const double d = luma(a.pixel(x, y)) - luma(b.pixel(x, y));
+            squares += d * d;
+        }
+    }
+    const double mean = squares / (double(a.width()) * a.height());
+    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+QImage plain(const QImage &image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1);
+    return copy;
+}
+
+// What the screen shows at each moment of an ordinary drawing in the tool's window: the canvas
+// before it, at every pause (the drawing's sleep, replaced here), and after it.
+QList<QImage> screenAtEachMoment(const ToolEntry &tool, const QVariantMap &settings)
+{
+    std::unique_ptr<ToolWindow> window(tool.create(nullptr));
+    window->applySettings(settings);
+    ccOszillograph *canvas = window->canvas();
+    canvas->wipeForNewDrawing();
+    canvas->repaintNow();
+    QList<QImage> moments { plain(canvas->surface()) };
+    {
+        SleepRecorder recorder([&](int) { moments.append(plain(canvas->surface())); });
+        QMetaObject::invokeMethod(window.get(), "PBZeichnen", Qt::DirectConnection);
+        QCoreApplication::processEvents();
+    }
+    moments.append(plain(canvas->surface()));
+    return moments;
+}
+
+const QVariantMap Epicycloid { { QStringLiteral("RBG1"), QStringLiteral("rbOutside") },
+    { QStringLiteral("chkRollkreis"), true }, { QStringLiteral("chkFestkreis"), true } };
+const QVariantMap Lissajous { { QStringLiteral("SLEKreise"), QStringLiteral("3") } };
+
+AnimationOptions options(AnimationOptions::Format format, double seconds, int fps)
+{
+    AnimationOptions chosen;
+    chosen.format = format;
+    chosen.seconds = seconds;
+    chosen.fps = fps;
+    return chosen;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class AnimationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { AnimationExport::offerOnCanvases(); }
+    void gifFrameIsTheScreenAtItsStep_data();
+    void gifFrameIsTheScreenAtItsStep();
+    void gifHasItsFramesDelaysLoopAndSize_data();
+    void gifHasItsFramesDelaysLoopAndSize();
+    void videoFrameIsTheScreenAtItsStep_data();
+    void videoFrameIsTheScreenAtItsStep();
+    void largerSizeIsDrawnSharp();
+    void lightLookChangesTheColours();
+    void cancelLeavesNoFile();
+    void failureLeavesNoFile_data();
+    void failureLeavesNoFile();
+    void windowOnScreenStaysUntouched();
+    void commandLineRefusesBadValues_data();
+    void commandLineRefusesBadValues();
+    void contextMenuSavesTheWindowsDrawing();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void AnimationTest::gifFrameIsTheScreenAtItsStep_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("epicycloid with its circles") << "cycloid" << Epicycloid << 40;
+    QTest::newRow("Lissajous figure, wiped between figures") << "lissajous" << Lissajous << 12;
+}
+
+void AnimationTest::gifFrameIsTheScreenAtItsStep()
+{
+    QFETCH(QString, tool);
+    QFETCH(QVariantMap, settings);
+    QFETCH(int, frames);
+    const ToolEntry *entry = ToolRegistry::byId(tool);
+    QVERIFY(entry);
+    const QList<QImage> screen = screenAtEachMoment(*entry, settings);
+    const QString fileName = m_folder.filePath(tool + QStringLiteral(".gif"));
+    const auto result = AnimationExport::run(
+        *entry, settings, options(AnimationOptions::Format::Gif, frames / 10.0, 10), fileName);
+    QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Done);
+    const GifFrames gif = readGif(fileName);
+    QVERIFY2(gif.problem.isEmpty(), qPrintable(gif.problem));
+    QCOMPARE(gif.frames.size(), frames);
+    const QList<int> shown = AnimationTimeline::spread(static_cast<int>(screen.size()), frames);
+    for (int k = 0; k < frames; ++k) {
+        if (gif.frames.at(k) != screen.at(shown.at(k))) {
+            QFAIL(qPrintable(QStringLiteral("frame %1 differs from the screen at moment %2 of %3")
+                                 .arg(k)
+                                 .arg(shown.at(k))
+                                 .arg(screen.size())));
+        }
+    }
+    // The drawing has grown between the first and the last frame.
+    QVERIFY(gif.frames.first() != gif.frames.at(frames / 2));
+}
+
+void AnimationTest::gifHasItsFramesDelaysLoopAndSize_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("loops");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("centiseconds");
+    QTest::newRow("25 fps, looping") << 25 << 2.0 << true << 50 << 200;
+    QTest::newRow("30 fps, played once") << 30 << 1.0 << false << 30 << 100;
+    QTest::newRow("60 fps") << 60 << 1.0 << true << 60 << 100;
+}
+
+void AnimationTest::gifHasItsFramesDelaysLoopAndSize()
+{
+    QFETCH(int, fps);
+    QFETCH(double, seconds);
+    QFETCH(bool, loops);
+    QFETCH(int, frames);
+    QFETCH(int, centiseconds);
+    AnimationOptions chosen = options(AnimationOptions::Format::Gif, seconds, fps);
+    chosen.loops = loops;
+    const QString fileName = m_folder.filePath(QStringLiteral("timing.gif"));
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
+        AnimationFrames::Outcome::Done);
+    const GifFrames gif = readGif(fileName);
+    QCOMPARE(gif.frames.size(), frames);
+    QCOMPARE(std::accumulate(gif.delays.begin(), gif.delays.end(), 0), centiseconds);
+    QVERIFY(*std::max_element(gif.delays.begin(), gif.delays.end())
+            - *std::min_element(gif.delays.begin(), gif.delays.end())
+        <= 1);
+    QCOMPARE(gif.loopCount, loops ? 0 : -1);
+    std::unique_ptr<ToolWindow> window(cycloid->create(nullptr));
+    QCOMPARE(gif.size, window->canvas()->Size());
+}
+
+void AnimationTest::videoFrameIsTheScreenAtItsStep_data()
+{
+    QTest::addColumn<AnimationOptions::Format>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("MP4") << AnimationOptions::Format::Mp4 << "h264";
+    QTest::newRow("WebM") << AnimationOptions::Format::WebM << "vp9";
+}
+
+void AnimationTest::videoFrameIsTheScreenAtItsStep()
+{
+    QFETCH(AnimationOptions::Format, format);
+    QFETCH(QString, codec);
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    const QList<QImage> screen = screenAtEachMoment(*cycloid, Epicycloid);
+    const int frames = 30;
+    const QString fileName = m_folder.filePath(QStringLiteral("film.") + AnimationOptions::suffix(format));
+    QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, options(format, frames / 10.0, 10), fileName)
+                 .written.outcome,
+        AnimationFrames::Outcome::Done);
+    const VideoFrames video = readVideo(fileName);
+    QCOMPARE(video.codec, codec);
+    QCOMPARE(video.pixelFormat, QStringLiteral("yuv420p"));
+    QCOMPARE(video.size, screen.first().size());
+    const QList<int> shown = AnimationTimeline::spread(static_cast<int>(screen.size()), frames);
+    QCOMPARE(video.frames.size(), frames);
+    for (int k = 0; k < frames; ++k) {
+        const double quality = psnr(video.frames.at(k), screen.at(shown.at(k)));
+        QVERIFY2(quality >= 35, qPrintable(QStringLiteral("frame %1: %2 dB").arg(k).arg(quality)));
+    }
+}
+
+// At three times the size the drawing is made again at that size, not scaled up: its lines are as
+// thin as at the zoom of 300 %, which a scaled picture's are not.
+void AnimationTest::largerSizeIsDrawnSharp()
+{
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    std::unique_ptr<ToolWindow> zoomed(cycloid->create(nullptr));
+    zoomed->applySettings(Epicycloid);
+    zoomed->canvas()->setZoom(3.0 / zoomed->canvas()->devicePixelRatioF());
+    zoomed->canvas()->wipeForNewDrawing();
+    zoomed->canvas()->repaintNow();
+    {
+        SleepRecorder recorder;
+        QMetaObject::invokeMethod(zoomed.get(), "PBZeichnen", Qt::DirectConnection);
+        QCoreApplication::processEvents();
+    }
+    AnimationOptions chosen = options(AnimationOptions::Format::Gif, 1, 10);
+    chosen.scale = 3;
+    const QString fileName = m_folder.filePath(QStringLiteral("large.gif"));
+    QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
+        AnimationFrames::Outcome::Done);
+    const GifFrames gif = readGif(fileName);
+    QCOMPARE(gif.size, zoomed->canvas()->Size() * 3);
+    QCOMPARE(gif.frames.last(), plain(zoomed->canvas()->surface()));
+}
+
+void AnimationTest::lightLookChangesTheColours()
+{
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    const QList<QImage> screen = screenAtEachMoment(*cycloid, Epicycloid);
+    AnimationOptions chosen = options(AnimationOptions::Format::Gif, 1, 10);
+    chosen.light = true;
+    const QString fileName = m_folder.filePath(QStringLiteral("light.gif"));
+    QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
+        AnimationFrames::Outcome::Done);
+    const GifFrames gif = readGif(fileName);
+    QCOMPARE(gif.frames.last(), LightLook::pixels(screen.last()));
+}
+
+// Cancelled in the run that learns the moments, and in the one that writes the frames.
+void AnimationTest::cancelLeavesNoFile()
+{
+    QTemporaryDir folder;
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    for (int answers : { 0, 1 }) {
+        int asked = 0;
+        double cancelledAt = -1;
+        const auto result
+            = AnimationExport::run(*cycloid, Epicycloid, options(AnimationOptions::Format::Gif, 10, 25),
+                folder.filePath(QStringLiteral("cancelled.gif")), [&](double done) {
+                    if (asked++ < answers)
+                        return true;
+                    cancelledAt = done;
+                    return false;
+                });
+        QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Cancelled);
+        QCOMPARE(cancelledAt >= 1.0 / 3.0, answers == 1);
+        QCOMPARE(entries(folder.path()), QStringList());
+    }
+}
+
+void AnimationTest::failureLeavesNoFile_data()
+{
+    QTest::addColumn<SmallDisk::Kind>("kind");
+    QTest::addColumn<AnimationOptions::Format>("format");
+    QTest::newRow("full disk, GIF") << SmallDisk::Kind::Small << AnimationOptions::Format::Gif;
+    QTest::newRow("full disk, MP4") << SmallDisk::Kind::Small << AnimationOptions::Format::Mp4;
+    QTest::newRow("read-only folder, GIF") << SmallDisk::Kind::ReadOnly << AnimationOptions::Format::Gif;
+    QTest::newRow("read-only folder, WebM") << SmallDisk::Kind::ReadOnly << AnimationOptions::Format::WebM;
+}
+
+void AnimationTest::failureLeavesNoFile()
+{
+    QFETCH(SmallDisk::Kind, kind);
+    QFETCH(AnimationOptions::Format, format);
+    const QByteArray old("an older film");
+    const QString name = QStringLiteral("film.") + AnimationOptions::suffix(format);
+    SmallDisk disk(kind, 48, { { name, old } });
+    if (!disk.usable())
+        QSKIP(qPrintable(disk.whyNot()));
+    if (kind == SmallDisk::Kind::Small)
+        disk.fill();
+    const QStringList before = entries(disk.path());
+    const auto result = AnimationExport::run(*ToolRegistry::byId(QStringLiteral("cycloid")), Epicycloid,
+        options(format, 2, 25), disk.filePath(name));
+    QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Failed);
+    QVERIFY(!result.written.reason.isEmpty());
+    QCOMPARE(entries(disk.path()), before);
+    QFile file(disk.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+}
+
+// The frames are made on a window of their own: the one on the screen keeps its picture.
+void AnimationTest::windowOnScreenStaysUntouched()
+{
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    std::unique_ptr<ToolWindow> shown(cycloid->create(nullptr));
+    shown->applySettings(Epicycloid);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCoreApplication::processEvents();
+    const QImage before = plain(shown->canvas()->surface());
+    std::unique_ptr<ToolWindow> twin = AnimationFile::offscreenTwin(*shown);
+    QVERIFY(twin);
+    QCOMPARE(twin->settings(), shown->settings());
+    const auto result = AnimationFile::write(twin.get(), options(AnimationOptions::Format::Gif, 1, 10),
+        m_folder.filePath(QStringLiteral("twin.gif")));
+    QCOMPARE(result.outcome, AnimationFrames::Outcome::Done);
+    QVERIFY(!twin->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(plain(shown->canvas()->surface()), before);
+}
+
+void AnimationTest::commandLineRefusesBadValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    const QStringList good { QStringLiteral("--export-animation"), QStringLiteral("a.gif"),
+        QStringLiteral("--tool"), QStringLiteral("cycloid") };
+    QTest::newRow("good") << good << QString();
+    QTest::newRow("good, MP4 with settings") << QStringList { "--export-animation", "a.mp4", "--tool",
+        "lissajous", "--set", "SLEKreise=3", "--fps", "60", "--seconds", "2.5" }
+                                             << QString();
+    QTest::newRow("unknown ending") << QStringList { "--export-animation", "a.avi", "--tool", "cycloid" }
+                                    << "„a.avi“: eine Animation endet auf .gif, .mp4 oder .webm.";
+    QTest::newRow("unknown tool") << QStringList { "--export-animation", "a.gif", "--tool", "pendel" }
+                                  << "Ein Werkzeug „pendel“ gibt es nicht; es gibt cycloid, parabola, "
+                                     "lissajous, cosphi.";
+    QTest::newRow("no tool") << QStringList { "--export-animation", "a.gif" }
+                             << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, "
+                                "cosphi.";
+    QTest::newRow("setting without value") << good + QStringList { "--set", "SLEPause" }
+                                           << "„SLEPause“: eine Einstellung wird als Feld=Wert geschrieben.";
+    QTest::newRow("fps too low") << good + QStringList { "--fps", "9" }
+                                 << "--fps „9“: erlaubt sind ganze Zahlen von 10 bis 60.";
+    QTest::newRow("fps no number") << good + QStringList { "--fps", "viele" }
+                                   << "--fps „viele“: erlaubt sind ganze Zahlen von 10 bis 60.";
+    QTest::newRow("seconds zero") << good + QStringList { "--seconds", "0" }
+                                  << "--seconds „0“: erlaubt sind 1 bis 600 Sekunden.";
+    QTest::newRow("seconds too many")
+        << good + QStringList { "--seconds", "601" } << "--seconds „601“: erlaubt sind 1 bis 600 Sekunden.";
+}
+
+void AnimationTest::commandLineRefusesBadValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    QCommandLineParser parser;
+    AnimationCommandLine::addOptions(parser);
+    QVERIFY(parser.parse(QStringList { QStringLiteral("kurvix") } + arguments));
+    QCOMPARE(AnimationCommandLine::request(parser).problem, problem);
+}
+
+// The entry of the context menu, through the dialogs' seam: the options, then the file.
+void AnimationTest::contextMenuSavesTheWindowsDrawing()
+{
+    const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
+    std::unique_ptr<ToolWindow> shown(cycloid->create(nullptr));
+    shown->applySettings(Epicycloid);
+    const QString fileName = m_folder.filePath(QStringLiteral("menu.gif"));
+    PictureDialogs dialogs;
+    QList<PictureDialogs::File> asked;
+    dialogs.askAnimation = [](QWidget *, const AnimationOptions &offered) {
+        AnimationOptions chosen = offered;
+        chosen.seconds = 2;
+        return std::optional<AnimationOptions>(chosen);
+    };
+    dialogs.askFileName = [&](QWidget *, PictureDialogs::File kind, const QString &) {
+        asked.append(kind);
+        return fileName;
+    };
+    QStringList errors;
+    dialogs.showError = [&](QWidget *, const QString &, const QString &text) { errors.append(text); };
+    PictureDialogs::use(dialogs);
+    shown->canvas()->menu()->pictures().saveAnimationAs();
+    PictureDialogs::use({});
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });
+    QCOMPARE(readGif(fileName).frames.size(), 50);
+}
+
+QTEST_MAIN(AnimationTest)
+#include "tst_animation.moc"
