@@ -3,6 +3,7 @@
 #include "App.h"
 #include "LessonWindows.h"
 
+#include <canvas/FileProblem.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>
@@ -50,8 +51,8 @@ QString Thumbnail::make(const QString &lesson, const QString &picture, int size)
         return QStringLiteral("%1: %2").arg(lesson, tr("keine Zeichenfläche"));
     const QImage image = canvas->surface().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QSaveFile file(picture);
-    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image) || !file.flush()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image))
         return QStringLiteral("%1: %2").arg(picture, file.errorString());
-    return {};
+    const QString problem = FileProblem::commit(file);
+    return problem.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(picture, problem);
 }

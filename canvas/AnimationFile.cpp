@@ -175,7 +175,8 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };
     // A write that failed for want of room may show only when the last bytes go out.
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
-        return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
+    reason = FileProblem::commit(file);
+    if (!reason.isEmpty())
+        return { Outcome::Failed, reason };
     return {};
 }
