@@ -43,13 +43,23 @@ QString Thumbnail::make(const QString &lesson, const QString &picture, int size)
     const LessonWindow &first = read.lesson.windows.constFirst();
     std::unique_ptr<ToolWindow> window(ToolRegistry::byId(first.tool)->create(nullptr));
     window->applySettings(first.settings);
-    gui::setSleepFunction([](int) {});
-    QMetaObject::invokeMethod(window.get(), "PBZeichnen", Qt::DirectConnection);
-    gui::setSleepFunction({});
     auto *canvas = window->client()->findChild<ccOszillograph *>();
     if (!canvas)
         return QStringLiteral("%1: %2").arg(lesson, tr("keine Zeichenfläche"));
-    const QImage image = canvas->surface().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A drawing that wipes its figure when it ends (the Lissajous animation) leaves fewer lines on the
+    // canvas than it had at its last pause: then the picture at that pause is the curve.
+    QImage atLastPause;
+    std::size_t linesAtLastPause = 0;
+    // With a frame tap, the drawing neither pauses nor handles events: each of its steps comes here.
+    canvas->setFrameTap([&](int) {
+        atLastPause = canvas->surface().copy();
+        linesAtLastPause = canvas->drawingRecord().lineCount();
+    });
+    QMetaObject::invokeMethod(window.get(), "PBZeichnen", Qt::DirectConnection);
+    canvas->setFrameTap({});
+    const bool wiped = canvas->drawingRecord().lineCount() < linesAtLastPause;
+    const QImage drawn = wiped ? atLastPause : canvas->surface();
+    const QImage image = drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QSaveFile file(picture);
     if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image))
         return QStringLiteral("%1: %2").arg(picture, file.errorString());

@@ -24,6 +24,7 @@ private slots:
     void moreOptionsJoinTheParser();
     void theProgramExitsWithUsageOnAFault_data();
     void theProgramExitsWithUsageOnAFault();
+    void aThumbnailShowsTheFirstWindowsCurve_data();
     void aThumbnailShowsTheFirstWindowsCurve();
 };
 
@@ -134,10 +135,20 @@ void CommandLineTest::theProgramExitsWithUsageOnAFault()
     QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
+// The cycloid ends with its curve on the canvas; the Lissajous animation wipes its last figure
+// when it ends, so its thumbnail is the picture of that figure.
+void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::newRow("cycloid") << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix");
+    QTest::newRow("lissajous") << QStringLiteral(LESSON_FIXTURES "/thumbnail-lissajous.kurvix");
+}
+
 // The program, with no display at all: the picture fits the size asked for, and the curve of the
 // lesson's first window is on it.
 void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
 {
+    QFETCH(QString, lesson);
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("daumen.png"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -146,8 +157,7 @@ void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KURVIX_BINARY),
-        { QStringLiteral("--thumbnail"), QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix"), picture,
-            QStringLiteral("128") });
+        { QStringLiteral("--thumbnail"), lesson, picture, QStringLiteral("128") });
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
     const QImage image(picture);
