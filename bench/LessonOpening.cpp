@@ -2,6 +2,7 @@
 
 #include "Clocks.h"
 #include "ResultTable.h"
+#include "StartUp.h"
 #include "Statistics.h"
 #include "ToolWindows.h"
 
@@ -95,6 +96,21 @@ void measureLessonOpening(AppShell *shell, int rounds, ResultTable &table)
     table.addRatio(
         QStringLiteral("opening a lesson of %1 windows vs. the menu and typing").arg(lesson.windows.size()),
         median(programs), median(references), median(ratios), QStringLiteral("ms"), OpeningLimit);
+
+    // The program started with the lesson against the program started plainly plus the same windows
+    // opened by hand, in turns.
+    QList<double> startsWithLesson;
+    QList<double> plainStarts;
+    for (int round = 0; round < rounds; ++round) {
+        plainStarts.append(startUpMilliseconds({}));
+        startsWithLesson.append(startUpMilliseconds({ fileName }));
+    }
+    const double startedByHand = median(plainStarts) + median(references);
+    table.addRatio(
+        QStringLiteral("start-up with a lesson of %1 windows vs. start-up and opening them by hand")
+            .arg(lesson.windows.size()),
+        median(startsWithLesson), startedByHand, median(startsWithLesson) / startedByHand,
+        QStringLiteral("ms"), OpeningLimit);
 
     for (const LessonWindow &window : lesson.windows) {
         Lesson one;

@@ -70,6 +70,11 @@ struct Starter {
     StartFigures start() const { return startProgram(path, arguments); }
 };
 
+double startUpMilliseconds(const QStringList &arguments)
+{
+    return startProgram(QStringLiteral(KURVIX_BENCH_LAUNCHER), arguments).milliseconds;
+}
+
 void measureStartUp(int rounds, ResultTable &table)
 {
     const QString bare = QStringLiteral(KURVIX_BENCH_BARE_WINDOW);

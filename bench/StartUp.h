@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class ResultTable;
 
 // Start-up time to the first painted frame of the main window, and the peak resident memory by
@@ -7,3 +9,7 @@ class ResultTable;
 // menu bar (with a target), and against the same window empty (for context); each started as its own
 // process, in turns.
 void measureStartUp(int rounds, ResultTable &table);
+
+// One start of Kurvix with these arguments, to the main window's first painted frame, in
+// milliseconds (0 when it did not start).
+double startUpMilliseconds(const QStringList &arguments);
