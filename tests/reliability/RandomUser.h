@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -174,6 +175,7 @@ private:
     // The kinds of action.
     bool openSomeWindow();
     void openWindow(Tool tool);
+    ToolWindow &adopt(gui::DataWindow *window, Tool tool);
     bool openInfo();
     bool quitShell();
     void answerModal(QWidget *modal);
@@ -202,6 +204,13 @@ private:
     bool savePicture(ToolWindow &tool, const QString &kind);
     bool copyPicture(ToolWindow &tool);
     bool chooseLightLook(ToolWindow &tool);
+    bool saveLesson();
+    bool saveLessonAs();
+    bool openLesson();
+    bool chooseDisplayProfile();
+    bool chooseLineWidth();
+    bool exportAnimation(ToolWindow &tool);
+    void exportTurn();
     void changeWindowState(ToolWindow &tool, Qt::WindowState state);
     void clickPushButton(ToolWindow &tool, gui::PushButton *button);
     void clickCheckable(ToolWindow &tool);
@@ -220,6 +229,11 @@ private:
         const std::function<void()> &after = {});
     void workMenu(QMenu *menu);
     PlannedFile planFile(const QString &suffix);
+    PlannedFile planFileAt(const QString &path, bool good = true);
+    QString writeLessonToOpen(int which);
+    void checkLessonSaved(const QString &who);
+    void checkUnchanged(const PlannedFile &file, const QString &who);
+    void adoptNewWindows();
     void makeFolders();
 
     // Questions about the program's state.
@@ -263,6 +277,24 @@ private:
     std::function<QAction *(QMenu *)> m_menuChoice;
     bool m_menuSeen = false;
     QString m_languageAtStart;
+    // The lesson file a save is about to write, planned when the save's target became known.
+    std::optional<PlannedFile> m_lessonWrite;
+    // What the lesson dialogs answer: the file to open; whether the user was asked to open a faulty
+    // lesson anyway or about the changes, and whether the shell may be left after that answer.
+    QString m_lessonOpenAnswer;
+    bool m_openAnywayAsked = false;
+    bool m_openAnywayAnswer = false;
+    bool m_changesAsked = false;
+    bool m_mayLeave = true;
+    // Lesson files the program wrote, which open again.
+    QStringList m_lessonsSaved;
+    // An animation is being written: the progress calls back with the events, and the user may
+    // cancel it.
+    bool m_exporting = false;
+    bool m_exportCancelled = false;
+    // The turns of the animation's progress before the user cancels it, or -1 for never.
+    int m_cancelAfter = -1;
+    int m_exportTurns = 0;
 
     QPointer<AppShell> m_shell;
     // The splash screen of each start and its timer, which fires when the driver lets two seconds
