@@ -74,6 +74,8 @@ constexpr std::int64_t LongestUnanswered = 100'000'000;
 // Far from any real time, as the tests' fake clock of the pauses.
 constexpr std::int64_t ClockStart = 1'000'000'000'000'000'000;
 constexpr int LinesKept = 20;
+// The progress of an animation comes every 50 ms of real time: after so many the user cancels.
+constexpr int ExportPatience = 60;
 
 const int CommandAppende = 975;
 const int CommandInfo = 981;
@@ -1604,12 +1606,16 @@ bool RandomUser::exportAnimation(ToolWindow &tool)
     return true;
 }
 
-// The progress of an animation calls back with the events: at the moment the user chose, they press
-// "Abbrechen", where the dialog is up or about to be.
+// The progress of an animation calls back with the events: at the moment the user chose, or once
+// their patience is gone, they press "Abbrechen", where the dialog is up or about to be.
 void RandomUser::exportTurn()
 {
     ++m_exportTurns;
-    if (m_exportCancelled || m_cancelAfter < 0 || m_cancelAfter-- > 0)
+    if (m_exportCancelled)
+        return;
+    // A drawing set to run for ever (billions of passes) is never done: the user loses patience.
+    const bool impatient = m_exportTurns > ExportPatience;
+    if (!impatient && (m_cancelAfter < 0 || m_cancelAfter-- > 0))
         return;
     for (QWidget *widget : QApplication::allWidgets()) {
         auto *progress = qobject_cast<QProgressDialog *>(widget);
