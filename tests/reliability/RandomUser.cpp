@@ -674,7 +674,8 @@ void RandomUser::checkWindowState(const ToolWindow &tool)
                      window->systemMenuEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
 
     // The pointer: cos-phi runs nested in each other show the idle pointer once the inner one ends.
-    const bool pointerKnown = !drawing || locks;
+    // An idle window that never set one shows its frame's (the resize arrows on its edge).
+    const bool pointerKnown = drawing ? locks : window->testAttribute(Qt::WA_SetCursor);
     const Qt::CursorShape pointer = drawing && locks ? Qt::BusyCursor : Qt::ArrowCursor;
     if (pointerKnown && window->cursor().shape() != pointer)
         fail(QStringLiteral("%1 (%2) shows the wrong pointer").arg(nameOf(tool), state));

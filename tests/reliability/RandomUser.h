@@ -41,8 +41,11 @@ class VerticalSpinner;
 // language, the manual and its links, halting and single steps by key and by the canvas's menu, the
 // examples of every canvas, the measuring under the mouse with Ctrl+C, the panels' own controls, and
 // the pictures: saved as PNG and SVG, copied, printed to PDF, in the light look, into good folders
-// and bad ones (missing, a file, a full disk, a read-only one) — also while drawings run, halted or
-// not, and from inside drawings nested in other drawings. Each shell starts with the splash screen,
+// and bad ones (missing, a file, a full disk, a read-only one); lessons saved ("Speichern",
+// "Speichern unter …") and opened (its own files and broken ones, opened anyway or not, the changes
+// saved, discarded or kept), the display profiles and line widths, and short animations saved and
+// cancelled from their progress — also while drawings run, halted or not, and from inside drawings
+// nested in other drawings. Each shell starts with the splash screen,
 // whose timer fires at a random moment. The kinds of action are one table (`kinds()`), each with its
 // weight; the summary counts how often each was done.
 //
@@ -54,8 +57,9 @@ class VerticalSpinner;
 // - a closed window is gone once its last handler has returned;
 // - the program handles its events at least every 100 ms of its (fake) clock;
 // - every tool window is a window of the shell's area and reachable in it;
-// - every picture written is whole, and a write that failed said so, naming the file, and left
-//   the old file as it was and nothing of its own.
+// - every picture, lesson and animation written is whole (a lesson reads back without a problem, a
+//   GIF ends with its trailer), and a write that failed said so, naming the file, and left the old
+//   file as it was and nothing of its own; a cancelled animation left nothing either.
 // On the first breach it prints the seed, the breach and the last actions, and ends the process.
 //
 // Quitting the shell ends one run of the event loop; a new shell then takes over until the
