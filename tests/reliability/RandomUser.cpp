@@ -3,9 +3,13 @@
 #include "SmallDisk.h"
 #include "UserInput.h"
 
+#include <app/AnimationExport.h>
 #include <app/AppShell.h>
 #include <app/HelpWindow.h>
 #include <app/Language.h>
+#include <app/LessonDialogs.h>
+#include <app/LessonSession.h>
+#include <app/LessonWindows.h>
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
@@ -15,6 +19,8 @@
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
 #include <gui/DataWindow.h>
+#include <gui/DisplayProfile.h>
+#include <gui/ProfileChoice.h>
 #include <gui/PushButton.h>
 #include <gui/RadioButton.h>
 #include <gui/SingleLineEdit.h>
@@ -22,6 +28,10 @@
 #include <gui/Slider.h>
 #include <gui/VerticalSpinner.h>
 #include <gui/Zoom.h>
+#include <lesson/Lesson.h>
+#include <lesson/LessonFile.h>
+#include <lesson/LessonReader.h>
+#include <lesson/LessonWriter.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
@@ -35,6 +45,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTest>
@@ -62,6 +74,8 @@ constexpr std::int64_t LongestUnanswered = 100'000'000;
 // Far from any real time, as the tests' fake clock of the pauses.
 constexpr std::int64_t ClockStart = 1'000'000'000'000'000'000;
 constexpr int LinesKept = 20;
+// The progress of an animation comes every 50 ms of real time: after so many the user cancels.
+constexpr int ExportPatience = 60;
 
 const int CommandAppende = 975;
 const int CommandInfo = 981;
@@ -72,6 +86,11 @@ const int CommandVollbild = 986;
 const int CommandAnleitung = 987;
 const int CommandDeutsch = 989;
 const int CommandEnglish = 990;
+const int CommandDarstellungStandard = 992;
+const int CommandLinienstaerke1 = 997;
+const int CommandOeffnen = 1002;
+const int CommandSpeichern = 1003;
+const int CommandSpeichernUnter = 1004;
 
 // What an old file holds on the disks the pictures must not be written to.
 const QByteArray OldContents("die alte Datei, die bleiben soll\n");
@@ -171,6 +190,21 @@ QString wholeness(const QString &fileName, const QString &kind)
     }
     if (kind == QLatin1String("svg"))
         return QSvgRenderer(fileName).isValid() ? QString() : QStringLiteral("the SVG does not load");
+    if (kind == QLatin1String("gif")) {
+        const QByteArray gif = contentsOf(fileName);
+        if (!gif.startsWith("GIF89a"))
+            return QStringLiteral("the GIF does not start with GIF89a");
+        if (!gif.endsWith(';'))
+            return QStringLiteral("the GIF does not end with its trailer 0x3B");
+        return {};
+    }
+    if (kind == Lesson::Suffix) {
+        const LessonReader::Result read = LessonReader::read(contentsOf(fileName), LessonWindows::tools());
+        if (!read.usable || !read.problems.isEmpty())
+            return QStringLiteral("the lesson does not read back: %1")
+                .arg(read.problems.join(QStringLiteral(" / ")));
+        return {};
+    }
     const QByteArray pdf = contentsOf(fileName);
     if (!pdf.startsWith("%PDF-"))
         return QStringLiteral("the PDF does not start with %PDF-");
@@ -216,11 +250,16 @@ void RandomUser::makeFolders()
     if (!m_files.isValid())
         fail(QStringLiteral("no temporary folder for the pictures"));
     QDir(m_files.path()).mkdir(QStringLiteral("ordner"));
+    // Lessons and animations get their ending added to a name typed without one.
+    QDir(m_files.path()).mkdir(QStringLiteral("ordner.") + Lesson::Suffix);
+    QDir(m_files.path()).mkdir(QStringLiteral("ordner.gif"));
     QFile note(m_files.filePath(QStringLiteral("notiz.txt")));
     if (!note.open(QIODevice::WriteOnly) || note.write(OldContents) != OldContents.size())
         fail(QStringLiteral("could not write %1").arg(note.fileName()));
     const QList<std::pair<QString, QByteArray>> old { { QStringLiteral("alt.png"), OldContents },
-        { QStringLiteral("alt.svg"), OldContents }, { QStringLiteral("alt.pdf"), OldContents } };
+        { QStringLiteral("alt.svg"), OldContents }, { QStringLiteral("alt.pdf"), OldContents },
+        { QStringLiteral("alt.gif"), OldContents },
+        { QStringLiteral("alt.") + Lesson::Suffix, OldContents } };
     m_fullDisk = std::make_unique<SmallDisk>(SmallDisk::Kind::Small, 64, old);
     if (m_fullDisk->usable())
         m_fullDisk->fill();
@@ -249,7 +288,59 @@ void RandomUser::run()
     dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
         m_messages.append(title + u'|' + text);
     };
+    dialogs.askAnimation = [this](QWidget *, const AnimationOptions &offered) {
+        // Short clips, so that a run stays quick.
+        AnimationOptions chosen = offered;
+        chosen.format = AnimationOptions::Format::Gif;
+        chosen.asDrawn = false;
+        chosen.fps = AnimationOptions::MinFps;
+        chosen.seconds = AnimationOptions::MinSeconds;
+        chosen.scale = chance(0.2) ? 2 : 1;
+        chosen.loops = chance(0.5);
+        m_exporting = true;
+        m_cancelAfter = !chance(0.4) ? -1 : chance(0.5) ? random(0, 1) : random(2, 20);
+        return std::optional<AnimationOptions>(chosen);
+    };
     PictureDialogs::use(dialogs);
+    AnimationExport::offerOnCanvases();
+    LessonDialogs lessonDialogs;
+    lessonDialogs.askOpenName
+        = [this](QWidget *, const QString &) { return std::exchange(m_lessonOpenAnswer, QString()); };
+    lessonDialogs.askSaveName = [this](QWidget *, const QString &) {
+        if (chance(0.1)) {
+            m_mayLeave = false;
+            return QString();
+        }
+        m_lessonWrite = planFile(Lesson::Suffix);
+        m_mayLeave = m_lessonWrite->good;
+        return m_lessonWrite->path;
+    };
+    lessonDialogs.askChanges = [this](QWidget *, const QString &) {
+        m_changesAsked = true;
+        const int answer = random(0, 2);
+        if (answer == 0) {
+            log(QStringLiteral("  the changes: \"Speichern\""));
+            const QString known = m_shell->lesson().fileName();
+            m_mayLeave = true;
+            if (!known.isEmpty())
+                m_lessonWrite = planFileAt(known);
+            return LessonDialogs::Changes::Save;
+        }
+        log(answer == 1 ? QStringLiteral("  the changes: \"Verwerfen\"")
+                        : QStringLiteral("  the changes: \"Abbrechen\""));
+        m_mayLeave = answer == 1;
+        return answer == 1 ? LessonDialogs::Changes::Discard : LessonDialogs::Changes::Cancel;
+    };
+    lessonDialogs.askOpenAnyway = [this](QWidget *, const QString &) {
+        m_openAnywayAsked = true;
+        m_openAnywayAnswer = chance(0.5);
+        log(QStringLiteral("  \"Trotzdem öffnen\": %1").arg(m_openAnywayAnswer ? "yes" : "no"));
+        return m_openAnywayAnswer;
+    };
+    lessonDialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
+        m_messages.append(title + u'|' + text);
+    };
+    LessonDialogs::use(lessonDialogs);
     m_languageAtStart = Language::current();
     while (m_actionsDone < m_budget) {
         startShell();
@@ -262,8 +353,10 @@ void RandomUser::run()
     gui::setTimerStarter({});
     gui::setSleepClock({});
     PictureDialogs::use({});
+    LessonDialogs::use({});
     // What the user chose is remembered for the next start: it goes back as it was.
     Language::choose(m_languageAtStart);
+    gui::ProfileChoice::instance().choose(gui::DisplayProfile(gui::DisplayProfile::Kind::Standard));
     gui::Zoom::instance().setPercent(100);
     LightLook::choose(false);
 }
@@ -338,6 +431,10 @@ void RandomUser::turn()
         passTime();
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
         workMenu(menu);
+        return;
+    }
+    if (m_exporting) {
+        exportTurn();
         return;
     }
 
@@ -444,6 +541,12 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "print to PDF", 5, nullptr, &RandomUser::printToPdf },
         { "copy the picture", 4, nullptr, &RandomUser::copyPicture },
         { "light look", 3, nullptr, &RandomUser::chooseLightLook },
+        { "lesson: save", 4, &RandomUser::saveLesson },
+        { "lesson: save as", 3, &RandomUser::saveLessonAs },
+        { "lesson: open", 6, &RandomUser::openLesson },
+        { "display profile", 4, &RandomUser::chooseDisplayProfile },
+        { "line width", 3, &RandomUser::chooseLineWidth },
+        { "save as animation", 3, nullptr, &RandomUser::exportAnimation },
     };
     return table;
 }
@@ -571,7 +674,8 @@ void RandomUser::checkWindowState(const ToolWindow &tool)
                      window->systemMenuEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
 
     // The pointer: cos-phi runs nested in each other show the idle pointer once the inner one ends.
-    const bool pointerKnown = !drawing || locks;
+    // An idle window that never set one shows its frame's (the resize arrows on its edge).
+    const bool pointerKnown = drawing ? locks : window->testAttribute(Qt::WA_SetCursor);
     const Qt::CursorShape pointer = drawing && locks ? Qt::BusyCursor : Qt::ArrowCursor;
     if (pointerKnown && window->cursor().shape() != pointer)
         fail(QStringLiteral("%1 (%2) shows the wrong pointer").arg(nameOf(tool), state));
@@ -774,7 +878,11 @@ void RandomUser::openWindow(Tool tool)
         fail(QStringLiteral("menu %1 opened the wrong window").arg(command->text()));
     if (!window->frame()->isVisible())
         fail(QStringLiteral("menu %1 opened a window that is not shown").arg(command->text()));
+    adopt(window, tool);
+}
 
+RandomUser::ToolWindow &RandomUser::adopt(gui::DataWindow *window, Tool tool)
+{
     ToolWindow opened;
     opened.window = window;
     opened.tool = tool;
@@ -789,6 +897,28 @@ void RandomUser::openWindow(Tool tool)
     opened.fields = controlsOf<gui::SingleLineEdit>(window);
     m_windows.push_back(opened);
     log(QStringLiteral("  is %1").arg(nameOf(opened)));
+    return m_windows.back();
+}
+
+// The windows a lesson opened join the user's; those it closed stop their drawings.
+void RandomUser::adoptNewWindows()
+{
+    for (ToolWindow &tool : m_windows) {
+        if (tool.window && tool.window->isClosing())
+            askStop(tool.window, true);
+    }
+    for (gui::Window *owned : m_shell->ownedWindows()) {
+        auto *window = dynamic_cast<gui::DataWindow *>(owned);
+        if (!window || window->isClosing() || find(window))
+            continue;
+        const ToolEntry *entry = ToolRegistry::of(window);
+        if (!entry)
+            fail(QStringLiteral("a lesson opened a %1 that is no tool's")
+                     .arg(window->metaObject()->className()));
+        if (!window->frame()->isVisible() && !window->frame()->isMinimized())
+            fail(QStringLiteral("a lesson opened a window of %1 that is not shown").arg(entry->id));
+        adopt(window, static_cast<Tool>(entry - ToolRegistry::all().data()));
+    }
 }
 
 bool RandomUser::openInfo()
@@ -839,6 +969,11 @@ void RandomUser::answerModal(QWidget *modal)
 // which stop their drawings, and the event loop ends once the handlers have returned.
 bool RandomUser::quitShell()
 {
+    m_changesAsked = false;
+    m_mayLeave = true;
+    m_lessonWrite.reset();
+    m_messages.clear();
+    const int first = m_actionsDone;
     const int how = random(0, 2);
     if (how == 0) {
         QAction *command = commandAction(m_shell, CommandAppende);
@@ -855,8 +990,16 @@ bool RandomUser::quitShell()
     } else {
         perform(QStringLiteral("close box of the shell"), nullptr, [this] { m_shell->close(); });
     }
-    if (m_shell->isVisible())
+    // Asked about the changes to the lesson, the user may stay, or a save of them may fail.
+    if (m_lessonWrite && alone(first))
+        checkWritten(*m_lessonWrite, Lesson::Suffix, true, QStringLiteral("quitting"));
+    m_lessonWrite.reset();
+    if (m_shell->isVisible() && (!m_changesAsked || m_mayLeave))
         fail(QStringLiteral("the shell did not quit"));
+    if (m_shell->isVisible())
+        return true;
+    if (!m_mayLeave)
+        fail(QStringLiteral("the shell quit although its lesson's changes were not saved"));
     m_quitting = true;
     for (Frame &frame : m_frames) {
         if (frame.window)
@@ -1242,6 +1385,253 @@ bool RandomUser::chooseLightLook(ToolWindow &tool)
     return true;
 }
 
+// ---- lessons, display profiles, animations ----
+
+// "Speichern": into the lesson's file, or, while it has none, as "Speichern unter …".
+bool RandomUser::saveLesson()
+{
+    const QString known = m_shell->lesson().fileName();
+    m_lessonWrite.reset();
+    if (!known.isEmpty())
+        m_lessonWrite = planFileAt(known);
+    m_messages.clear();
+    const int first = m_actionsDone;
+    QAction *command = commandAction(m_shell, CommandSpeichern);
+    perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+    if (alone(first))
+        checkLessonSaved(QStringLiteral("\"Speichern\""));
+    m_lessonWrite.reset();
+    return true;
+}
+
+bool RandomUser::saveLessonAs()
+{
+    m_lessonWrite.reset();
+    m_messages.clear();
+    const int first = m_actionsDone;
+    QAction *command = commandAction(m_shell, CommandSpeichernUnter);
+    perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
+    if (alone(first))
+        checkLessonSaved(QStringLiteral("\"Speichern unter …\""));
+    m_lessonWrite.reset();
+    return true;
+}
+
+// A lesson written is whole and opens again; the lesson then goes by that file.
+void RandomUser::checkLessonSaved(const QString &who)
+{
+    if (!m_lessonWrite) {
+        if (!m_messages.isEmpty())
+            fail(QStringLiteral("%1 wrote nothing, yet said: %2")
+                     .arg(who, m_messages.join(QStringLiteral(" / "))));
+        return;
+    }
+    const PlannedFile file = *m_lessonWrite;
+    checkWritten(file, Lesson::Suffix, true, who);
+    if (!file.good)
+        return;
+    if (m_shell->lesson().fileName() != QFileInfo(file.path).absoluteFilePath())
+        fail(QStringLiteral("%1 wrote %2, and the lesson goes by \"%3\"")
+                 .arg(who, file.path, m_shell->lesson().fileName()));
+    if (m_shell->lesson().changed())
+        fail(QStringLiteral("%1: the lesson counts as changed right after its save").arg(who));
+    if (!m_lessonsSaved.contains(file.path))
+        m_lessonsSaved.append(file.path);
+}
+
+// The bytes of a faulty lesson, made anew before each opening (a lesson opened anyway and saved
+// again is whole afterwards).
+QString RandomUser::writeLessonToOpen(int which)
+{
+    QByteArray bytes;
+    QString name;
+    if (which == 0) {
+        name = QStringLiteral("kein-json.");
+        bytes = "{ \"format\": \"kurvix-unterricht\", kaputt";
+    } else if (which == 1) {
+        name = QStringLiteral("kein-unterricht.");
+        bytes = "{ \"Einkaufsliste\": [\"Milch\", \"Brot\"] }";
+    } else {
+        Lesson lesson;
+        LessonWindow window;
+        if (which == 2) {
+            name = QStringLiteral("unbekanntes-werkzeug.");
+            window.tool = QStringLiteral("pendel");
+        } else {
+            // A value no control of the tool can hold: two lines.
+            name = QStringLiteral("schlechter-wert.");
+            const ToolEntry &entry
+                = entryOf(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1)));
+            window.tool = entry.id;
+            window.settings.insert(pick(entry.settings), QStringLiteral("1\n2"));
+        }
+        lesson.windows.append(window);
+        LessonWindow good;
+        good.tool = toolName(Tool::Parabola);
+        lesson.windows.append(good);
+        bytes = LessonWriter::write(lesson);
+    }
+    const QString path = m_files.filePath(name + Lesson::Suffix);
+    m_lessonsSaved.removeAll(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("could not write %1").arg(path));
+    return path;
+}
+
+// "Öffnen …": a lesson the program saved, or a faulty one. What cannot be opened at all says so and
+// changes nothing; what has problems asks first ("Trotzdem öffnen"); a lesson of the program's own
+// opens without a question. Opening with changes asks about them.
+bool RandomUser::openLesson()
+{
+    const int which = m_lessonsSaved.isEmpty() || chance(0.5) ? random(0, 3) : 4;
+    const QString path = which == 4 ? pick(m_lessonsSaved) : writeLessonToOpen(which);
+    m_lessonOpenAnswer = path;
+    m_messages.clear();
+    m_openAnywayAsked = false;
+    m_changesAsked = false;
+    m_mayLeave = true;
+    m_lessonWrite.reset();
+    QList<QPointer<gui::DataWindow>> before;
+    for (const ToolWindow *tool : openWindows())
+        before.append(tool->window);
+    const int first = m_actionsDone;
+    QAction *command = commandAction(m_shell, CommandOeffnen);
+    perform(QStringLiteral("menu %1 %2").arg(command->text(), QFileInfo(path).fileName()), nullptr,
+        [command] { command->trigger(); });
+    m_lessonOpenAnswer.clear();
+    adoptNewWindows();
+    if (!alone(first)) {
+        m_lessonWrite.reset();
+        return true;
+    }
+    const QString who = QStringLiteral("opening %1").arg(QFileInfo(path).fileName());
+    if (m_lessonWrite) {
+        checkWritten(*m_lessonWrite, Lesson::Suffix, true, who);
+        m_lessonWrite.reset();
+        m_messages.clear();
+    }
+    const bool unusable = which < 2;
+    const bool faulty = which == 2 || which == 3;
+    if (unusable && (m_messages.size() != 1 || !m_messages.constFirst().contains(path)))
+        fail(QStringLiteral("%1: expected one message naming the file, got: %2")
+                 .arg(who, m_messages.join(QStringLiteral(" / "))));
+    if (!unusable && !m_messages.isEmpty())
+        fail(QStringLiteral("%1 said: %2").arg(who, m_messages.join(QStringLiteral(" / "))));
+    if (faulty != m_openAnywayAsked)
+        fail(QStringLiteral("%1: %2 asked whether to open it anyway")
+                 .arg(who, m_openAnywayAsked ? "was" : "was not"));
+    const bool opened = !unusable && (!faulty || m_openAnywayAnswer) && m_mayLeave;
+    const bool closedAll = std::all_of(before.begin(), before.end(),
+        [](const QPointer<gui::DataWindow> &window) { return !window || window->isClosing(); });
+    const bool closedAny = std::any_of(before.begin(), before.end(),
+        [](const QPointer<gui::DataWindow> &window) { return !window || window->isClosing(); });
+    if (opened && !closedAll)
+        fail(QStringLiteral("%1: the lesson opened beside the windows before it").arg(who));
+    if (!opened && closedAny)
+        fail(QStringLiteral("%1: the lesson did not open, and windows closed").arg(who));
+    if (opened && m_shell->lesson().fileName() != QFileInfo(path).absoluteFilePath())
+        fail(QStringLiteral("%1: the lesson goes by \"%2\"").arg(who, m_shell->lesson().fileName()));
+    return true;
+}
+
+// "Ansicht" → "Darstellung": one of the profiles, also while drawings run.
+bool RandomUser::chooseDisplayProfile()
+{
+    const QList<gui::DisplayProfile::Kind> kinds = gui::DisplayProfile::kinds();
+    const int index = random(0, int(kinds.size()) - 1);
+    QAction *command = commandAction(m_shell, CommandDarstellungStandard + index);
+    const int width = gui::DisplayProfile::current().lineWidth();
+    const int first = m_actionsDone;
+    perform(QStringLiteral("menu Darstellung %1").arg(command->text()), nullptr,
+        [command] { command->trigger(); });
+    const gui::DisplayProfile now = gui::DisplayProfile::current();
+    if (alone(first) && (now.kind() != kinds.at(index) || now.lineWidth() != width))
+        fail(QStringLiteral("\"%1\" gave the profile %2 with width %3")
+                 .arg(command->text(), now.id())
+                 .arg(now.lineWidth()));
+    if (alone(first) && !command->isChecked())
+        fail(QStringLiteral("\"%1\" is not checked once chosen").arg(command->text()));
+    return true;
+}
+
+// "Ansicht" → "Linienstärke".
+bool RandomUser::chooseLineWidth()
+{
+    const int width = random(gui::DisplayProfile::MinLineWidth, gui::DisplayProfile::MaxLineWidth);
+    QAction *command
+        = commandAction(m_shell, CommandLinienstaerke1 + width - gui::DisplayProfile::MinLineWidth);
+    const gui::DisplayProfile::Kind kind = gui::DisplayProfile::current().kind();
+    const int first = m_actionsDone;
+    perform(QStringLiteral("menu Linienstärke %1").arg(command->text()), nullptr,
+        [command] { command->trigger(); });
+    const gui::DisplayProfile now = gui::DisplayProfile::current();
+    if (alone(first) && (now.kind() != kind || now.lineWidth() != width))
+        fail(QStringLiteral("\"%1\" gave the profile %2 with width %3")
+                 .arg(command->text(), now.id())
+                 .arg(now.lineWidth()));
+    return true;
+}
+
+// "Als Animation speichern …", a short GIF into a good folder or a bad one; while it is written the
+// user may cancel it from its progress.
+bool RandomUser::exportAnimation(ToolWindow &tool)
+{
+    const PlannedFile file = planFile(QStringLiteral("gif"));
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    m_messages.clear();
+    m_exportCancelled = false;
+    const char *entry = "Als Animation speichern …";
+    useCanvasMenu(tool, QStringLiteral("%1: %2 to %3").arg(who, menuText(entry), file.path),
+        [this, entry, file](QMenu *menu) {
+            m_dialogAnswer = file.path;
+            return entryNamed(menu, menuText(entry));
+        });
+    m_dialogAnswer.clear();
+    const bool asked = m_exporting;
+    m_exporting = false;
+    if (asked)
+        log(QStringLiteral("  the animation's progress came %1 times").arg(std::exchange(m_exportTurns, 0)));
+    if (!alone(first) || !asked)
+        return true;
+    if (!m_exportCancelled) {
+        checkWritten(file, QStringLiteral("gif"), true, who);
+        return true;
+    }
+    // A cancel writes nothing, and is no failure; a bad folder may have failed before it.
+    if (m_messages.size() > (file.good ? 0 : 1))
+        fail(QStringLiteral("%1: the cancelled animation said: %2")
+                 .arg(who, m_messages.join(QStringLiteral(" / "))));
+    checkUnchanged(file, who + QStringLiteral(" (cancelled)"));
+    return true;
+}
+
+// The progress of an animation calls back with the events: at the moment the user chose, or once
+// their patience is gone, they press "Abbrechen", where the dialog is up or about to be.
+void RandomUser::exportTurn()
+{
+    ++m_exportTurns;
+    if (m_exportCancelled)
+        return;
+    // A drawing set to run for ever (billions of passes) is never done: the user loses patience.
+    const bool impatient = m_exportTurns > ExportPatience;
+    if (!impatient && (m_cancelAfter < 0 || m_cancelAfter-- > 0))
+        return;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *progress = qobject_cast<QProgressDialog *>(widget);
+        if (!progress)
+            continue;
+        log(QStringLiteral("  \"Abbrechen\" in the progress of the animation"));
+        m_exportCancelled = true;
+        if (auto *cancel = progress->findChild<QPushButton *>(); cancel && cancel->isVisible())
+            userinput::click(cancel);
+        else
+            progress->cancel();
+        return;
+    }
+}
+
 void RandomUser::useCanvasMenu(ToolWindow &tool, const QString &what,
     const std::function<QAction *(QMenu *)> &choose, const std::function<void()> &after)
 {
@@ -1305,7 +1695,9 @@ RandomUser::PlannedFile RandomUser::planFile(const QString &suffix)
     } else if (roll < 70) {
         file.path = m_files.filePath(QStringLiteral("notiz.txt/") + name);
     } else if (roll < 76) {
-        file.path = m_files.filePath(QStringLiteral("ordner"));
+        const QString withEnding = QStringLiteral("ordner.") + suffix;
+        file.path = m_files.filePath(
+            QFileInfo(m_files.filePath(withEnding)).isDir() ? withEnding : QStringLiteral("ordner"));
     } else if (roll < 88 && m_fullDisk) {
         file.path = m_fullDisk->filePath(QStringLiteral("alt.") + suffix);
     } else if (m_readOnlyDisk) {
@@ -1313,6 +1705,15 @@ RandomUser::PlannedFile RandomUser::planFile(const QString &suffix)
     } else {
         file.path = m_files.filePath(QStringLiteral("fehlt/") + name);
     }
+    return planFileAt(file.path, file.good);
+}
+
+// What is at that path before a write.
+RandomUser::PlannedFile RandomUser::planFileAt(const QString &path, bool good)
+{
+    PlannedFile file;
+    file.path = path;
+    file.good = good;
     const QFileInfo info(file.path);
     file.existed = info.isFile();
     file.before = file.existed ? contentsOf(file.path) : QByteArray();
@@ -1342,6 +1743,12 @@ void RandomUser::checkWritten(const PlannedFile &file, const QString &kind, bool
                  .arg(messages));
     if (hasForm && !messages.contains(QDir::toNativeSeparators(file.path)))
         fail(QStringLiteral("%1: the message does not name %2: %3").arg(who, file.path, messages));
+    checkUnchanged(file, who);
+}
+
+// A write that failed or was cancelled left the old file as it was and nothing of its own.
+void RandomUser::checkUnchanged(const PlannedFile &file, const QString &who)
+{
     if (file.existed && contentsOf(file.path) != file.before)
         fail(QStringLiteral("%1: the failed write changed the old file %2").arg(who, file.path));
     if (!file.existed && QFileInfo(file.path).isFile())

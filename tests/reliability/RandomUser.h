@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -40,8 +41,11 @@ class VerticalSpinner;
 // language, the manual and its links, halting and single steps by key and by the canvas's menu, the
 // examples of every canvas, the measuring under the mouse with Ctrl+C, the panels' own controls, and
 // the pictures: saved as PNG and SVG, copied, printed to PDF, in the light look, into good folders
-// and bad ones (missing, a file, a full disk, a read-only one) — also while drawings run, halted or
-// not, and from inside drawings nested in other drawings. Each shell starts with the splash screen,
+// and bad ones (missing, a file, a full disk, a read-only one); lessons saved ("Speichern",
+// "Speichern unter …") and opened (its own files and broken ones, opened anyway or not, the changes
+// saved, discarded or kept), the display profiles and line widths, and short animations saved and
+// cancelled from their progress — also while drawings run, halted or not, and from inside drawings
+// nested in other drawings. Each shell starts with the splash screen,
 // whose timer fires at a random moment. The kinds of action are one table (`kinds()`), each with its
 // weight; the summary counts how often each was done.
 //
@@ -53,8 +57,9 @@ class VerticalSpinner;
 // - a closed window is gone once its last handler has returned;
 // - the program handles its events at least every 100 ms of its (fake) clock;
 // - every tool window is a window of the shell's area and reachable in it;
-// - every picture written is whole, and a write that failed said so, naming the file, and left
-//   the old file as it was and nothing of its own.
+// - every picture, lesson and animation written is whole (a lesson reads back without a problem, a
+//   GIF ends with its trailer), and a write that failed said so, naming the file, and left the old
+//   file as it was and nothing of its own; a cancelled animation left nothing either.
 // On the first breach it prints the seed, the breach and the last actions, and ends the process.
 //
 // Quitting the shell ends one run of the event loop; a new shell then takes over until the
@@ -174,6 +179,7 @@ private:
     // The kinds of action.
     bool openSomeWindow();
     void openWindow(Tool tool);
+    ToolWindow &adopt(gui::DataWindow *window, Tool tool);
     bool openInfo();
     bool quitShell();
     void answerModal(QWidget *modal);
@@ -202,6 +208,13 @@ private:
     bool savePicture(ToolWindow &tool, const QString &kind);
     bool copyPicture(ToolWindow &tool);
     bool chooseLightLook(ToolWindow &tool);
+    bool saveLesson();
+    bool saveLessonAs();
+    bool openLesson();
+    bool chooseDisplayProfile();
+    bool chooseLineWidth();
+    bool exportAnimation(ToolWindow &tool);
+    void exportTurn();
     void changeWindowState(ToolWindow &tool, Qt::WindowState state);
     void clickPushButton(ToolWindow &tool, gui::PushButton *button);
     void clickCheckable(ToolWindow &tool);
@@ -220,6 +233,11 @@ private:
         const std::function<void()> &after = {});
     void workMenu(QMenu *menu);
     PlannedFile planFile(const QString &suffix);
+    PlannedFile planFileAt(const QString &path, bool good = true);
+    QString writeLessonToOpen(int which);
+    void checkLessonSaved(const QString &who);
+    void checkUnchanged(const PlannedFile &file, const QString &who);
+    void adoptNewWindows();
     void makeFolders();
 
     // Questions about the program's state.
@@ -263,6 +281,24 @@ private:
     std::function<QAction *(QMenu *)> m_menuChoice;
     bool m_menuSeen = false;
     QString m_languageAtStart;
+    // The lesson file a save is about to write, planned when the save's target became known.
+    std::optional<PlannedFile> m_lessonWrite;
+    // What the lesson dialogs answer: the file to open; whether the user was asked to open a faulty
+    // lesson anyway or about the changes, and whether the shell may be left after that answer.
+    QString m_lessonOpenAnswer;
+    bool m_openAnywayAsked = false;
+    bool m_openAnywayAnswer = false;
+    bool m_changesAsked = false;
+    bool m_mayLeave = true;
+    // Lesson files the program wrote, which open again.
+    QStringList m_lessonsSaved;
+    // An animation is being written: the progress calls back with the events, and the user may
+    // cancel it.
+    bool m_exporting = false;
+    bool m_exportCancelled = false;
+    // The turns of the animation's progress before the user cancels it, or -1 for never.
+    int m_cancelAfter = -1;
+    int m_exportTurns = 0;
 
     QPointer<AppShell> m_shell;
     // The splash screen of each start and its timer, which fires when the driver lets two seconds
