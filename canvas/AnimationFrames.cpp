@@ -31,7 +31,19 @@ QSize AnimationFrames::frameSize() const
 AnimationFrames::Outcome AnimationFrames::plan(const Progress &progress)
 {
     m_pauses.clear();
-    const Outcome outcome = run([this](int pause) { m_pauses.append(pause); }, progress, 0.0, 1.0 / 3.0);
+    const Outcome outcome = run(
+        [this](int pause) {
+            if (m_pauses.size() >= m_options.mostMoments) {
+                if (m_problem.isEmpty())
+                    m_problem = tr("Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. "
+                                   "Bitte weniger Durchläufe wählen.")
+                                    .arg(m_options.mostMoments);
+                m_canvas->requestStop();
+                return;
+            }
+            m_pauses.append(pause);
+        },
+        progress, 0.0, 1.0 / 3.0);
     if (outcome != Outcome::Done)
         return outcome;
     m_pauses.append(0);

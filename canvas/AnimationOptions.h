@@ -25,6 +25,10 @@ struct AnimationOptions {
     int scale = 1;
     bool loops = true;
     bool light = false;
+    // The most steps of a drawing an animation takes: a drawing of endless runs would otherwise keep
+    // the export busy and its list of steps growing for ever.
+    static constexpr int MostMoments = 2'000'000;
+    int mostMoments = MostMoments;
 
     // The format a file's name asks for by its ending (.gif, .mp4, .webm), or none.
     static std::optional<Format> formatOf(const QString &fileName);

@@ -1331,5 +1331,9 @@
         <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
         <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+    </message>
 </context>
 </TS>

@@ -224,6 +224,7 @@ private slots:
     void largerSizeIsDrawnSharp();
     void lightLookChangesTheColours();
     void cancelLeavesNoFile();
+    void endlessDrawingIsRefused();
     void failureLeavesNoFile_data();
     void failureLeavesNoFile();
     void windowOnScreenStaysUntouched();
@@ -397,6 +398,23 @@ void AnimationTest::cancelLeavesNoFile()
         QCOMPARE(cancelledAt >= 1.0 / 3.0, answers == 1);
         QCOMPARE(entries(folder.path()), QStringList());
     }
+}
+
+// A drawing of endless runs stops at the most steps an animation takes, with a message and no file.
+void AnimationTest::endlessDrawingIsRefused()
+{
+    QTemporaryDir folder;
+    AnimationOptions endless = options(AnimationOptions::Format::Gif, 1, 10);
+    endless.mostMoments = 5000;
+    const QVariantMap settings { { QStringLiteral("SLEDurchlauf"), QStringLiteral("2147483647") },
+        { QStringLiteral("chkRollkreis"), false } };
+    const auto result = AnimationExport::run(*ToolRegistry::byId(QStringLiteral("cycloid")), settings,
+        endless, folder.filePath(QStringLiteral("endlos.gif")));
+    QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Failed);
+    QVERIFY2(result.written.reason.contains(QStringLiteral("5.000"))
+            || result.written.reason.contains("5,000") || result.written.reason.contains("5000"),
+        qPrintable(result.written.reason));
+    QCOMPARE(entries(folder.path()), QStringList());
 }
 
 void AnimationTest::failureLeavesNoFile_data()
