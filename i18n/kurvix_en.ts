@@ -1022,6 +1022,14 @@
         <translation>Zoom: “%1” is not a percentage</translation>
     </message>
     <message>
+        <source>Darstellung: „%1“ ist keine von %2</source>
+        <translation>Display: “%1” is none of %2</translation>
+    </message>
+    <message>
+        <source>Linienstärke: „%1“ liegt nicht zwischen %2 und %3</source>
+        <translation>Line width: “%1” is not between %2 and %3</translation>
+    </message>
+    <message>
         <source>%1: „%2“ ist weder an noch aus</source>
         <translation>%1: “%2” is neither on nor off</translation>
     </message>
