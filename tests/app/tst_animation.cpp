@@ -1,15 +1,19 @@
 #include "SleepRecorder.h"
 #include "SmallDisk.h"
+#include "SurfacePixels.h"
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
 #include <canvas/AnimationFile.h>
 #include <canvas/AnimationTimeline.h>
+#include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/LightLook.h>
 #include <canvas/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
+#include <gui/DisplayProfile.h>
+#include <gui/ProfileChoice.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCommandLineParser>
@@ -204,6 +208,19 @@ AnimationOptions options(AnimationOptions::Format format, double seconds, int fp
     return chosen;
 }
 
+// The program's display profile for one test, and Standard again after it.
+class ProfileInUse {
+public:
+    explicit ProfileInUse(const QString &id, int lineWidth = 1)
+    {
+        gui::ProfileChoice::instance().choose(
+            gui::DisplayProfile(gui::DisplayProfile::kindOf(id).value(), lineWidth));
+    }
+    ~ProfileInUse() { gui::ProfileChoice::instance().choose(gui::DisplayProfile()); }
+    ProfileInUse(const ProfileInUse &) = delete;
+    ProfileInUse &operator=(const ProfileInUse &) = delete;
+};
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -222,6 +239,7 @@ private slots:
     void videoFrameIsTheScreenAtItsStep_data();
     void videoFrameIsTheScreenAtItsStep();
     void largerSizeIsDrawnSharp();
+    void lightLookChangesTheColours_data();
     void lightLookChangesTheColours();
     void cancelLeavesNoFile();
     void failureLeavesNoFile_data();
@@ -240,8 +258,14 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QVariantMap>("settings");
     QTest::addColumn<int>("frames");
-    QTest::newRow("epicycloid with its circles") << "cycloid" << Epicycloid << 40;
-    QTest::newRow("Lissajous figure, wiped between figures") << "lissajous" << Lissajous << 12;
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("lineWidth");
+    QTest::newRow("epicycloid with its circles") << "cycloid" << Epicycloid << 40 << "standard" << 1;
+    QTest::newRow("Lissajous figure, wiped between figures")
+        << "lissajous" << Lissajous << 12 << "standard" << 1;
+    QTest::newRow("epicycloid, Farbenblind-sicher")
+        << "cycloid" << Epicycloid << 40 << "colour-blind-safe" << 1;
+    QTest::newRow("Lissajous figure, Beamer, width 3") << "lissajous" << Lissajous << 12 << "beamer" << 3;
 }
 
 void AnimationTest::gifFrameIsTheScreenAtItsStep()
@@ -249,6 +273,9 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     QFETCH(QString, tool);
     QFETCH(QVariantMap, settings);
     QFETCH(int, frames);
+    QFETCH(QString, profile);
+    QFETCH(int, lineWidth);
+    const ProfileInUse inUse(profile, lineWidth);
     const ToolEntry *entry = ToolRegistry::byId(tool);
     QVERIFY(entry);
     const QList<QImage> screen = screenAtEachMoment(*entry, settings);
@@ -270,6 +297,15 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     }
     // The drawing has grown between the first and the last frame.
     QVERIFY(gif.frames.first() != gif.frames.at(frames / 2));
+    // In the program's profile: its canvas and its colour of the first curve, half-way (the
+    // Lissajous figure ends wiped).
+    const gui::DisplayProfile inProfile = gui::DisplayProfile::current();
+    const QImage &halfWay = gif.frames.at(frames / 2);
+    const QColor background = inProfile.fill(CanvasColours::Background, gui::PenRole::Background);
+    QVERIFY(SurfacePixels::contains(halfWay, background));
+    QCOMPARE(
+        SurfacePixels::contains(halfWay, CanvasColours::Background), background == CanvasColours::Background);
+    QVERIFY(SurfacePixels::contains(halfWay, inProfile.curveColour(entry->curveColours.first(), 0)));
 }
 
 void AnimationTest::gifHasItsFramesDelaysLoopAndSize_data()
@@ -364,8 +400,22 @@ void AnimationTest::largerSizeIsDrawnSharp()
     QCOMPARE(gif.frames.last(), plain(zoomed->canvas()->surface()));
 }
 
+// The light look of a dark canvas for paper; a profile whose canvas is light already keeps its
+// colours, as its pictures do.
+void AnimationTest::lightLookChangesTheColours_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("Standard") << "standard" << true;
+    QTest::newRow("Beamer, light already") << "beamer" << false;
+    QTest::newRow("Hoher Kontrast, light already") << "high-contrast" << false;
+}
+
 void AnimationTest::lightLookChangesTheColours()
 {
+    QFETCH(QString, profile);
+    QFETCH(bool, changes);
+    const ProfileInUse inUse(profile);
     const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
     const QList<QImage> screen = screenAtEachMoment(*cycloid, Epicycloid);
     AnimationOptions chosen = options(AnimationOptions::Format::Gif, 1, 10);
@@ -374,7 +424,7 @@ void AnimationTest::lightLookChangesTheColours()
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
     const GifFrames gif = readGif(fileName);
-    QCOMPARE(gif.frames.last(), LightLook::pixels(screen.last()));
+    QCOMPARE(gif.frames.last(), changes ? LightLook::pixels(screen.last()) : screen.last());
 }
 
 // Cancelled in the run that learns the moments, and in the one that writes the frames.
