@@ -105,14 +105,19 @@ void LessonWindows::applyView(gui::ShellWindow &shell, const LessonView &view)
 {
     gui::Zoom::instance().setPercent(view.zoomPercent);
     LightLook::choose(view.lightPicture);
-    // What the lesson leaves out stays as the program has it; the user's own choice in the settings
-    // stays too, as with the zoom.
+    applyProfile(view);
+    if (view.fullScreen != shell.isFullScreen())
+        shell.setWindowState(shell.windowState() ^ Qt::WindowFullScreen);
+}
+
+// What the lesson leaves out stays as the program has it; the user's own choice in the settings stays
+// too, as with the zoom.
+void LessonWindows::applyProfile(const LessonView &view)
+{
     const gui::DisplayProfile current = gui::DisplayProfile::current();
     gui::ProfileChoice::instance().choose(
         gui::DisplayProfile(gui::DisplayProfile::kindOf(view.profile).value_or(current.kind()),
             view.lineWidth != 0 ? view.lineWidth : current.lineWidth()));
-    if (view.fullScreen != shell.isFullScreen())
-        shell.setWindowState(shell.windowState() ^ Qt::WindowFullScreen);
 }
 
 void LessonWindows::replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared)

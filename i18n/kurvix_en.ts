@@ -1250,8 +1250,28 @@
         <translation>There is no tool “%1”; there are %2.</translation>
     </message>
     <message>
-        <source>Welches Werkzeug? --tool nennt eines von %1.</source>
-        <translation>Which tool? --tool names one of %1.</translation>
+        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
+        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
+    </message>
+    <message>
+        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
+        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
+    </message>
+    <message>
+        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>An animation is drawn from one lesson file, not from %1.</translation>
+    </message>
+    <message>
+        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
+        <translation>Either a lesson file or --tool with --set, not both.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht verwenden:</source>
+        <translation>%1 cannot be used:</translation>
+    </message>
+    <message>
+        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
+        <translation>%1 has no window that could be drawn.</translation>
     </message>
     <message>
         <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>

@@ -14,10 +14,13 @@
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
+#include <lesson/LessonFile.h>
+#include <lesson/LessonWriter.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -247,11 +250,22 @@ private slots:
     void windowOnScreenStaysUntouched();
     void commandLineRefusesBadValues_data();
     void commandLineRefusesBadValues();
+    void commandLineExportsALessonsFirstWindow();
     void contextMenuSavesTheWindowsDrawing();
 
 private:
+    QString lessonFile(const QString &name, const Lesson &lesson);
+
     QTemporaryDir m_folder;
 };
+
+QString AnimationTest::lessonFile(const QString &name, const Lesson &lesson)
+{
+    const QString fileName = m_folder.filePath(name);
+    if (!LessonFile::save(fileName, lesson).isEmpty())
+        qFatal("cannot write %s", qPrintable(fileName));
+    return fileName;
+}
 
 void AnimationTest::gifFrameIsTheScreenAtItsStep_data()
 {
@@ -517,9 +531,37 @@ void AnimationTest::commandLineRefusesBadValues_data()
     QTest::newRow("unknown tool") << QStringList { "--export-animation", "a.gif", "--tool", "pendel" }
                                   << "Ein Werkzeug „pendel“ gibt es nicht; es gibt cycloid, parabola, "
                                      "lissajous, cosphi.";
-    QTest::newRow("no tool") << QStringList { "--export-animation", "a.gif" }
-                             << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, "
-                                "cosphi.";
+    QTest::newRow("neither tool nor lesson")
+        << QStringList { "--export-animation", "a.gif" }
+        << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, cosphi, oder eine "
+           "Unterrichtsdatei.";
+    Lesson lesson;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("stunde.kurvix"), lesson);
+    QTest::newRow("lesson") << QStringList { "--export-animation", "a.gif", stunde } << QString();
+    const QString both = "Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.";
+    QTest::newRow("lesson and tool") << good + QStringList { stunde } << both;
+    QTest::newRow("lesson and setting")
+        << QStringList { "--export-animation", "a.gif", "--set", "SLEPause=3", stunde } << both;
+    QTest::newRow("two lessons") << QStringList { "--export-animation", "a.gif", stunde, stunde }
+                                 << "Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus 2.";
+    const QString gone = m_folder.filePath(QStringLiteral("weg.kurvix"));
+    QString notThere;
+    LessonFile::load(gone, notThere);
+    QTest::newRow("lesson not there") << QStringList { "--export-animation", "a.gif", gone }
+                                      << QDir::toNativeSeparators(gone) + ": " + notThere;
+    Lesson faulty;
+    faulty.view.profile = QStringLiteral("bunt");
+    faulty.windows = lesson.windows;
+    const QString bunt = lessonFile(QStringLiteral("bunt.kurvix"), faulty);
+    QTest::newRow("lesson with a fault") << QStringList { "--export-animation", "a.gif", bunt }
+                                         << bunt
+            + " lässt sich nicht verwenden:\nDarstellung: „\"bunt\"“ ist keine von standard, beamer, "
+              "colour-blind-safe, high-contrast";
+    const QString leer = lessonFile(QStringLiteral("leer.kurvix"), Lesson {});
+    QTest::newRow("lesson without windows") << QStringList { "--export-animation", "a.gif", leer }
+                                            << leer + " hat kein Fenster, das sich zeichnen ließe.";
     QTest::newRow("setting without value") << good + QStringList { "--set", "SLEPause" }
                                            << "„SLEPause“: eine Einstellung wird als Feld=Wert geschrieben.";
     QTest::newRow("fps too low") << good + QStringList { "--fps", "9" }
@@ -540,6 +582,55 @@ void AnimationTest::commandLineRefusesBadValues()
     AnimationCommandLine::addOptions(parser);
     QVERIFY(parser.parse(QStringList { QStringLiteral("kurvix") } + arguments));
     QCOMPARE(AnimationCommandLine::request(parser).problem, problem);
+}
+
+// The program itself draws a lesson's first window, with its settings, in the lesson's profile: the
+// frames of an export of that window's tool and settings in that profile; with a tool as well it
+// refuses.
+void AnimationTest::commandLineExportsALessonsFirstWindow()
+{
+    Lesson lesson;
+    lesson.view.profile = QStringLiteral("colour-blind-safe");
+    lesson.view.lineWidth = 2;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    lesson.windows.append(
+        { QStringLiteral("lissajous"), Lissajous, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("profil.kurvix"), lesson);
+    const QString fileName = m_folder.filePath(QStringLiteral("profil.gif"));
+    // German, with settings of its own, whatever other tests chose.
+    QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--export-animation"), fileName, QStringLiteral("--fps"), QStringLiteral("10"),
+            QStringLiteral("--seconds"), QStringLiteral("2"), stunde });
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const GifFrames exported = readGif(fileName);
+    QCOMPARE(exported.frames.size(), 20);
+
+    const ProfileInUse inUse(QStringLiteral("colour-blind-safe"), 2);
+    const QString expectedName = m_folder.filePath(QStringLiteral("erwartet.gif"));
+    QCOMPARE(AnimationExport::run(*ToolRegistry::byId(QStringLiteral("cycloid")), Epicycloid,
+                 options(AnimationOptions::Format::Gif, 2, 10), expectedName)
+                 .written.outcome,
+        AnimationFrames::Outcome::Done);
+    const GifFrames expected = readGif(expectedName);
+    QVERIFY(exported.frames == expected.frames);
+    QVERIFY(SurfacePixels::contains(exported.frames.last(),
+        gui::DisplayProfile::current().curveColour(ToolRegistry::byId("cycloid")->curveColours.first(), 0)));
+
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--export-animation"), m_folder.filePath(QStringLiteral("beides.gif")),
+            QStringLiteral("--tool"), QStringLiteral("cycloid"), stunde });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(program.readAllStandardError().contains("nicht beides"));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("beides.gif"))));
 }
 
 // The entry of the context menu, through the dialogs' seam: the options, then the file.
