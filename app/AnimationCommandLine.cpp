@@ -2,7 +2,10 @@
 
 #include "AnimationExport.h"
 #include "App.h"
+#include "LessonWindows.h"
 
+#include <lesson/LessonFile.h>
+#include <lesson/LessonReader.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCommandLineParser>
@@ -54,6 +57,9 @@ int AnimationCommandLine::main(int argc, char **argv)
     parser.setApplicationDescription(tr("Speichert eine Zeichnung als Animation."));
     parser.addHelpOption();
     addOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("lesson"),
+        tr("Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet."),
+        QStringLiteral("[LESSON.kurvix]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText());
         return BadValues;
@@ -96,21 +102,22 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
         return request;
     }
     request.options.format = *format;
-    request.tool = ToolRegistry::byId(parser.value(ToolOption));
-    if (!request.tool) {
-        request.problem = parser.isSet(ToolOption)
-            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.").arg(parser.value(ToolOption), toolIds())
-            : tr("Welches Werkzeug? --tool nennt eines von %1.").arg(toolIds());
+    const QStringList lessons = parser.positionalArguments();
+    if (lessons.size() > 1) {
+        request.problem
+            = tr("Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.").arg(lessons.size());
         return request;
     }
-    for (const QString &setting : parser.values(SetOption)) {
-        const qsizetype equals = setting.indexOf(QLatin1Char('='));
-        if (equals <= 0) {
-            request.problem = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(setting);
-            return request;
-        }
-        request.settings.insert(setting.left(equals), setting.mid(equals + 1));
+    if (!lessons.isEmpty() && (parser.isSet(ToolOption) || parser.isSet(SetOption))) {
+        request.problem = tr("Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.");
+        return request;
     }
+    if (!lessons.isEmpty())
+        fromLesson(lessons.constFirst(), request);
+    else
+        fromTool(parser, request);
+    if (!request.problem.isEmpty())
+        return request;
     bool fpsRead = false;
     const int fps = QLocale::c().toInt(parser.value(FpsOption), &fpsRead);
     if (!fpsRead || fps < AnimationOptions::MinFps || fps > AnimationOptions::MaxFps) {
@@ -135,6 +142,52 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     return request;
 }
 
+void AnimationCommandLine::fromTool(const QCommandLineParser &parser, Request &request)
+{
+    request.tool = ToolRegistry::byId(parser.value(ToolOption));
+    if (!request.tool) {
+        request.problem = parser.isSet(ToolOption)
+            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.").arg(parser.value(ToolOption), toolIds())
+            : tr("Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.").arg(toolIds());
+        return;
+    }
+    for (const QString &setting : parser.values(SetOption)) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            request.problem = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(setting);
+            return;
+        }
+        request.settings.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+}
+
+// A script wants to know of every fault: a lesson with a problem is drawn from no part of it.
+void AnimationCommandLine::fromLesson(const QString &fileName, Request &request)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QString error;
+    const QByteArray bytes = LessonFile::load(fileName, error);
+    if (!error.isEmpty()) {
+        request.problem = QStringLiteral("%1: %2").arg(shown, error);
+        return;
+    }
+    const LessonReader::Result read = LessonReader::read(bytes, LessonWindows::tools());
+    if (!read.problems.isEmpty()) {
+        request.problem = tr("%1 lässt sich nicht verwenden:").arg(shown) + QLatin1Char('\n')
+            + read.problems.join(QLatin1Char('\n'));
+        return;
+    }
+    if (read.lesson.windows.isEmpty()) {
+        request.problem = tr("%1 hat kein Fenster, das sich zeichnen ließe.").arg(shown);
+        return;
+    }
+    const LessonWindow &first = read.lesson.windows.constFirst();
+    request.tool = ToolRegistry::byId(first.tool);
+    request.settings = first.settings;
+    request.view = read.lesson.view;
+    request.options.light = read.lesson.view.lightPicture;
+}
+
 int AnimationCommandLine::run(const QCommandLineParser &parser)
 {
     const Request asked = request(parser);
@@ -142,6 +195,7 @@ int AnimationCommandLine::run(const QCommandLineParser &parser)
         printError(asked.problem);
         return BadValues;
     }
+    LessonWindows::applyProfile(asked.view);
     const AnimationExport::Result result
         = AnimationExport::run(*asked.tool, asked.settings, asked.options, asked.fileName);
     if (!result.badSettings.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <canvas/AnimationOptions.h>
+#include <lesson/LessonView.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,6 +15,9 @@ struct ToolEntry;
 
 // The command line that saves a drawing as an animation without a window:
 //   kurvix --export-animation OUT.gif|.mp4|.webm --tool ID [--set FIELD=VALUE …] --fps N --seconds S
+//   kurvix --export-animation OUT.gif|.mp4|.webm --fps N --seconds S LESSON.kurvix
+// A lesson file instead of the tool gives the drawing of its first window, with its settings, in the
+// lesson's display profile and light look.
 // Bad values print the problem on the error output and end the program with status 2; a file that
 // cannot be written ends it with status 1.
 class AnimationCommandLine {
@@ -40,8 +44,14 @@ public:
         const ToolEntry *tool = nullptr;
         QVariantMap settings;
         AnimationOptions options;
+        // The lesson's view, where the drawing comes from a lesson: its profile is the program's.
+        LessonView view;
         QString fileName;
         QString problem;
     };
     static Request request(const QCommandLineParser &parser);
+
+private:
+    static void fromTool(const QCommandLineParser &parser, Request &request);
+    static void fromLesson(const QString &fileName, Request &request);
 };

@@ -4,6 +4,8 @@
 
 #include <canvas/LightLook.h>
 #include <canvas/ToolWindow.h>
+#include <gui/DisplayProfile.h>
+#include <gui/ProfileChoice.h>
 #include <gui/ShellWindow.h>
 #include <gui/Zoom.h>
 #include <lesson/LessonReader.h>
@@ -15,6 +17,9 @@
 #include <QTimer>
 
 namespace {
+
+static_assert(LessonView::MinLineWidth == gui::DisplayProfile::MinLineWidth
+    && LessonView::MaxLineWidth == gui::DisplayProfile::MaxLineWidth);
 
 // Marks a window that draws when its lesson opens, so that saving keeps the mark.
 const char *const DrawOnOpen = "drawOnOpen";
@@ -43,6 +48,8 @@ LessonTools LessonWindows::tools()
     LessonTools tools;
     for (const ToolEntry &tool : ToolRegistry::all())
         tools.add(tool.id, tool.settings);
+    for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds())
+        tools.addProfile(gui::DisplayProfile::id(kind));
     return tools;
 }
 
@@ -60,7 +67,9 @@ Lesson LessonWindows::take(const gui::ShellWindow &shell)
             saved.place = frame->geometry();
         lesson.windows.append(saved);
     }
-    lesson.view = { gui::Zoom::instance().percent(), LightLook::chosen(), shell.isFullScreen() };
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    lesson.view = { gui::Zoom::instance().percent(), LightLook::chosen(), shell.isFullScreen(), profile.id(),
+        profile.lineWidth() };
     return lesson;
 }
 
@@ -96,8 +105,19 @@ void LessonWindows::applyView(gui::ShellWindow &shell, const LessonView &view)
 {
     gui::Zoom::instance().setPercent(view.zoomPercent);
     LightLook::choose(view.lightPicture);
+    applyProfile(view);
     if (view.fullScreen != shell.isFullScreen())
         shell.setWindowState(shell.windowState() ^ Qt::WindowFullScreen);
+}
+
+// What the lesson leaves out stays as the program has it; the user's own choice in the settings stays
+// too, as with the zoom.
+void LessonWindows::applyProfile(const LessonView &view)
+{
+    const gui::DisplayProfile current = gui::DisplayProfile::current();
+    gui::ProfileChoice::instance().choose(
+        gui::DisplayProfile(gui::DisplayProfile::kindOf(view.profile).value_or(current.kind()),
+            view.lineWidth != 0 ? view.lineWidth : current.lineWidth()));
 }
 
 void LessonWindows::replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared)

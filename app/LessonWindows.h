@@ -40,6 +40,8 @@ public:
     // Closes windows that were prepared and are not wanted.
     static void discard(const Prepared &prepared);
     static void applyView(gui::ShellWindow &shell, const LessonView &view);
+    // The view's display profile and line width, where it names them, as the program's.
+    static void applyProfile(const LessonView &view);
 
 private:
     static void place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved);

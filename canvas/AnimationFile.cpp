@@ -6,6 +6,8 @@
 #include "ToolWindow.h"
 #include "VideoWriter.h"
 
+#include <gui/DisplayProfile.h>
+
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
@@ -148,8 +150,11 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     if (outcome != Outcome::Done)
         return { outcome, frames.problem() };
 
-    FrameLook firstLook(options.light);
-    FrameLook lastLook(options.light);
+    // The frames are the canvas's surface, painted in the program's profile; as for a picture, the
+    // light look changes nothing where that profile's canvas is light already.
+    const bool light = options.light && !gui::DisplayProfile::current().lightCanvas();
+    FrameLook firstLook(light);
+    FrameLook lastLook(light);
     const QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
         lastLook.update(withoutRatio(frames.lastPicture()), {}) });
     std::unique_ptr<FrameWriter> writer = writerFor(options.format);
@@ -158,7 +163,7 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };
 
     QImage before;
-    FrameLook look(options.light);
+    FrameLook look(light);
     outcome = frames.render(
         [&](const QImage &surface, int index) {
             const QImage frame = withoutRatio(surface);

@@ -1022,6 +1022,14 @@
         <translation>Zoom: “%1” is not a percentage</translation>
     </message>
     <message>
+        <source>Darstellung: „%1“ ist keine von %2</source>
+        <translation>Display: “%1” is none of %2</translation>
+    </message>
+    <message>
+        <source>Linienstärke: „%1“ liegt nicht zwischen %2 und %3</source>
+        <translation>Line width: “%1” is not between %2 and %3</translation>
+    </message>
+    <message>
         <source>%1: „%2“ ist weder an noch aus</source>
         <translation>%1: “%2” is neither on nor off</translation>
     </message>
@@ -1242,8 +1250,28 @@
         <translation>There is no tool “%1”; there are %2.</translation>
     </message>
     <message>
-        <source>Welches Werkzeug? --tool nennt eines von %1.</source>
-        <translation>Which tool? --tool names one of %1.</translation>
+        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
+        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
+    </message>
+    <message>
+        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
+        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
+    </message>
+    <message>
+        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>An animation is drawn from one lesson file, not from %1.</translation>
+    </message>
+    <message>
+        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
+        <translation>Either a lesson file or --tool with --set, not both.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht verwenden:</source>
+        <translation>%1 cannot be used:</translation>
+    </message>
+    <message>
+        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
+        <translation>%1 has no window that could be drawn.</translation>
     </message>
     <message>
         <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>

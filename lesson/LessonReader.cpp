@@ -143,6 +143,21 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
     };
     flag("lightPicture", view.lightPicture);
     flag("fullScreen", view.fullScreen);
+    const QJsonValue profile = shown.value(QLatin1String("profile"));
+    if (profile.isString() && tools.knowsProfile(profile.toString()))
+        view.profile = profile.toString();
+    else if (!profile.isUndefined())
+        result.problems.append(tr("Darstellung: „%1“ ist keine von %2")
+                                   .arg(shortJson(profile), tools.profiles().join(QStringLiteral(", "))));
+    const QJsonValue width = shown.value(QLatin1String("lineWidth"));
+    if (isWhole(width) && width.toInt() >= LessonView::MinLineWidth
+        && width.toInt() <= LessonView::MaxLineWidth)
+        view.lineWidth = width.toInt();
+    else if (!width.isUndefined())
+        result.problems.append(tr("Linienstärke: „%1“ liegt nicht zwischen %2 und %3")
+                                   .arg(shortJson(width))
+                                   .arg(LessonView::MinLineWidth)
+                                   .arg(LessonView::MaxLineWidth));
 
     const QJsonValue windows = root.value(QLatin1String("windows"));
     if (!windows.isArray() && !windows.isUndefined())

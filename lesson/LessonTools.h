@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The tools a lesson may name and the fields each has, by the ids and field names of the list of the
-// tools. The program fills it from that list; the reader takes it as data, so that it needs no window.
+// tools, and the ids of the display profiles. The program fills it from its lists; the reader takes it
+// as data, so that it needs no window.
 class LessonTools {
 public:
     void add(const QString &id, const QStringList &fields) { m_fields.insert(id, fields); }
@@ -13,6 +14,11 @@ public:
     bool hasField(const QString &id, const QString &field) const;
     QStringList ids() const { return m_fields.keys(); }
 
+    void addProfile(const QString &id) { m_profiles.append(id); }
+    bool knowsProfile(const QString &id) const { return m_profiles.contains(id); }
+    QStringList profiles() const { return m_profiles; }
+
 private:
     QMap<QString, QStringList> m_fields;
+    QStringList m_profiles;
 };

@@ -34,9 +34,14 @@ QByteArray LessonWriter::write(const Lesson &lesson)
             entry.insert(QStringLiteral("drawOnOpen"), true);
         windows.append(entry);
     }
-    const QJsonObject view { { QStringLiteral("zoom"), lesson.view.zoomPercent },
+    QJsonObject view { { QStringLiteral("zoom"), lesson.view.zoomPercent },
         { QStringLiteral("lightPicture"), lesson.view.lightPicture },
         { QStringLiteral("fullScreen"), lesson.view.fullScreen } };
+    // A lesson that leaves the program's profile as it is says nothing of it.
+    if (!lesson.view.profile.isEmpty())
+        view.insert(QStringLiteral("profile"), lesson.view.profile);
+    if (lesson.view.lineWidth != 0)
+        view.insert(QStringLiteral("lineWidth"), lesson.view.lineWidth);
     const QJsonObject root { { QStringLiteral("format"), Lesson::FormatName },
         { QStringLiteral("version"), Lesson::Version }, { QStringLiteral("view"), view },
         { QStringLiteral("windows"), windows } };

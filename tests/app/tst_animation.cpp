@@ -1,19 +1,26 @@
 #include "SleepRecorder.h"
 #include "SmallDisk.h"
+#include "SurfacePixels.h"
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
 #include <canvas/AnimationFile.h>
 #include <canvas/AnimationTimeline.h>
+#include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/LightLook.h>
 #include <canvas/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
+#include <gui/DisplayProfile.h>
+#include <gui/ProfileChoice.h>
+#include <lesson/LessonFile.h>
+#include <lesson/LessonWriter.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -204,6 +211,19 @@ AnimationOptions options(AnimationOptions::Format format, double seconds, int fp
     return chosen;
 }
 
+// The program's display profile for one test, and Standard again after it.
+class ProfileInUse {
+public:
+    explicit ProfileInUse(const QString &id, int lineWidth = 1)
+    {
+        gui::ProfileChoice::instance().choose(
+            gui::DisplayProfile(gui::DisplayProfile::kindOf(id).value(), lineWidth));
+    }
+    ~ProfileInUse() { gui::ProfileChoice::instance().choose(gui::DisplayProfile()); }
+    ProfileInUse(const ProfileInUse &) = delete;
+    ProfileInUse &operator=(const ProfileInUse &) = delete;
+};
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -222,6 +242,7 @@ private slots:
     void videoFrameIsTheScreenAtItsStep_data();
     void videoFrameIsTheScreenAtItsStep();
     void largerSizeIsDrawnSharp();
+    void lightLookChangesTheColours_data();
     void lightLookChangesTheColours();
     void cancelLeavesNoFile();
     void endlessDrawingIsRefused();
@@ -230,19 +251,36 @@ private slots:
     void windowOnScreenStaysUntouched();
     void commandLineRefusesBadValues_data();
     void commandLineRefusesBadValues();
+    void commandLineExportsALessonsFirstWindow();
     void contextMenuSavesTheWindowsDrawing();
 
 private:
+    QString lessonFile(const QString &name, const Lesson &lesson);
+
     QTemporaryDir m_folder;
 };
+
+QString AnimationTest::lessonFile(const QString &name, const Lesson &lesson)
+{
+    const QString fileName = m_folder.filePath(name);
+    if (!LessonFile::save(fileName, lesson).isEmpty())
+        qFatal("cannot write %s", qPrintable(fileName));
+    return fileName;
+}
 
 void AnimationTest::gifFrameIsTheScreenAtItsStep_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QVariantMap>("settings");
     QTest::addColumn<int>("frames");
-    QTest::newRow("epicycloid with its circles") << "cycloid" << Epicycloid << 40;
-    QTest::newRow("Lissajous figure, wiped between figures") << "lissajous" << Lissajous << 12;
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("lineWidth");
+    QTest::newRow("epicycloid with its circles") << "cycloid" << Epicycloid << 40 << "standard" << 1;
+    QTest::newRow("Lissajous figure, wiped between figures")
+        << "lissajous" << Lissajous << 12 << "standard" << 1;
+    QTest::newRow("epicycloid, Farbenblind-sicher")
+        << "cycloid" << Epicycloid << 40 << "colour-blind-safe" << 1;
+    QTest::newRow("Lissajous figure, Beamer, width 3") << "lissajous" << Lissajous << 12 << "beamer" << 3;
 }
 
 void AnimationTest::gifFrameIsTheScreenAtItsStep()
@@ -250,6 +288,9 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     QFETCH(QString, tool);
     QFETCH(QVariantMap, settings);
     QFETCH(int, frames);
+    QFETCH(QString, profile);
+    QFETCH(int, lineWidth);
+    const ProfileInUse inUse(profile, lineWidth);
     const ToolEntry *entry = ToolRegistry::byId(tool);
     QVERIFY(entry);
     const QList<QImage> screen = screenAtEachMoment(*entry, settings);
@@ -271,6 +312,15 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     }
     // The drawing has grown between the first and the last frame.
     QVERIFY(gif.frames.first() != gif.frames.at(frames / 2));
+    // In the program's profile: its canvas and its colour of the first curve, half-way (the
+    // Lissajous figure ends wiped).
+    const gui::DisplayProfile inProfile = gui::DisplayProfile::current();
+    const QImage &halfWay = gif.frames.at(frames / 2);
+    const QColor background = inProfile.fill(CanvasColours::Background, gui::PenRole::Background);
+    QVERIFY(SurfacePixels::contains(halfWay, background));
+    QCOMPARE(
+        SurfacePixels::contains(halfWay, CanvasColours::Background), background == CanvasColours::Background);
+    QVERIFY(SurfacePixels::contains(halfWay, inProfile.curveColour(entry->curveColours.first(), 0)));
 }
 
 void AnimationTest::gifHasItsFramesDelaysLoopAndSize_data()
@@ -365,8 +415,22 @@ void AnimationTest::largerSizeIsDrawnSharp()
     QCOMPARE(gif.frames.last(), plain(zoomed->canvas()->surface()));
 }
 
+// The light look of a dark canvas for paper; a profile whose canvas is light already keeps its
+// colours, as its pictures do.
+void AnimationTest::lightLookChangesTheColours_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("Standard") << "standard" << true;
+    QTest::newRow("Beamer, light already") << "beamer" << false;
+    QTest::newRow("Hoher Kontrast, light already") << "high-contrast" << false;
+}
+
 void AnimationTest::lightLookChangesTheColours()
 {
+    QFETCH(QString, profile);
+    QFETCH(bool, changes);
+    const ProfileInUse inUse(profile);
     const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
     const QList<QImage> screen = screenAtEachMoment(*cycloid, Epicycloid);
     AnimationOptions chosen = options(AnimationOptions::Format::Gif, 1, 10);
@@ -375,7 +439,7 @@ void AnimationTest::lightLookChangesTheColours()
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
     const GifFrames gif = readGif(fileName);
-    QCOMPARE(gif.frames.last(), LightLook::pixels(screen.last()));
+    QCOMPARE(gif.frames.last(), changes ? LightLook::pixels(screen.last()) : screen.last());
 }
 
 // Cancelled in the run that learns the moments, and in the one that writes the frames.
@@ -485,9 +549,37 @@ void AnimationTest::commandLineRefusesBadValues_data()
     QTest::newRow("unknown tool") << QStringList { "--export-animation", "a.gif", "--tool", "pendel" }
                                   << "Ein Werkzeug „pendel“ gibt es nicht; es gibt cycloid, parabola, "
                                      "lissajous, cosphi.";
-    QTest::newRow("no tool") << QStringList { "--export-animation", "a.gif" }
-                             << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, "
-                                "cosphi.";
+    QTest::newRow("neither tool nor lesson")
+        << QStringList { "--export-animation", "a.gif" }
+        << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, cosphi, oder eine "
+           "Unterrichtsdatei.";
+    Lesson lesson;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("stunde.kurvix"), lesson);
+    QTest::newRow("lesson") << QStringList { "--export-animation", "a.gif", stunde } << QString();
+    const QString both = "Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.";
+    QTest::newRow("lesson and tool") << good + QStringList { stunde } << both;
+    QTest::newRow("lesson and setting")
+        << QStringList { "--export-animation", "a.gif", "--set", "SLEPause=3", stunde } << both;
+    QTest::newRow("two lessons") << QStringList { "--export-animation", "a.gif", stunde, stunde }
+                                 << "Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus 2.";
+    const QString gone = m_folder.filePath(QStringLiteral("weg.kurvix"));
+    QString notThere;
+    LessonFile::load(gone, notThere);
+    QTest::newRow("lesson not there") << QStringList { "--export-animation", "a.gif", gone }
+                                      << QDir::toNativeSeparators(gone) + ": " + notThere;
+    Lesson faulty;
+    faulty.view.profile = QStringLiteral("bunt");
+    faulty.windows = lesson.windows;
+    const QString bunt = lessonFile(QStringLiteral("bunt.kurvix"), faulty);
+    QTest::newRow("lesson with a fault") << QStringList { "--export-animation", "a.gif", bunt }
+                                         << bunt
+            + " lässt sich nicht verwenden:\nDarstellung: „\"bunt\"“ ist keine von standard, beamer, "
+              "colour-blind-safe, high-contrast";
+    const QString leer = lessonFile(QStringLiteral("leer.kurvix"), Lesson {});
+    QTest::newRow("lesson without windows") << QStringList { "--export-animation", "a.gif", leer }
+                                            << leer + " hat kein Fenster, das sich zeichnen ließe.";
     QTest::newRow("setting without value") << good + QStringList { "--set", "SLEPause" }
                                            << "„SLEPause“: eine Einstellung wird als Feld=Wert geschrieben.";
     QTest::newRow("fps too low") << good + QStringList { "--fps", "9" }
@@ -508,6 +600,55 @@ void AnimationTest::commandLineRefusesBadValues()
     AnimationCommandLine::addOptions(parser);
     QVERIFY(parser.parse(QStringList { QStringLiteral("kurvix") } + arguments));
     QCOMPARE(AnimationCommandLine::request(parser).problem, problem);
+}
+
+// The program itself draws a lesson's first window, with its settings, in the lesson's profile: the
+// frames of an export of that window's tool and settings in that profile; with a tool as well it
+// refuses.
+void AnimationTest::commandLineExportsALessonsFirstWindow()
+{
+    Lesson lesson;
+    lesson.view.profile = QStringLiteral("colour-blind-safe");
+    lesson.view.lineWidth = 2;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    lesson.windows.append(
+        { QStringLiteral("lissajous"), Lissajous, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("profil.kurvix"), lesson);
+    const QString fileName = m_folder.filePath(QStringLiteral("profil.gif"));
+    // German, with settings of its own, whatever other tests chose.
+    QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--export-animation"), fileName, QStringLiteral("--fps"), QStringLiteral("10"),
+            QStringLiteral("--seconds"), QStringLiteral("2"), stunde });
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const GifFrames exported = readGif(fileName);
+    QCOMPARE(exported.frames.size(), 20);
+
+    const ProfileInUse inUse(QStringLiteral("colour-blind-safe"), 2);
+    const QString expectedName = m_folder.filePath(QStringLiteral("erwartet.gif"));
+    QCOMPARE(AnimationExport::run(*ToolRegistry::byId(QStringLiteral("cycloid")), Epicycloid,
+                 options(AnimationOptions::Format::Gif, 2, 10), expectedName)
+                 .written.outcome,
+        AnimationFrames::Outcome::Done);
+    const GifFrames expected = readGif(expectedName);
+    QVERIFY(exported.frames == expected.frames);
+    QVERIFY(SurfacePixels::contains(exported.frames.last(),
+        gui::DisplayProfile::current().curveColour(ToolRegistry::byId("cycloid")->curveColours.first(), 0)));
+
+    program.start(QStringLiteral(KURVIX_BINARY),
+        { QStringLiteral("--export-animation"), m_folder.filePath(QStringLiteral("beides.gif")),
+            QStringLiteral("--tool"), QStringLiteral("cycloid"), stunde });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(program.readAllStandardError().contains("nicht beides"));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("beides.gif"))));
 }
 
 // The entry of the context menu, through the dialogs' seam: the options, then the file.

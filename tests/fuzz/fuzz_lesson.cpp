@@ -23,6 +23,8 @@ const LessonTools &tools()
                 QStringLiteral("RBG1") });
         t.add(QStringLiteral("lissajous"), { QStringLiteral("SLEX"), QStringLiteral("hslPause") });
         t.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase"), QStringLiteral("chkStrom") });
+        for (const char *profile : { "standard", "beamer", "colour-blind-safe", "high-contrast" })
+            t.addProfile(QString::fromLatin1(profile));
         return t;
     }();
     return known;

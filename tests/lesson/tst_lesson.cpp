@@ -9,6 +9,8 @@
 #include <canvas/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
+#include <gui/DisplayProfile.h>
+#include <gui/ProfileChoice.h>
 #include <gui/Zoom.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
@@ -93,6 +95,8 @@ private slots:
     void changesAreAskedAboutBeforeTheyGo_data();
     void changesAreAskedAboutBeforeTheyGo();
     void theTitleShowsTheLessonAndItsChanges();
+    void aLessonBringsItsDisplayProfile_data();
+    void aLessonBringsItsDisplayProfile();
     void aFailedSaveLeavesTheOldFile_data();
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
@@ -133,6 +137,7 @@ void LessonTest::cleanup()
     LessonDialogs::use({});
     gui::Zoom::instance().normal();
     LightLook::choose(false);
+    gui::ProfileChoice::instance().choose(gui::DisplayProfile());
 }
 
 std::unique_ptr<AppShell> LessonTest::newShell()
@@ -325,6 +330,49 @@ void LessonTest::theTitleShowsTheLessonAndItsChanges()
     QCOMPARE(shell->windowTitle(), QStringLiteral("Kurvix mit Custom Controls – titel[*]"));
     QVERIFY(!shell->isWindowModified());
     QCOMPARE(RecentLessons::all().first(), folder.filePath(QStringLiteral("titel.kurvix")));
+}
+
+// The profile and the width a lesson names are taken on opening, and what it leaves out stays as the
+// program has it; saving keeps the profile in use, and a change of it counts as a change of the lesson.
+void LessonTest::aLessonBringsItsDisplayProfile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("widthBefore");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("widthAfter");
+    QTest::newRow("profile and width") << "beamer.kurvix"
+                                       << "colour-blind-safe" << 1 << "beamer" << 3;
+    QTest::newRow("width only") << "width_only.kurvix"
+                                << "high-contrast" << 4 << "high-contrast" << 2;
+    QTest::newRow("neither") << "empty.kurvix"
+                             << "beamer" << 4 << "beamer" << 4;
+}
+
+void LessonTest::aLessonBringsItsDisplayProfile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, before);
+    QFETCH(int, widthBefore);
+    QFETCH(QString, after);
+    QFETCH(int, widthAfter);
+    using gui::DisplayProfile;
+    gui::ProfileChoice::instance().choose(DisplayProfile(*DisplayProfile::kindOf(before), widthBefore));
+    auto shell = newShell();
+    QVERIFY(shell->lesson().open(fixture(file)));
+    QVERIFY2(answers->openAnywayTexts.isEmpty(), qPrintable(answers->openAnywayTexts.join('\n')));
+    QCOMPARE(DisplayProfile::current(), DisplayProfile(*DisplayProfile::kindOf(after), widthAfter));
+    QVERIFY(!shell->lesson().changed());
+
+    gui::ProfileChoice::instance().choose(DisplayProfile(DisplayProfile::Kind::HighContrast, 1));
+    QVERIFY(shell->lesson().changed());
+    QTRY_VERIFY(shell->isWindowModified());
+    answers->saveName = folder.filePath(QStringLiteral("darstellung.kurvix"));
+    QVERIFY(shell->lesson().saveAs());
+    QVERIFY(!shell->lesson().changed());
+    const QByteArray saved = contents(answers->saveName);
+    QVERIFY2(saved.contains("\"profile\": \"high-contrast\"") && saved.contains("\"lineWidth\": 1"),
+        saved.constData());
 }
 
 // A full disk, a folder that may not be written to and a folder that has gone: the user learns why,

@@ -15,6 +15,8 @@ LessonTools tools()
         { QStringLiteral("SLEFest"), QStringLiteral("SLERoll"), QStringLiteral("chkRollkreis"),
             QStringLiteral("hslPause") });
     known.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase") });
+    known.addProfile(QStringLiteral("standard"));
+    known.addProfile(QStringLiteral("colour-blind-safe"));
     return known;
 }
 
@@ -77,6 +79,10 @@ void LessonReaderTest::badInputIsNamed_data()
                "Fenster 1 (cycloid): Zustand „\"gross\"“ ist keiner von normal, maximised, minimised",
                "Fenster 1 (cycloid), SLEFest: „[50]“ kann kein Feld halten",
                "Fenster 1 (cycloid), SLERoll: „null“ kann kein Feld halten" };
+    QTest::newRow("unknown profile, width out of range")
+        << "bad_profile.kurvix" << true << 1
+        << QStringList { "Darstellung: „\"bunt\"“ ist keine von standard, colour-blind-safe",
+               "Linienstärke: „7“ liegt nicht zwischen 1 und 4" };
     QTest::newRow("empty lesson") << "empty.kurvix" << true << 0 << QStringList {};
 }
 
@@ -90,6 +96,9 @@ void LessonReaderTest::badInputIsNamed()
     QCOMPARE(result.problems, problems);
     QCOMPARE(result.usable, usable);
     QCOMPARE(result.lesson.windows.size(), windows);
+    // Whatever the view could not take leaves the program's own.
+    if (usable && !problems.isEmpty())
+        QVERIFY(result.lesson.view.profile.isEmpty() && result.lesson.view.lineWidth == 0);
 }
 
 void LessonReaderTest::aFullLessonIsReadAsWritten()
@@ -97,7 +106,7 @@ void LessonReaderTest::aFullLessonIsReadAsWritten()
     const LessonReader::Result result = readFixture(QStringLiteral("full.kurvix"));
     QVERIFY2(result.problems.isEmpty(), qPrintable(result.problems.join('\n')));
     const Lesson &lesson = result.lesson;
-    QCOMPARE(lesson.view, (LessonView { 150, true, false }));
+    QCOMPARE(lesson.view, (LessonView { 150, true, false, QStringLiteral("colour-blind-safe"), 4 }));
     QCOMPARE(lesson.windows.size(), 2);
     const LessonWindow &cycloid = lesson.windows.at(0);
     QCOMPARE(cycloid.tool, QStringLiteral("cycloid"));
@@ -116,7 +125,7 @@ void LessonReaderTest::aFullLessonIsReadAsWritten()
 void LessonReaderTest::writingAndReadingGiveTheSameLesson()
 {
     Lesson lesson;
-    lesson.view = { 200, false, true };
+    lesson.view = { 200, false, true, QStringLiteral("standard"), 2 };
     lesson.windows.append({ QStringLiteral("cosphi"), { { QStringLiteral("hslPhase"), 90 } },
         QRect(0, 0, 300, 200), LessonWindow::State::Minimised, false });
     lesson.windows.append({ QStringLiteral("cycloid"),
@@ -125,6 +134,11 @@ void LessonReaderTest::writingAndReadingGiveTheSameLesson()
     const LessonReader::Result result = LessonReader::read(LessonWriter::write(lesson), tools());
     QVERIFY(result.problems.isEmpty());
     QVERIFY(result.lesson == lesson);
+    // A lesson without a profile says nothing of it, and reads back so.
+    lesson.view = {};
+    const QByteArray plain = LessonWriter::write(lesson);
+    QVERIFY(!plain.contains("profile") && !plain.contains("lineWidth"));
+    QVERIFY(LessonReader::read(plain, tools()).lesson == lesson);
 }
 
 void LessonReaderTest::savingOverAnOldFileReplacesIt()
