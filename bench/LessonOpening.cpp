@@ -38,17 +38,18 @@ void closeAll(AppShell *shell)
     settle();
 }
 
-// The menu commands and the values typed into the fields, one after the other.
-double byHand(AppShell *shell, const Lesson &lesson)
+// The menu commands and the values typed into the fields, one after the other, timed by the clock
+// given: the thread's processor time against the lesson's opening, the wall time against a start.
+double byHand(AppShell *shell, const Lesson &lesson, std::int64_t (*clock)() = threadCpuNanoseconds)
 {
-    const std::int64_t start = threadCpuNanoseconds();
+    const std::int64_t start = clock();
     for (const LessonWindow &saved : lesson.windows) {
         ToolWindow *window = shell->openTool(*ToolRegistry::byId(saved.tool));
         for (auto it = saved.settings.cbegin(); it != saved.settings.cend(); ++it)
             window->FieldPut(it.key(), it.value());
     }
     settle();
-    return static_cast<double>(threadCpuNanoseconds() - start) / 1e6;
+    return static_cast<double>(clock() - start) / 1e6;
 }
 
 double fromFile(AppShell *shell, const QString &fileName)
@@ -99,13 +100,17 @@ void measureLessonOpening(AppShell *shell, int rounds, ResultTable &table)
 
     // The program started with the lesson against the program started plainly plus the same windows
     // opened by hand, in turns.
+    // Both in wall time, as a start is measured.
     QList<double> startsWithLesson;
     QList<double> plainStarts;
+    QList<double> openingsByHand;
     for (int round = 0; round < rounds; ++round) {
         plainStarts.append(startUpMilliseconds({}));
         startsWithLesson.append(startUpMilliseconds({ fileName }));
+        openingsByHand.append(byHand(shell, lesson, monotonicNanoseconds));
+        closeAll(shell);
     }
-    const double startedByHand = median(plainStarts) + median(references);
+    const double startedByHand = median(plainStarts) + median(openingsByHand);
     table.addRatio(
         QStringLiteral("start-up with a lesson of %1 windows vs. start-up and opening them by hand")
             .arg(lesson.windows.size()),
