@@ -442,24 +442,26 @@ void AnimationTest::lightLookChangesTheColours()
     QCOMPARE(gif.frames.last(), changes ? LightLook::pixels(screen.last()) : screen.last());
 }
 
-// Cancelled in the run that learns the moments, and in the one that writes the frames.
+// Cancelled in the run that learns the moments (the first third of the progress), and in the one
+// that writes the frames. How often the progress is told depends on the clock, so the cancel waits
+// for its pass rather than for a count of calls.
 void AnimationTest::cancelLeavesNoFile()
 {
     QTemporaryDir folder;
     const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
-    for (int answers : { 0, 1 }) {
-        int asked = 0;
+    for (const bool whileWriting : { false, true }) {
         double cancelledAt = -1;
         const auto result
             = AnimationExport::run(*cycloid, Epicycloid, options(AnimationOptions::Format::Gif, 10, 25),
                 folder.filePath(QStringLiteral("cancelled.gif")), [&](double done) {
-                    if (asked++ < answers)
+                    if (whileWriting && done < 1.0 / 3.0)
                         return true;
                     cancelledAt = done;
                     return false;
                 });
         QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Cancelled);
-        QCOMPARE(cancelledAt >= 1.0 / 3.0, answers == 1);
+        QVERIFY(cancelledAt >= 0);
+        QCOMPARE(cancelledAt >= 1.0 / 3.0, whileWriting);
         QCOMPARE(entries(folder.path()), QStringList());
     }
 }
