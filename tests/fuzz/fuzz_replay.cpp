@@ -4,6 +4,7 @@
 // lines cut to the canvas and a margin of the pen's width and 4 pixels, in pens up to 10 pixels
 // wide, dots among them; fills and clips within the canvas.
 #include <gui/CustomControl.h>
+#include <gui/DisplayProfile.h>
 #include <gui/DrawingRecord.h>
 #include <gui/VectorPicture.h>
 
@@ -62,6 +63,7 @@ struct Recorded {
     QRect rect;
     gui::Pen pen;
     QRgb colour;
+    gui::PenRole role;
     std::optional<QRegion> clip;
 };
 
@@ -80,13 +82,15 @@ public:
     {
         const Recorded &expected = next();
         if (!expected.isLine || line != expected.line || pen.width != expected.pen.width
-            || pen.style != expected.pen.style || pen.color.rgb() != expected.colour)
+            || pen.style != expected.pen.style || pen.color.rgb() != expected.colour
+            || pen.role != expected.role)
             std::abort();
     }
-    void fill(const QRect &rect, const QColor &colour) override
+    void fill(const QRect &rect, const gui::Brush &brush) override
     {
         const Recorded &expected = next();
-        if (expected.isLine || rect != expected.rect || colour.rgb() != expected.colour)
+        if (expected.isLine || rect != expected.rect || brush.color.rgb() != expected.colour
+            || brush.role != expected.role)
             std::abort();
     }
     std::size_t told() const { return m_told; }
@@ -128,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QSize area(10 * (1 + input.byte() % 30), 10 * (1 + input.byte() % 20));
     const qreal zooms[] = { 1.0, 1.25, 1.5, 2.0, 3.0 };
     const qreal zoom = zooms[input.byte() % 5];
+    const QList<gui::DisplayProfile::Kind> kinds = gui::DisplayProfile::kinds();
+    const gui::DisplayProfile profile(kinds.at(input.byte() % kinds.size()),
+        gui::DisplayProfile::MinLineWidth + input.byte() % gui::DisplayProfile::MaxLineWidth);
+    gui::DisplayProfile::setCurrent(profile);
     canvas->setZoom(1.0);
     canvas->Size(area);
 
@@ -149,15 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         Recorded entry {};
         entry.colour = qRgb(input.byte(), input.byte(), input.byte());
+        // Any role a pen or brush may have: the canvas's own, or one of the curves shown together.
+        const std::uint8_t role = input.byte() % (4 + gui::CurveStrands);
+        entry.role = role < 4 ? static_cast<gui::PenRole>(role) : gui::curveRole(role - 4);
         entry.clip = clip;
         const QRegion *clipGiven = clip ? &*clip : nullptr;
         if (what % 8 == 5) {
             entry.isLine = false;
             entry.rect = input.rect(whole);
-            canvas->record(entry.rect, QColor(entry.colour), clipGiven);
+            canvas->record(entry.rect, gui::Brush { QColor(entry.colour), entry.role }, clipGiven);
         } else {
             entry.isLine = true;
-            entry.pen = gui::Pen { gui::PS_SOLID, input.byte() % (WidestPen + 1), QColor(entry.colour) };
+            entry.pen = gui::Pen { gui::PS_SOLID, input.byte() % (WidestPen + 1), QColor(entry.colour),
+                entry.role };
             const int margin = entry.pen.width + 4;
             const QRect reach = whole.adjusted(-margin, -margin, margin, margin);
             const QPoint from = input.point(reach);
@@ -187,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         generator.setViewBox(QRect(QPoint(0, 0), area));
         QPainter painter(&generator);
         gui::VectorPicture::paint(
-            &painter, record, QRect(QPoint(0, 0), area), [](const QColor &c) { return c; });
+            &painter, record, QRect(QPoint(0, 0), area), profile, [](const QColor &c) { return c; });
     }
     QXmlStreamReader xml(svg.data());
     while (!xml.atEnd())
