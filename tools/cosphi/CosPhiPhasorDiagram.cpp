@@ -1,5 +1,6 @@
 #include "CosPhiPhasorDiagram.h"
 
+#include "CosPhiLabel.h"
 #include "CosPhiWaves.h"
 
 #include <canvas/CurvePen.h>
@@ -66,17 +67,7 @@ void drawTipLabel(QPainter &painter, QPointF origin, QPointF tip, const QString 
     const QPointF left(along.y(), -along.x());
     const QPointF at = tip + left * 12.0 - along * 8.0;
     painter.setPen(colour);
-    const QRectF box(at - QPointF(8, 8), QSizeF(16, 16));
-    painter.drawText(box, Qt::AlignCenter, text);
-    if (subscript.isEmpty())
-        return;
-    const QFont font = painter.font();
-    QFont small = font;
-    small.setPointSizeF(font.pointSizeF() * 0.75);
-    painter.setFont(small);
-    const double letter = QFontMetricsF(font).horizontalAdvance(text);
-    painter.drawText(QPointF(box.center().x() + letter / 2.0, box.bottom()), subscript);
-    painter.setFont(font);
+    CosPhiLabel::draw(painter, QRectF(at - QPointF(8, 8), QSizeF(16, 16)), text, subscript);
 }
 
 } // namespace

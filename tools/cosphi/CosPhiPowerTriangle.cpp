@@ -1,5 +1,7 @@
 #include "CosPhiPowerTriangle.h"
 
+#include "CosPhiLabel.h"
+
 #include <canvas/CurvePen.h>
 #include <gui/ProfileChoice.h>
 #include <tools/cosphi/CosPhiCompensation.h>
@@ -21,18 +23,7 @@ void drawSideLabel(QPainter &painter, QPointF from, QPointF to, QPointF away, co
     const QString &subscript = QString())
 {
     const QPointF middle = (from + to) / 2.0 + away;
-    const QRectF box(middle - QPointF(10, 8), QSizeF(20, 16));
-    painter.drawText(box, Qt::AlignCenter, text);
-    if (subscript.isEmpty())
-        return;
-    const QFont font = painter.font();
-    QFont small = font;
-    small.setPointSizeF(font.pointSizeF() * 0.75);
-    painter.setFont(small);
-    painter.drawText(
-        QPointF(box.center().x() + QFontMetricsF(font).horizontalAdvance(text) / 2.0, box.bottom()),
-        subscript);
-    painter.setFont(font);
+    CosPhiLabel::draw(painter, QRectF(middle - QPointF(10, 8), QSizeF(20, 16)), text, subscript);
 }
 
 } // namespace
