@@ -2,7 +2,6 @@
 
 #include "CanvasColours.h"
 #include "CanvasMenu.h"
-#include "CanvasPoint.h"
 #include "DrawingHalt.h"
 
 #include <gui/Events.h>
@@ -37,8 +36,8 @@ ccOszillograph::ccOszillograph(QWidget *parent)
 
 QString ccOszillograph::measurement(QPoint pixel) const
 {
-    const QPoint p = CanvasPoint::fromCentre(pixel, Size());
-    return tr("x = %1   y = %2").arg(locale().toString(p.x()), locale().toString(p.y()));
+    const QPointF p = mapping().fromCanvas(pixel);
+    return tr("x = %1   y = %2").arg(locale().toString(int(p.x())), locale().toString(int(p.y())));
 }
 
 void ccOszillograph::setExamples(std::function<QStringList()> names)
@@ -58,9 +57,16 @@ void ccOszillograph::changeEvent(QEvent *event)
     setLocale(QLocale());
 }
 
+CanvasMapping ccOszillograph::mapping() const
+{
+    return CanvasMapping(Size(), zoom());
+}
+
+// The mouse is on the control as the screen shows it, zoomed; the reading is of the canvas's pixel
+// under it, the one a drawing puts there.
 void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
 {
-    showMeasurement(measurement(event->position().toPoint()));
+    showMeasurement(measurement(mapping().canvasPixelAt(event->position())));
     gui::CustomControl::mouseMoveEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
+#include <tools/CanvasMapping.h>
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,11 @@ public:
     DrawingHalt *halting() const { return m_halting; }
     CanvasMenu *menu() const { return m_menu; }
 
-    // The line shown for the mouse at this pixel of the canvas: here x and y from the centre cross,
-    // y upwards; a tool shows its own terms.
+    // Between the canvas's pixels, the control on the screen at the program's zoom and a curve's
+    // coordinates from the centre cross (y upwards): what drawings and the status bar both go by.
+    CanvasMapping mapping() const;
+    // The line shown for the mouse at this pixel of the canvas (in the canvas's own pixels, whatever
+    // the zoom): here x and y from the centre cross, y upwards; a tool shows its own terms.
     virtual QString measurement(QPoint pixel) const;
     // The line shown for the mouse's place now; empty while the mouse is not over the canvas.
     QString shownMeasurement() const { return m_measurement; }

@@ -1,6 +1,7 @@
 #include "MeasuringTestCase.h"
 
-#include <canvas/CanvasPoint.h>
+#include <gui/Zoom.h>
+#include <tools/CanvasMapping.h>
 #include <canvas/ccOszillograph.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -22,27 +23,56 @@ private slots:
     void statusBarShowsTheCanvasReading();
     void ctrlCCopiesTheLine_data();
     void ctrlCCopiesTheLine();
+    void zoomedReadingIsOfThePixelUnderTheMouse_data();
+    void zoomedReadingIsOfThePixelUnderTheMouse();
+    void cleanup() { gui::Zoom::instance().normal(); }
 };
 
 void MeasuringTest::pixelsFromTheCentreCross_data()
 {
     QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("onScreen");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QPoint>("read");
 
-    QTest::newRow("on the cross") << QSize(600, 400) << QPoint(300, 200) << QPoint(0, 0);
-    QTest::newRow("right and up") << QSize(600, 400) << QPoint(337, 188) << QPoint(37, 12);
-    QTest::newRow("left and down") << QSize(600, 400) << QPoint(263, 212) << QPoint(-37, -12);
-    QTest::newRow("top left corner") << QSize(400, 400) << QPoint(0, 0) << QPoint(-200, 200);
-    QTest::newRow("bottom right pixel") << QSize(400, 400) << QPoint(399, 399) << QPoint(199, -199);
+    QTest::newRow("on the cross") << QSize(600, 400) << 100 << QPoint(300, 200) << QPoint(300, 200)
+                                  << QPoint(0, 0);
+    QTest::newRow("right and up") << QSize(600, 400) << 100 << QPoint(337, 188) << QPoint(337, 188)
+                                  << QPoint(37, 12);
+    QTest::newRow("left and down") << QSize(600, 400) << 100 << QPoint(263, 212) << QPoint(263, 212)
+                                   << QPoint(-37, -12);
+    QTest::newRow("top left corner") << QSize(400, 400) << 100 << QPoint(0, 0) << QPoint(0, 0)
+                                     << QPoint(-200, 200);
+    QTest::newRow("bottom right pixel") << QSize(400, 400) << 100 << QPoint(399, 399) << QPoint(399, 399)
+                                        << QPoint(199, -199);
+    QTest::newRow("200 %, on the cross") << QSize(400, 400) << 200 << QPoint(400, 400) << QPoint(200, 200)
+                                         << QPoint(0, 0);
+    QTest::newRow("200 %, second half of a pixel")
+        << QSize(400, 400) << 200 << QPoint(401, 399) << QPoint(200, 199) << QPoint(0, 1);
+    QTest::newRow("200 %, bottom right") << QSize(400, 400) << 200 << QPoint(799, 799) << QPoint(399, 399)
+                                         << QPoint(199, -199);
+    QTest::newRow("300 %, on the cross") << QSize(600, 400) << 300 << QPoint(900, 600) << QPoint(300, 200)
+                                         << QPoint(0, 0);
+    QTest::newRow("300 %, last third of a pixel")
+        << QSize(600, 400) << 300 << QPoint(902, 602) << QPoint(300, 200) << QPoint(0, 0);
+    QTest::newRow("300 %, left and down") << QSize(600, 400) << 300 << QPoint(789, 636) << QPoint(263, 212)
+                                          << QPoint(-37, -12);
 }
 
+// Pointing and drawing go one way: the mouse's place on the zoomed control is the canvas pixel a
+// drawing of the point read there puts it in.
 void MeasuringTest::pixelsFromTheCentreCross()
 {
     QFETCH(QSize, canvas);
+    QFETCH(int, zoom);
+    QFETCH(QPoint, onScreen);
     QFETCH(QPoint, pixel);
     QFETCH(QPoint, read);
-    QCOMPARE(CanvasPoint::fromCentre(pixel, canvas), read);
+    const CanvasMapping mapping(canvas, zoom / 100.0);
+    QCOMPARE(mapping.canvasPixelAt(onScreen), pixel);
+    QCOMPARE(mapping.curvePointAt(onScreen), read);
+    QCOMPARE(mapping.toCanvas(read).toPoint(), pixel);
 }
 
 void MeasuringTest::statusBarShowsTheCanvasReading_data()
@@ -66,7 +96,7 @@ void MeasuringTest::statusBarShowsTheCanvasReading()
 
 void MeasuringTest::ctrlCCopiesTheLine_data()
 {
-    statusBarShowsTheCanvasReading_data();
+    zoomedReadingIsOfThePixelUnderTheMouse_data();
 }
 
 // With the focus on a button of the window and the mouse over the canvas. (An edit field with the
@@ -74,6 +104,8 @@ void MeasuringTest::ctrlCCopiesTheLine_data()
 void MeasuringTest::ctrlCCopiesTheLine()
 {
     QFETCH(QString, command);
+    QFETCH(int, zoom);
+    gui::Zoom::instance().setPercent(zoom);
     ccOszillograph *canvas = measuring->openTool(command);
     QWidget *window = canvas->window();
     window->activateWindow();
@@ -82,13 +114,41 @@ void MeasuringTest::ctrlCCopiesTheLine()
     QVERIFY(button);
     button->setFocus();
     QGuiApplication::clipboard()->clear();
-    const QPoint pixel(310, 190);
+    const QPoint pixel(31, 19);
     const QString reading = canvas->measurement(pixel);
     QVERIFY(!reading.isEmpty());
-    QTest::mouseMove(canvas, pixel);
+    QTest::mouseMove(canvas, pixel * zoom / 100);
     QTRY_COMPARE(canvas->shownMeasurement(), reading);
     QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), reading);
+}
+
+void MeasuringTest::zoomedReadingIsOfThePixelUnderTheMouse_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : { 100, 200, 300 })
+        for (const ToolEntry &tool : ToolRegistry::all())
+            QTest::addRow("%s at %d %%", qPrintable(tool.id), zoom) << tool.command << zoom;
+}
+
+// Zoomed, the canvas is larger on the screen and the mouse's place is in the screen's pixels; the
+// status bar, and Ctrl+C, read the canvas pixel under it: the centre cross reads as at 100 %.
+void MeasuringTest::zoomedReadingIsOfThePixelUnderTheMouse()
+{
+    QFETCH(QString, command);
+    QFETCH(int, zoom);
+    gui::Zoom::instance().setPercent(zoom);
+    ccOszillograph *canvas = measuring->openTool(command);
+    QCOMPARE(canvas->zoom(), zoom / 100.0);
+    // Near the canvas's top left, which lies in the shell's area at every zoom.
+    const QPoint cross(canvas->Size().width() / 2, canvas->Size().height() / 2);
+    const QPoint pixel(21, 13);
+    const QString reading = canvas->measurement(pixel);
+    // The last screen pixel of the canvas pixel: a rounding to the nearest would read the next one.
+    const QPoint onScreen = pixel * zoom / 100 + QPoint(zoom / 100 - 1, zoom / 100 - 1);
+    measuring->expectShown(canvas, onScreen, reading);
+    QVERIFY2(canvas->measurement(cross) != reading, "the two places read alike: the test tells nothing");
 }
 
 QTEST_MAIN(MeasuringTest)

@@ -1,5 +1,7 @@
 #include "CosPhiCompensation.h"
 
+#include <tools/CanvasMapping.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,16 +14,6 @@ constexpr double MillihenriesPerHenry = 1e3;
 double squaredVoltage()
 {
     return CosPhiQuantities::EffectiveVoltage * CosPhiQuantities::EffectiveVoltage;
-}
-
-double radians(double degrees)
-{
-    return degrees / 180.0 * std::numbers::pi;
-}
-
-double degrees(double radians)
-{
-    return radians / std::numbers::pi * 180.0;
 }
 
 // Reactive power, in var, that a capacitor (microfarads) or a coil (millihenries) takes at the mains;
@@ -171,12 +163,12 @@ CosPhiQuantities::Phasor CosPhiCompensation::linePhasor(int column) const
     const double length = std::hypot(sum.x(), sum.y());
     // Without a line current the direction is the load's, so that the arrow does not jump about.
     const double angle
-        = length > 1e-9 ? degrees(std::atan2(sum.y(), sum.x())) : m_load.currentPhasor(column).angle;
+        = length > 1e-9 ? CanvasMapping::degrees(std::atan2(sum.y(), sum.x())) : m_load.currentPhasor(column).angle;
     return { length, angle };
 }
 
 double CosPhiCompensation::lineCurrentAt(int x) const
 {
     const CosPhiQuantities::Phasor line = linePhasor(0);
-    return line.length * std::sin(radians(x + line.angle));
+    return line.length * std::sin(CanvasMapping::radians(x + line.angle));
 }

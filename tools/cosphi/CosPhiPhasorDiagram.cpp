@@ -5,6 +5,7 @@
 
 #include <canvas/CurvePen.h>
 #include <gui/ProfileChoice.h>
+#include <tools/CanvasMapping.h>
 #include <tools/cosphi/CosPhiCompensation.h>
 #include <tools/cosphi/CosPhiPens.h>
 
@@ -142,7 +143,7 @@ void CosPhiPhasorDiagram::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         // Qt counts angles in sixteenths of a degree, against the clock.
         painter.drawArc(arcBox, qRound(i.angle * 16), m_quantities.phi() * 16);
-        const double middle = (i.angle + m_quantities.phi() / 2.0) / 180.0 * std::numbers::pi;
+        const double middle = CanvasMapping::radians(i.angle + m_quantities.phi() / 2.0);
         const QPointF labelAt = origin + QPointF(std::cos(middle), -std::sin(middle)) * (arcRadius + 10);
         painter.drawText(
             QRectF(labelAt - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, QStringLiteral("φ"));

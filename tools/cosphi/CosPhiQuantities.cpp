@@ -3,7 +3,7 @@
 #include "CosPhiWaves.h"
 
 #include <cmath>
-#include <numbers>
+#include <tools/CanvasMapping.h>
 
 namespace {
 
@@ -24,7 +24,7 @@ double cosDegrees(int degrees)
     case 180:
         return -1.0;
     default:
-        return std::cos(reduced / 180.0 * std::numbers::pi);
+        return std::cos(CanvasMapping::radians(reduced));
     }
 }
 
@@ -33,16 +33,11 @@ double sinDegrees(int degrees)
     return cosDegrees(90 - degrees);
 }
 
-double radians(double degrees)
-{
-    return degrees / 180.0 * std::numbers::pi;
-}
-
 } // namespace
 
 QPointF CosPhiQuantities::Phasor::tip() const
 {
-    return { length * std::cos(radians(angle)), length * std::sin(radians(angle)) };
+    return { length * std::cos(CanvasMapping::radians(angle)), length * std::sin(CanvasMapping::radians(angle)) };
 }
 
 CosPhiQuantities::CosPhiQuantities(int nPhase, int nAmplitude)

@@ -3,14 +3,9 @@
 #include "CosPhiQuantities.h"
 
 #include <cmath>
-#include <numbers>
+#include <tools/CanvasMapping.h>
 
 namespace {
-
-double radians(double degrees)
-{
-    return degrees / 180.0 * std::numbers::pi;
-}
 
 } // namespace
 
@@ -22,8 +17,8 @@ CosPhiWaves::CosPhiWaves(int nPhase, int nAmplitude)
 
 CosPhiWaves::Values CosPhiWaves::at(int x) const
 {
-    const double u = U0 * std::sin(radians(x));
-    const double i = m_i0 * std::sin(radians(static_cast<double>(x) + m_phase));
+    const double u = U0 * std::sin(CanvasMapping::radians(x));
+    const double i = m_i0 * std::sin(CanvasMapping::radians(static_cast<double>(x) + m_phase));
     return { u, i, u * i / PowerDivisor };
 }
 
@@ -37,7 +32,7 @@ CosPhiWaves::Values CosPhiWaves::rowsAt(int x, int height) const
 // The mean of sin(x) * sin(x + phase) over a period is cos(phase) / 2.
 double CosPhiWaves::meanPower() const
 {
-    return U0 * m_i0 * std::cos(radians(m_phase)) / 2.0 / PowerDivisor;
+    return U0 * m_i0 * std::cos(CanvasMapping::radians(m_phase)) / 2.0 / PowerDivisor;
 }
 
 double CosPhiWaves::baseline(int height)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
+#include <tools/CanvasMapping.h>
 
 namespace {
 
@@ -26,7 +26,7 @@ CycloidGeometry::CycloidGeometry(int r, int R, int d, int width, int height)
 
 double CycloidGeometry::radians(double degrees)
 {
-    return degrees / 180.0 * std::numbers::pi;
+    return CanvasMapping::radians(degrees);
 }
 
 bool CycloidGeometry::hasCurve(int kind)

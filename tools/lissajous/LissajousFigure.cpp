@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
+#include <tools/CanvasMapping.h>
 
 namespace {
 // The figure is lifted above the centre cross by this many pixels.
@@ -17,7 +17,7 @@ const std::array<double, 719> &sineOfWholeDegrees()
     static const std::array<double, 719> table = [] {
         std::array<double, 719> sines {};
         for (int degrees = -359; degrees <= 359; ++degrees)
-            sines[degrees + 359] = std::sin(static_cast<double>(degrees) / 180.0 * std::numbers::pi);
+            sines[degrees + 359] = std::sin(CanvasMapping::radians(degrees));
         return sines;
     }();
     return table;

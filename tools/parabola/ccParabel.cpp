@@ -1,6 +1,5 @@
 #include "ccParabel.h"
 
-#include <canvas/CanvasPoint.h>
 #include <canvas/DrawingFrame.h>
 #include <tools/parabola/ParabelPens.h>
 
@@ -27,8 +26,9 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);
     const int xEnd = ParabelKurve::xEnd(width);
-    const int xMid = width / 2;
-    const int yMid = Size().height() / 2;
+    const QPointF centre = mapping().centre();
+    const double xMid = centre.x();
+    const double yMid = centre.y();
     const ParabelKurve curve(nA, nB, nC, nZ);
     m_lastCurve = curve;
 
@@ -49,6 +49,6 @@ QString ccParabel::measurement(QPoint pixel) const
     const QString point = ccOszillograph::measurement(pixel);
     if (!m_lastCurve)
         return point;
-    const int x = CanvasPoint::fromCentre(pixel, Size()).x();
+    const int x = int(mapping().fromCanvas(pixel).x());
     return tr("%1   Kurve: y = %2").arg(point, locale().toString(m_lastCurve->height(x), 'f', 1));
 }
