@@ -2,17 +2,16 @@
 
 #include "AppMenu_Accelerator.h"
 
+#include <tools/registry/ToolRegistry.h>
+
 #include <QtGlobal>
 
 namespace {
 
-// The menu's texts as its resource words them, so that the translation tools find them.
+// The menu's texts as its resource words them, so that the translation tools find them. The tools'
+// entries are worded in their registry entries.
 [[maybe_unused]] const char *const MenuTexts[] = {
     QT_TRANSLATE_NOOP("AppMenu", "B&eenden\tALT+F4"),
-    QT_TRANSLATE_NOOP("AppMenu", "Cycloide"),
-    QT_TRANSLATE_NOOP("AppMenu", "Parabel"),
-    QT_TRANSLATE_NOOP("AppMenu", "Lissajous"),
-    QT_TRANSLATE_NOOP("AppMenu", "Cosinus Phi"),
     QT_TRANSLATE_NOOP("AppMenu", "Ansicht"),
     QT_TRANSLATE_NOOP("AppMenu", "Größer\tStrg++"),
     QT_TRANSLATE_NOOP("AppMenu", "Kleiner\tStrg+-"),
@@ -48,10 +47,7 @@ AppMenu::AppMenu()
     : gui::Menu(QStringLiteral("AppMenu"))
 {
     RegisterItem(975, QStringLiteral("Appende"));
-    RegisterItem(976, QStringLiteral("Cycloide"));
-    RegisterItem(977, QStringLiteral("Parabel"));
-    RegisterItem(978, QStringLiteral("Lissajous"));
-    RegisterItem(979, QStringLiteral("CosPhi"));
+    addTools();
     RegisterItem(982, QStringLiteral("_Ansicht"));
     RegisterItem(983, QStringLiteral("Groesser"));
     RegisterItem(984, QStringLiteral("Kleiner"));
@@ -80,4 +76,18 @@ AppMenu::AppMenu()
     RegisterItem(989, QStringLiteral("Deutsch"));
     RegisterItem(990, QStringLiteral("English"));
     Accelerator(new AppMenu_Accelerator);
+}
+
+// Each tool's entry, in the order of the registry, where the resource leaves the place for them.
+void AppMenu::addTools()
+{
+    QList<gui::MenuItem> entries;
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        gui::MenuItem entry;
+        entry.id = tool.menuId;
+        entry.text = QString::fromUtf8(tool.menuText);
+        entries.append(entry);
+        RegisterItem(tool.menuId, tool.command);
+    }
+    fill(QStringLiteral("tools"), entries);
 }

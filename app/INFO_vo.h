@@ -4,7 +4,7 @@
 
 #include <gui/DialogWindow.h>
 
-// The about dialog's form (resources/forms/INFO_vo.ui): every control as ui.<its name>, texts as in
+// The about dialog's form (app/INFO_vo.ui): every control as ui.<its name>, texts as in
 // the form.
 class INFO_vo : public gui::DialogWindow {
     Q_OBJECT

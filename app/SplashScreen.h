@@ -9,7 +9,7 @@ class App;
 } // namespace gui
 
 // Shown for two seconds at start: a finished epicycloid on the canvas and a line naming the program,
-// its version and its maker (its form: resources/forms/SplashScreen.ui). Borderless, above every
+// its version and its maker (its form: app/SplashScreen.ui). Borderless, above every
 // other window, and closed by its own timer.
 // Its owner is the application, not the shell: a window of its own, centred on the screen, that goes
 // with the application if the program ends before the timer fires.

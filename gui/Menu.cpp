@@ -17,10 +17,31 @@ QList<MenuItem> itemsFrom(const QJsonArray &array)
     QList<MenuItem> items;
     for (const auto &value : array) {
         const QJsonObject o = value.toObject();
+        if (o.contains("place")) {
+            MenuItem place;
+            place.place = o.value("place").toString();
+            items.append(place);
+            continue;
+        }
         items.append({ o.value("id").toInt(), o.value("text").toString(),
-            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool(), o.contains("items") });
+            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool(), o.contains("items"), QString() });
     }
     return items;
+}
+
+bool fillIn(QList<MenuItem> &items, const QString &place, const QList<MenuItem> &entries)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).place == place) {
+            items.remove(i);
+            for (qsizetype k = 0; k < entries.size(); ++k)
+                items.insert(i + k, entries.at(k));
+            return true;
+        }
+        if (fillIn(items[i].items, place, entries))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,6 +65,11 @@ QString Menu::text(const MenuItem &item) const
 void Menu::RegisterItem(int id, const QString &commandName)
 {
     m_names.insert(id, commandName);
+}
+
+void Menu::fill(const QString &place, const QList<MenuItem> &entries)
+{
+    fillIn(m_items, place, entries);
 }
 
 void Menu::Accelerator(gui::Accelerator *accelerator)

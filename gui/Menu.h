@@ -15,6 +15,7 @@ struct MenuItem {
     QList<MenuItem> items; // a pop-up menu's entries; empty for a command
     bool checkable = false; // a command that is on or off, shown with a check mark
     bool popup = false; // a pop-up menu, also one whose entries the program puts in itself
+    QString place; // where the program puts in entries of its own (Menu::fill); no entry itself
 };
 
 // A menu bar built from a menu resource (":/menus/<name>.json"). Items are known by id; registering
@@ -29,6 +30,9 @@ public:
     Menu &operator=(const Menu &) = delete;
 
     void RegisterItem(int id, const QString &commandName);
+    // Puts the entries in at the resource's place of that name ({ "place": "<name>" }), at any depth.
+    // A place left unfilled shows nothing.
+    void fill(const QString &place, const QList<MenuItem> &entries);
     QString commandName(int id) const { return m_names.value(id); }
     const QList<MenuItem> &items() const { return m_items; }
     QString text(const MenuItem &item) const;

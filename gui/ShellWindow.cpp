@@ -60,6 +60,8 @@ void ShellWindow::Menu(gui::Menu *menu)
 void ShellWindow::addMenuItems(QWidget *parent, const QList<MenuItem> &items)
 {
     for (const MenuItem &item : items) {
+        if (!item.place.isEmpty())
+            continue;
         QAction *action = nullptr;
         if (!item.popup) {
             action = new QAction(m_menu->text(item), parent);

@@ -548,13 +548,14 @@ void AnimationTest::commandLineRefusesBadValues_data()
                                              << QString();
     QTest::newRow("unknown ending") << QStringList { "--export-animation", "a.avi", "--tool", "cycloid" }
                                     << "„a.avi“: eine Animation endet auf .gif, .mp4 oder .webm.";
+    QStringList ids;
+    for (const ToolEntry &tool : ToolRegistry::all())
+        ids.append(tool.id);
     QTest::newRow("unknown tool") << QStringList { "--export-animation", "a.gif", "--tool", "pendel" }
-                                  << "Ein Werkzeug „pendel“ gibt es nicht; es gibt cycloid, parabola, "
-                                     "lissajous, cosphi.";
+                                  << "Ein Werkzeug „pendel“ gibt es nicht; es gibt " + ids.join(", ") + ".";
     QTest::newRow("neither tool nor lesson")
         << QStringList { "--export-animation", "a.gif" }
-        << "Welches Werkzeug? --tool nennt eines von cycloid, parabola, lissajous, cosphi, oder eine "
-           "Unterrichtsdatei.";
+        << "Welches Werkzeug? --tool nennt eines von " + ids.join(", ") + ", oder eine Unterrichtsdatei.";
     Lesson lesson;
     lesson.windows.append(
         { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });

@@ -6,6 +6,7 @@
 #include <gui/Clock.h>
 #include <gui/Menu.h>
 #include <tools/cycloid/dtaCycloide.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QMdiArea>
@@ -69,12 +70,19 @@ void ShellTest::cleanup()
 void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
-    QCOMPARE(actions.size(), 8);
-    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
-        "Ansicht", "Unterricht", "Hilfe" };
-    const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Ansicht",
-        "_Unterricht", "_Hilfe" };
-    const QList<int> ids { 975, 976, 977, 978, 979, 982, 1001, 980 };
+    // "B&eenden", a command for each tool of the registry in its order, then the pop-ups.
+    QStringList texts { "B&eenden\tALT+F4" };
+    QStringList names { "Appende" };
+    QList<int> ids { 975 };
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        texts.append(QString::fromUtf8(tool.menuText));
+        names.append(tool.command);
+        ids.append(tool.menuId);
+    }
+    texts << "Ansicht" << "Unterricht" << "Hilfe";
+    names << "_Ansicht" << "_Unterricht" << "_Hilfe";
+    ids << 982 << 1001 << 980;
+    QCOMPARE(actions.size(), texts.size());
     for (int position = 0; position < actions.size(); ++position) {
         QCOMPARE(actions[position]->text(), texts[position]);
         QCOMPARE(actions[position]->data().toInt(), ids[position]);
@@ -82,15 +90,16 @@ void ShellTest::menuBarHasTheCommandsInOrder()
                                                          : actions[position];
         QCOMPARE(named->objectName(), names[position]);
     }
-    // Five commands on the bar itself, three pop-ups.
-    for (int position = 0; position < 5; ++position)
+    // The commands on the bar itself, then three pop-ups.
+    const qsizetype commands = actions.size() - 3;
+    for (qsizetype position = 0; position < commands; ++position)
         QVERIFY(!actions[position]->menu());
-    QVERIFY(actions[5]->menu() && actions[6]->menu() && actions[7]->menu());
+    QVERIFY(actions[commands]->menu() && actions[commands + 1]->menu() && actions[commands + 2]->menu());
 }
 
 void ShellTest::helpPopupHoldsInfo()
 {
-    const QMenu *help = barActions(shell).at(7)->menu();
+    const QMenu *help = barActions(shell).last()->menu();
     QVERIFY(help);
     const QList<QAction *> entries = help->actions();
     QCOMPARE(entries.size(), 3);
@@ -207,7 +216,7 @@ void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
     QVERIFY(QTest::qWaitForWindowExposed(splash));
 
     QMenuBar *bar = shell->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commandAction(shell, 976)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commandAction(shell, ToolRegistry::byId("cycloid")->menuId)).center());
     const QList<QMdiSubWindow *> windows = shell->mdiArea()->subWindowList();
     QCOMPARE(windows.size(), 1);
     QVERIFY(qobject_cast<dtaCycloide *>(windows.first()->widget()));

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -49,6 +50,8 @@ private slots:
     void unknownFieldIsReported();
     void curveColours_data();
     void curveColours();
+    void shippedMenuEntries_data();
+    void shippedMenuEntries();
 
 private:
     ToolWindow *openFromMenu(const ToolEntry &tool);
@@ -216,6 +219,41 @@ void ToolRegistryTest::curveColours()
     const ToolEntry *tool = ToolRegistry::byId(id);
     QVERIFY(tool);
     QCOMPARE(tool->curveColours, expected);
+}
+
+// The menu entries of the tools the program ships keep their ids, commands and texts.
+void ToolRegistryTest::shippedMenuEntries_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("menuId");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("cycloid") << "cycloid" << 976 << "Cycloide" << "Cycloide" << "Cycloids";
+    QTest::newRow("parabola") << "parabola" << 977 << "Parabel" << "Parabel" << "Parabolas";
+    QTest::newRow("lissajous") << "lissajous" << 978 << "Lissajous" << "Lissajous" << "Lissajous";
+    QTest::newRow("cosphi") << "cosphi" << 979 << "CosPhi" << "Cosinus Phi" << "Cosine Phi";
+}
+
+void ToolRegistryTest::shippedMenuEntries()
+{
+    QFETCH(QString, id);
+    QFETCH(int, menuId);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, english);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    QVERIFY(tool);
+    QCOMPARE(tool->menuId, menuId);
+    QCOMPARE(tool->command, command);
+    QCOMPARE(QString::fromUtf8(tool->menuText), text);
+    QAction *entry = shell->findChild<QAction *>(command);
+    QVERIFY(entry);
+    QCOMPARE(entry->data().toInt(), menuId);
+    QCOMPARE(entry->text(), text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/kurvix_en.qm")));
+    QCOMPARE(translator.translate("AppMenu", tool->menuText), english);
 }
 
 QTEST_MAIN(ToolRegistryTest)

@@ -1,5 +1,6 @@
 #include <app/CommandLine.h>
 #include <app/LessonWindows.h>
+#include <tools/registry/ToolRegistry.h>
 
 #include <QImage>
 #include <QProcess>
@@ -40,8 +41,12 @@ void CommandLineTest::faultsAreNamed_data()
                                     << "--zoom: „400“ ist keine Prozentzahl von 100 bis 300";
     QTest::newRow("language") << QStringList { "--language", "fr" }
                               << "--language: „fr“ ist weder de noch en";
-    QTest::newRow("unknown tool") << QStringList { "--tool",
-        "pendel" } << "--tool: kein Werkzeug „pendel“ (es gibt cosphi, cycloid, lissajous, parabola)";
+    QStringList ids;
+    for (const ToolEntry &tool : ToolRegistry::all())
+        ids.append(tool.id);
+    ids.sort();
+    QTest::newRow("unknown tool") << QStringList { "--tool", "pendel" }
+                                  << "--tool: kein Werkzeug „pendel“ (es gibt " + ids.join(", ") + ")";
     QTest::newRow("unknown field") << QStringList { "--tool", "cycloid", "--set", "SLEMond=3" }
                                    << "--set: cycloid hat kein Feld „SLEMond“";
     QTest::newRow("set without =") << QStringList { "--tool", "cycloid", "--set", "SLEFest" }

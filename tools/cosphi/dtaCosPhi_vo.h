@@ -5,7 +5,7 @@
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
 
-// The cos-phi window's form (resources/forms/dtaCosPhi_vo.ui): every control as ui.<its name>, the
+// The cos-phi window's form (tools/cosphi/dtaCosPhi_vo.ui): every control as ui.<its name>, the
 // ccCosPhi canvas on the right, the slider ranges and the legend colours. The window's behaviour is
 // dtaCosPhi's.
 class dtaCosPhi_vo : public ToolWindow {

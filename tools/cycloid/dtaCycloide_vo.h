@@ -4,7 +4,7 @@
 
 #include <canvas/ToolWindow.h>
 
-// The cycloid window's form (resources/forms/dtaCycloide_vo.ui): the inputs on the left, the canvas
+// The cycloid window's form (tools/cycloid/dtaCycloide_vo.ui): the inputs on the left, the canvas
 // CUS1 on the right, every control as ui.<its name>, and the spinners' ranges. It holds no
 // behaviour; dtaCycloide adds it.
 class dtaCycloide_vo : public ToolWindow {

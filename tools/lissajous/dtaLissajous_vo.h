@@ -4,7 +4,7 @@
 
 #include <canvas/ToolWindow.h>
 
-// The form of the Lissajous window (resources/forms/dtaLissajous_vo.ui): every control as
+// The form of the Lissajous window (tools/lissajous/dtaLissajous_vo.ui): every control as
 // ui.<its name>, the spinner and slider ranges, the white pause field and the icons. The logic lives
 // in dtaLissajous.
 class dtaLissajous_vo : public ToolWindow {

@@ -4,7 +4,7 @@
 
 #include <canvas/ToolWindow.h>
 
-// The parabola window's form (resources/forms/dtaParabel_vo.ui): every control as ui.<its name>, the
+// The parabola window's form (tools/parabola/dtaParabel_vo.ui): every control as ui.<its name>, the
 // slider ranges, the caption and the icons. The logic (dtaParabel) derives from it.
 class dtaParabel_vo : public ToolWindow {
     Q_OBJECT

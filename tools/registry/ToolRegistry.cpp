@@ -61,37 +61,89 @@ QStringList names(std::initializer_list<const char *> list)
     return result;
 }
 
+QList<ToolEntry> &tools()
+{
+    // The cos-phi window opens maximised, since its canvas and its panel want the room; it keeps the
+    // program's icon.
+    static QList<ToolEntry> list {
+        {
+            .id = QStringLiteral("cycloid"),
+            .command = QStringLiteral("Cycloide"),
+            .menuId = 976,
+            .menuText = QT_TRANSLATE_NOOP("AppMenu", "Cycloide"),
+            .windowClass = "dtaCycloide",
+            .caption = &cycloidCaption,
+            .icon = &iconOf<KURVIX>,
+            .manualPage = QStringLiteral("cycloid"),
+            .opens = ToolEntry::Opening::Centred,
+            .create = &make<dtaCycloide>,
+            .examples = &CycloidExample::all,
+            .settings = names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
+                "chkFestkreis", "RBG1" }),
+            .curveColours = { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() },
+        },
+        {
+            .id = QStringLiteral("parabola"),
+            .command = QStringLiteral("Parabel"),
+            .menuId = 977,
+            .menuText = QT_TRANSLATE_NOOP("AppMenu", "Parabel"),
+            .windowClass = "dtaParabel",
+            .caption = &parabolaCaption,
+            .icon = &iconOf<PARABEL>,
+            .manualPage = QStringLiteral("parabola"),
+            .opens = ToolEntry::Opening::Centred,
+            .create = &make<dtaParabel>,
+            .examples = &ParabelExample::all,
+            .settings = names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }),
+            .curveColours = { ParabelPens::Curve.colour() },
+        },
+        {
+            .id = QStringLiteral("lissajous"),
+            .command = QStringLiteral("Lissajous"),
+            .menuId = 978,
+            .menuText = QT_TRANSLATE_NOOP("AppMenu", "Lissajous"),
+            .windowClass = "dtaLissajous",
+            .caption = &lissajousCaption,
+            .icon = &iconOf<LISSAJOUS>,
+            .manualPage = QStringLiteral("lissajous"),
+            .opens = ToolEntry::Opening::Centred,
+            .create = &make<dtaLissajous>,
+            .examples = &LissajousExample::all,
+            .settings = names(
+                { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause", "hslPause" }),
+            .curveColours = { LissajousPens::Curve.colour() },
+        },
+        {
+            .id = QStringLiteral("cosphi"),
+            .command = QStringLiteral("CosPhi"),
+            .menuId = 979,
+            .menuText = QT_TRANSLATE_NOOP("AppMenu", "Cosinus Phi"),
+            .windowClass = "dtaCosPhi",
+            .caption = &cosPhiCaption,
+            .icon = &iconOf<KURVIX>,
+            .manualPage = QStringLiteral("cosphi"),
+            .opens = ToolEntry::Opening::Maximised,
+            .create = &make<dtaCosPhi>,
+            .examples = &CosPhiExample::all,
+            .settings = names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
+                "hslPhase", "hslWiderstand", "hslSpeed" }),
+            .curveColours
+            = { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() },
+        },
+    };
+    return list;
+}
+
 } // namespace
 
-// The cos-phi window opens maximised, since its canvas and its panel want the room; it keeps the
-// program's icon.
 const QList<ToolEntry> &ToolRegistry::all()
 {
-    static const QList<ToolEntry> tools {
-        { QStringLiteral("cycloid"), QStringLiteral("Cycloide"), "dtaCycloide", &cycloidCaption,
-            &iconOf<KURVIX>, QStringLiteral("cycloid"), ToolEntry::Opening::Centred, &make<dtaCycloide>,
-            &CycloidExample::all,
-            names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
-                "chkFestkreis", "RBG1" }),
-            { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() } },
-        { QStringLiteral("parabola"), QStringLiteral("Parabel"), "dtaParabel", &parabolaCaption,
-            &iconOf<PARABEL>, QStringLiteral("parabola"), ToolEntry::Opening::Centred, &make<dtaParabel>,
-            &ParabelExample::all,
-            names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }),
-            { ParabelPens::Curve.colour() } },
-        { QStringLiteral("lissajous"), QStringLiteral("Lissajous"), "dtaLissajous", &lissajousCaption,
-            &iconOf<LISSAJOUS>, QStringLiteral("lissajous"), ToolEntry::Opening::Centred, &make<dtaLissajous>,
-            &LissajousExample::all,
-            names(
-                { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause", "hslPause" }),
-            { LissajousPens::Curve.colour() } },
-        { QStringLiteral("cosphi"), QStringLiteral("CosPhi"), "dtaCosPhi", &cosPhiCaption, &iconOf<KURVIX>,
-            QStringLiteral("cosphi"), ToolEntry::Opening::Maximised, &make<dtaCosPhi>, &CosPhiExample::all,
-            names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator", "hslPhase",
-                "hslWiderstand", "hslSpeed" }),
-            { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() } },
-    };
-    return tools;
+    return tools();
+}
+
+void ToolRegistry::add(const ToolEntry &tool)
+{
+    tools().append(tool);
 }
 
 const ToolEntry *ToolRegistry::byId(const QString &id)

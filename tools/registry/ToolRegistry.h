@@ -24,21 +24,25 @@ struct ToolEntry {
 
     // The tool's name in files and on the command line.
     QString id;
-    // The menu command that opens it (the menu resource's name, which the shell routes by).
+    // The menu command that opens it (the name the shell routes by), its entry's id in the menu and
+    // the entry's text in the program's language, marked for translation in the context "AppMenu"
+    // (QT_TRANSLATE_NOOP), where the menu translates it.
     QString command;
+    int menuId = 0;
+    const char *menuText = nullptr;
     // The Qt class of its window.
-    const char *windowClass;
+    const char *windowClass = nullptr;
     // Its window's caption, in the program's language.
-    QString (*caption)();
+    QString (*caption)() = nullptr;
     // The icon of its window and its title bar.
-    QIcon (*icon)();
+    QIcon (*icon)() = nullptr;
     // Its page in the manual.
     QString manualPage;
-    Opening opens;
+    Opening opens = Opening::Centred;
     // Makes a window of the tool, owned by `owner` (a shell, or none for a window of its own).
-    ToolWindow *(*create)(gui::Window *owner);
+    ToolWindow *(*create)(gui::Window *owner) = nullptr;
     // Its examples, in the order the canvas offers them.
-    QList<ToolExample> (*examples)();
+    QList<ToolExample> (*examples)() = nullptr;
     // The names of its settings (ToolWindow::settings), each a control of its form.
     QStringList settings;
     // The colours its curves are drawn in on the canvas, its main curve's first.
@@ -49,6 +53,9 @@ struct ToolEntry {
 class ToolRegistry {
 public:
     static const QList<ToolEntry> &all();
+    // Adds a tool the program does not ship (a test's fixture tool) at the end, before anything that
+    // lists the tools (the shell's menu, a lesson's reading) is made.
+    static void add(const ToolEntry &tool);
     static const ToolEntry *byId(const QString &id);
     static const ToolEntry *byCommand(const QString &command);
     // The entry of the tool whose window this is, or none.
