@@ -2,7 +2,9 @@
 
 #include "ccOszillograph.h"
 
+#include <gui/Gdi.h>
 #include <gui/Icon.h>
+#include <gui/PushButton.h>
 
 #include <QCoreApplication>
 
@@ -75,4 +77,66 @@ void ToolWindow::showExample(int index)
         return;
     gui::HandlerScope scope(this);
     applyExample(all.at(index));
+}
+
+gui::PushButton *ToolWindow::button(ButtonRole role) const
+{
+    switch (role) {
+    case ButtonRole::Draw:
+        return m_buttons.draw;
+    case ButtonRole::Stop:
+        return m_buttons.stop;
+    case ButtonRole::Wipe:
+        return m_buttons.wipe;
+    case ButtonRole::Close:
+        return m_buttons.close;
+    }
+    return nullptr;
+}
+
+void ToolWindow::runDrawing(const std::function<void()> &draw)
+{
+    if (m_canvas)
+        m_canvas->lWeiter(true);
+    struct Unlock {
+        ToolWindow *window;
+        ~Unlock()
+        {
+            if (--window->m_drawingsRunning == 0)
+                window->lockForDrawing(false);
+        }
+    };
+    if (m_drawingsRunning++ == 0)
+        lockForDrawing(true);
+    const Unlock unlock { this };
+    draw();
+}
+
+void ToolWindow::lockForDrawing(bool lock)
+{
+    for (gui::PushButton *locked : std::as_const(m_buttons.lockedWhileDrawing)) {
+        if (lock)
+            locked->Disable();
+        else
+            locked->Enable();
+    }
+    if (m_buttons.locksSystemMenu)
+        EnableSystemMenu(!lock);
+}
+
+void ToolWindow::stopDrawing()
+{
+    if (m_canvas)
+        m_canvas->lWeiter(false);
+}
+
+void ToolWindow::wipeCanvas()
+{
+    if (m_canvas)
+        gui::InvalidateRect(m_canvas->Handle(), nullptr, true);
+}
+
+void ToolWindow::closeWindow()
+{
+    EndWindow();
 }

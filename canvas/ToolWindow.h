@@ -8,11 +8,13 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class ccOszillograph;
 
 namespace gui {
 class Icon;
+class PushButton;
 }
 
 // What every tool window's form shares: after the Designer form is set up, the window takes the
@@ -21,10 +23,32 @@ class Icon;
 //
 // Its settings are those of its controls (gui::settingsOf); an example is named settings plus
 // "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
+//
+// Its buttons have their roles: "Zeichnen" draws, "Abbruch" stops the drawing after the step in
+// hand, "Löschen" wipes the canvas, "Schliessen" closes the window. Each tool names its buttons
+// (setButtons) and which of them a running drawing greys out; its handlers, named like the buttons,
+// run the shared steps (runDrawing, stopDrawing, wipeCanvas, closeWindow) with what is the tool's
+// own.
 class ToolWindow : public gui::DataWindow {
     Q_OBJECT
 public:
     using Examples = QList<ToolExample> (*)();
+
+    enum class ButtonRole { Draw, Stop, Wipe, Close };
+    // A tool's buttons by role (none where it has no such button: the parabola stops nothing), and
+    // what a drawing from "Zeichnen" locks while it runs: buttons, and the system menu (the close
+    // box, Ctrl+F4) with them.
+    struct Buttons {
+        gui::PushButton *draw = nullptr;
+        gui::PushButton *stop = nullptr;
+        gui::PushButton *wipe = nullptr;
+        gui::PushButton *close = nullptr;
+        QList<gui::PushButton *> lockedWhileDrawing;
+        bool locksSystemMenu = false;
+    };
+    gui::PushButton *button(ButtonRole role) const;
+    const QList<gui::PushButton *> &lockedWhileDrawing() const { return m_buttons.lockedWhileDrawing; }
+    bool locksSystemMenuWhileDrawing() const { return m_buttons.locksSystemMenu; }
 
     gui::Settings settings() const;
     // Puts in every value its control can hold and reports each one it could not use; then the
@@ -48,6 +72,20 @@ protected:
     // Controls whose values only show others (a display that follows a slider) are no settings.
     void leaveOutOfSettings(const QStringList &names) { m_notSettings = names; }
 
+    void setButtons(const Buttons &buttons) { m_buttons = buttons; }
+    // "Zeichnen": the continue flag goes up first, so that an "Abbruch" clicked while nothing was
+    // drawn does not cut this drawing short (a close stops it all the same); the buttons and the
+    // system menu the tool names are locked while `draw` runs and unlocked however it leaves. A
+    // drawing nested in another one of this window leaves them to the outer one.
+    void runDrawing(const std::function<void()> &draw);
+    // "Abbruch": the running drawing stops after the step in hand. When nothing is drawn it changes
+    // nothing: the next drawing raises the flag before it starts.
+    void stopDrawing();
+    // "Löschen": the canvas is repainted with background, grid and cross.
+    void wipeCanvas();
+    // "Schliessen".
+    void closeWindow();
+
     // The form's own texts, as uic made them.
     virtual void retranslateForm() = 0;
     // After settings were put in: what the window derives from its controls (greyed controls, a
@@ -57,7 +95,11 @@ protected:
 private:
     void showExample(int index);
 
+    void lockForDrawing(bool lock);
+
     QPointer<ccOszillograph> m_canvas;
+    Buttons m_buttons;
+    int m_drawingsRunning = 0;
     Examples m_examples = nullptr;
     QStringList m_notSettings;
 };

@@ -24,6 +24,13 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     : dtaCosPhi_vo(owner)
     , m_panel(new CosPhiPanel(this))
 {
+    // Runs nest in one another; a drawing locks nothing.
+    setButtons({ .draw = ui.PBZeichnen,
+        .stop = ui.PBAbbruch,
+        .wipe = ui.PBLoeschen,
+        .close = ui.PBSchliessen,
+        .lockedWhileDrawing = {},
+        .locksSystemMenu = false });
     m_panel->setProperty(gui::FormZoom::PlacedByWindow, true);
     m_panel->setGridSquare(
         static_cast<int>(ui.ccCosPhi->nRasterX()), static_cast<int>(ui.ccCosPhi->nRasterY()));
@@ -86,23 +93,24 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
 // while it goes on.
 void dtaCosPhi::PBZeichnen()
 {
-    ui.ccCosPhi->lWeiter(true);
-    const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
-    const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
-    ui.ccCosPhi->DrawCurve(
-        nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(), ui.hslSpeed->ThumbPosition());
+    runDrawing([this] {
+        const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
+        const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
+        ui.ccCosPhi->DrawCurve(nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(),
+            ui.hslSpeed->ThumbPosition());
+    });
 }
 
 // Every run on this canvas ends after the column it is drawing, nested ones too.
 void dtaCosPhi::PBAbbruch()
 {
-    ui.ccCosPhi->lWeiter(false);
+    stopDrawing();
 }
 
 // The canvas repaints background, grid and cross; a run in progress goes on on the clean canvas.
 void dtaCosPhi::PBLoeschen()
 {
-    gui::InvalidateRect(ui.ccCosPhi->Handle(), nullptr, true);
+    wipeCanvas();
     m_panel->canvasWiped();
 }
 
@@ -121,7 +129,7 @@ void dtaCosPhi::PBReset()
 
 void dtaCosPhi::PBSchliessen()
 {
-    EndWindow();
+    closeWindow();
 }
 
 void dtaCosPhi::settingsApplied()

@@ -35,58 +35,52 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
     ui.chkRollkreis->Checked(true);
     ui.chkFestkreis->Disable();
 
+    setButtons({ .draw = ui.PBZeichnen,
+        .stop = ui.PBAbbruch,
+        .wipe = ui.PBClear,
+        .close = ui.PBSchliessen,
+        .lockedWhileDrawing = { ui.PBZeichnen, ui.PBSchliessen, ui.PBClear },
+        .locksSystemMenu = true });
     connect(
         ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
 // of them. The fixed circle's box counts even while it is disabled (the plane kind draws no fixed
-// circle anyway). The continue flag goes up first, so that an "Abbruch" clicked while nothing was
-// drawn does not cut this drawing short; a close of the window stops it all the same.
+// circle anyway).
 void dtaCycloide::PBZeichnen()
 {
-    ui.CUS1->lWeiter(true);
-    ui.PBZeichnen->Disable();
-    ui.PBSchliessen->Disable();
-    ui.PBClear->Disable();
-    EnableSystemMenu(false);
+    runDrawing([this] {
+        const int r = ui.SLERoll->Value();
+        const int R = ui.SLEFest->Value();
+        const int d = ui.SLEAbstand->Value();
+        const int n = ui.SLEDurchlauf->Value();
+        const int p = ui.SLEPause->Value();
+        const int kind = chosenKind();
 
-    const int r = ui.SLERoll->Value();
-    const int R = ui.SLEFest->Value();
-    const int d = ui.SLEAbstand->Value();
-    const int n = ui.SLEDurchlauf->Value();
-    const int p = ui.SLEPause->Value();
-    const int kind = chosenKind();
-
-    if (ui.chkRollkreis->Checked())
-        ui.CUS1->DrawRollkreis(r, R, d, n, p, kind);
-    if (ui.chkFestkreis->Checked())
-        ui.CUS1->DrawFestkreis(r, R, d, n, p, kind);
-    ui.CUS1->DrawCycloide(r, R, d, n, p, kind);
-
-    ui.PBZeichnen->Enable();
-    ui.PBSchliessen->Enable();
-    ui.PBClear->Enable();
-    EnableSystemMenu(true);
+        if (ui.chkRollkreis->Checked())
+            ui.CUS1->DrawRollkreis(r, R, d, n, p, kind);
+        if (ui.chkFestkreis->Checked())
+            ui.CUS1->DrawFestkreis(r, R, d, n, p, kind);
+        ui.CUS1->DrawCycloide(r, R, d, n, p, kind);
+    });
 }
 
-// During a drawing this runs inside the curve's event processing and the curve stops after the
-// segment in hand; the curve raises the flag again when it ends. When nothing is drawn it only
-// empties the display: the next drawing raises the flag before it starts.
+// The curve raises the flag again when it ends; the run display empties at once.
 void dtaCycloide::PBAbbruch()
 {
-    ui.CUS1->lWeiter(false);
+    stopDrawing();
     txtDurchlauf(QString());
 }
 
 void dtaCycloide::PBClear()
 {
-    gui::InvalidateRect(ui.CUS1->Handle(), nullptr, true);
+    wipeCanvas();
 }
 
 void dtaCycloide::PBSchliessen()
 {
-    EndWindow();
+    closeWindow();
 }
 
 void dtaCycloide::settingsApplied()

@@ -18,6 +18,12 @@ constexpr int PauseStep = 50;
 dtaLissajous::dtaLissajous(gui::Window *owner)
     : dtaLissajous_vo(owner)
 {
+    setButtons({ .draw = ui.PBZeichnen,
+        .stop = ui.PBAbbruch,
+        .wipe = nullptr,
+        .close = ui.PBSchliessen,
+        .lockedWhileDrawing = { ui.PBZeichnen, ui.PBSchliessen },
+        .locksSystemMenu = true });
     ui.vspX->Client(ui.SLEX);
     ui.vspY->Client(ui.SLEY);
     ui.vspPhase->Client(ui.SLEPhase);
@@ -43,11 +49,11 @@ dtaLissajous::dtaLissajous(gui::Window *owner)
 // this animation after its first figure; a close of the window stops it all the same.
 void dtaLissajous::PBZeichnen()
 {
-    ui.CUS1->lWeiter(true);
-    ui.PBZeichnen->Disable();
-    ui.PBSchliessen->Disable();
-    EnableSystemMenu(false);
+    runDrawing([this] { drawFigures(); });
+}
 
+void dtaLissajous::drawFigures()
+{
     const QSize canvas = ui.CUS1->Size();
     const std::int32_t nAmpX = LissajousFigure::amplitude(ui.SLEX->Value(), canvas.width());
     const std::int32_t nAmpY = LissajousFigure::amplitude(ui.SLEY->Value(), canvas.height());
@@ -59,20 +65,16 @@ void dtaLissajous::PBZeichnen()
     const std::int32_t nPause = ui.SLEPause->Value();
 
     ui.CUS1->DrawCurve(nAmpX, nAmpY, nKreise, nPhaseStep, nFreqX, nFreqY, nPause);
-
-    ui.PBZeichnen->Enable();
-    EnableSystemMenu(true);
-    ui.PBSchliessen->Enable();
 }
 
 void dtaLissajous::PBAbbruch()
 {
-    ui.CUS1->lWeiter(false);
+    stopDrawing();
 }
 
 void dtaLissajous::PBSchliessen()
 {
-    EndWindow();
+    closeWindow();
 }
 
 void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)

@@ -14,4 +14,7 @@ public:
     Q_INVOKABLE void PBAbbruch();
     Q_INVOKABLE void PBSchliessen();
     void HorizontalSlide(gui::SliderEvent *event) override;
+
+private:
+    void drawFigures();
 };

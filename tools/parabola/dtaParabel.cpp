@@ -14,6 +14,13 @@
 dtaParabel::dtaParabel(gui::Window *owner)
     : dtaParabel_vo(owner)
 {
+    // No "Abbruch"; a drawing locks nothing.
+    setButtons({ .draw = ui.PBZeichnen,
+        .stop = nullptr,
+        .wipe = ui.PBClear,
+        .close = ui.PBSchliessen,
+        .lockedWhileDrawing = {},
+        .locksSystemMenu = false });
     ui.SLEA->TextValue(QStringLiteral("0"));
     ui.vslA->ThumbPosition(0);
     ui.SLEB->TextValue(QStringLiteral("0"));
@@ -25,25 +32,27 @@ dtaParabel::dtaParabel(gui::Window *owner)
 // The values are read from the fields at this moment; the sliders only ever write into the fields.
 void dtaParabel::PBZeichnen()
 {
-    const int a = ui.SLEA->Value();
-    const int b = ui.SLEB->Value();
-    const int c = ui.SLEC->Value();
-    int exponent = 0;
-    if (ui.rbEx2->Pressed())
-        exponent = 2;
-    else if (ui.rbEx3->Pressed())
-        exponent = 3;
-    ui.CUS1->DrawParabel(a, b, c, exponent);
+    runDrawing([this] {
+        const int a = ui.SLEA->Value();
+        const int b = ui.SLEB->Value();
+        const int c = ui.SLEC->Value();
+        int exponent = 0;
+        if (ui.rbEx2->Pressed())
+            exponent = 2;
+        else if (ui.rbEx3->Pressed())
+            exponent = 3;
+        ui.CUS1->DrawParabel(a, b, c, exponent);
+    });
 }
 
 void dtaParabel::PBClear()
 {
-    gui::InvalidateRect(ui.CUS1->Handle(), nullptr, true);
+    wipeCanvas();
 }
 
 void dtaParabel::PBSchliessen()
 {
-    EndWindow();
+    closeWindow();
 }
 
 // A vertical slider has its smallest position at the top; the sign change makes the top end the
