@@ -15,7 +15,7 @@ class ccOszillograph;
 namespace gui {
 class Icon;
 class PushButton;
-}
+} // namespace gui
 
 // What every tool window's form shares: after the Designer form is set up, the window takes the
 // form's size and caption, its icons and its accessible name, and its canvas offers the tool's

@@ -23,8 +23,9 @@ QList<MenuItem> itemsFrom(const QJsonArray &array)
             items.append(place);
             continue;
         }
-        items.append({ o.value("id").toInt(), o.value("text").toString(),
-            itemsFrom(o.value("items").toArray()), o.value("checkable").toBool(), o.contains("items"), QString() });
+        items.append(
+            { o.value("id").toInt(), o.value("text").toString(), itemsFrom(o.value("items").toArray()),
+                o.value("checkable").toBool(), o.contains("items"), QString() });
     }
     return items;
 }

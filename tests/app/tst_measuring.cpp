@@ -1,8 +1,8 @@
 #include "MeasuringTestCase.h"
 
+#include <canvas/ccOszillograph.h>
 #include <gui/Zoom.h>
 #include <tools/CanvasMapping.h>
-#include <canvas/ccOszillograph.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QClipboard>
@@ -44,20 +44,20 @@ void MeasuringTest::pixelsFromTheCentreCross_data()
                                    << QPoint(-37, -12);
     QTest::newRow("top left corner") << QSize(400, 400) << 100 << QPoint(0, 0) << QPoint(0, 0)
                                      << QPoint(-200, 200);
-    QTest::newRow("bottom right pixel") << QSize(400, 400) << 100 << QPoint(399, 399) << QPoint(399, 399)
-                                        << QPoint(199, -199);
-    QTest::newRow("200 %, on the cross") << QSize(400, 400) << 200 << QPoint(400, 400) << QPoint(200, 200)
-                                         << QPoint(0, 0);
+    QTest::newRow("bottom right pixel")
+        << QSize(400, 400) << 100 << QPoint(399, 399) << QPoint(399, 399) << QPoint(199, -199);
+    QTest::newRow("200 %, on the cross")
+        << QSize(400, 400) << 200 << QPoint(400, 400) << QPoint(200, 200) << QPoint(0, 0);
     QTest::newRow("200 %, second half of a pixel")
         << QSize(400, 400) << 200 << QPoint(401, 399) << QPoint(200, 199) << QPoint(0, 1);
-    QTest::newRow("200 %, bottom right") << QSize(400, 400) << 200 << QPoint(799, 799) << QPoint(399, 399)
-                                         << QPoint(199, -199);
-    QTest::newRow("300 %, on the cross") << QSize(600, 400) << 300 << QPoint(900, 600) << QPoint(300, 200)
-                                         << QPoint(0, 0);
+    QTest::newRow("200 %, bottom right")
+        << QSize(400, 400) << 200 << QPoint(799, 799) << QPoint(399, 399) << QPoint(199, -199);
+    QTest::newRow("300 %, on the cross")
+        << QSize(600, 400) << 300 << QPoint(900, 600) << QPoint(300, 200) << QPoint(0, 0);
     QTest::newRow("300 %, last third of a pixel")
         << QSize(600, 400) << 300 << QPoint(902, 602) << QPoint(300, 200) << QPoint(0, 0);
-    QTest::newRow("300 %, left and down") << QSize(600, 400) << 300 << QPoint(789, 636) << QPoint(263, 212)
-                                          << QPoint(-37, -12);
+    QTest::newRow("300 %, left and down")
+        << QSize(600, 400) << 300 << QPoint(789, 636) << QPoint(263, 212) << QPoint(-37, -12);
 }
 
 // Pointing and drawing go one way: the mouse's place on the zoomed control is the canvas pixel a

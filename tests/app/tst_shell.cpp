@@ -79,8 +79,12 @@ void ShellTest::menuBarHasTheCommandsInOrder()
         names.append(tool.command);
         ids.append(tool.menuId);
     }
-    texts << "Ansicht" << "Unterricht" << "Hilfe";
-    names << "_Ansicht" << "_Unterricht" << "_Hilfe";
+    texts << "Ansicht"
+          << "Unterricht"
+          << "Hilfe";
+    names << "_Ansicht"
+          << "_Unterricht"
+          << "_Hilfe";
     ids << 982 << 1001 << 980;
     QCOMPARE(actions.size(), texts.size());
     for (int position = 0; position < actions.size(); ++position) {
@@ -216,7 +220,8 @@ void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
     QVERIFY(QTest::qWaitForWindowExposed(splash));
 
     QMenuBar *bar = shell->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commandAction(shell, ToolRegistry::byId("cycloid")->menuId)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+        bar->actionGeometry(commandAction(shell, ToolRegistry::byId("cycloid")->menuId)).center());
     const QList<QMdiSubWindow *> windows = shell->mdiArea()->subWindowList();
     QCOMPARE(windows.size(), 1);
     QVERIFY(qobject_cast<dtaCycloide *>(windows.first()->widget()));

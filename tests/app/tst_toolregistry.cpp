@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTranslator>
+#include <gui/PushButton.h>
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,8 @@ private slots:
     void curveColours();
     void shippedMenuEntries_data();
     void shippedMenuEntries();
+    void shippedButtons_data();
+    void shippedButtons();
 
 private:
     ToolWindow *openFromMenu(const ToolEntry &tool);
@@ -229,10 +233,18 @@ void ToolRegistryTest::shippedMenuEntries_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("english");
-    QTest::newRow("cycloid") << "cycloid" << 976 << "Cycloide" << "Cycloide" << "Cycloids";
-    QTest::newRow("parabola") << "parabola" << 977 << "Parabel" << "Parabel" << "Parabolas";
-    QTest::newRow("lissajous") << "lissajous" << 978 << "Lissajous" << "Lissajous" << "Lissajous";
-    QTest::newRow("cosphi") << "cosphi" << 979 << "CosPhi" << "Cosinus Phi" << "Cosine Phi";
+    QTest::newRow("cycloid") << "cycloid" << 976 << "Cycloide"
+                             << "Cycloide"
+                             << "Cycloids";
+    QTest::newRow("parabola") << "parabola" << 977 << "Parabel"
+                              << "Parabel"
+                              << "Parabolas";
+    QTest::newRow("lissajous") << "lissajous" << 978 << "Lissajous"
+                               << "Lissajous"
+                               << "Lissajous";
+    QTest::newRow("cosphi") << "cosphi" << 979 << "CosPhi"
+                            << "Cosinus Phi"
+                            << "Cosine Phi";
 }
 
 void ToolRegistryTest::shippedMenuEntries()
@@ -254,6 +266,53 @@ void ToolRegistryTest::shippedMenuEntries()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/kurvix_en.qm")));
     QCOMPARE(translator.translate("AppMenu", tool->menuText), english);
+}
+
+// The buttons of the shipped tools by role, and what a drawing from "Zeichnen" locks: the cycloid
+// and the Lissajous window grey out "Zeichnen", "Schliessen" (the cycloid also "Löschen") and the
+// system menu; the parabola and the cos-phi window lock nothing. What the buttons do in a drawing
+// is the random user's to check.
+void ToolRegistryTest::shippedButtons_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("byRole"); // draw, stop, wipe, close; empty for none
+    QTest::addColumn<QStringList>("locked");
+    QTest::addColumn<bool>("locksSystemMenu");
+    QTest::newRow("cycloid") << "cycloid"
+                             << QStringList { "PBZeichnen", "PBAbbruch", "PBClear", "PBSchliessen" }
+                             << QStringList { "PBClear", "PBSchliessen", "PBZeichnen" } << true;
+    QTest::newRow("parabola") << "parabola" << QStringList { "PBZeichnen", "", "PBClear", "PBSchliessen" }
+                              << QStringList {} << false;
+    QTest::newRow("lissajous") << "lissajous" << QStringList { "PBZeichnen", "PBAbbruch", "", "PBSchliessen" }
+                               << QStringList { "PBSchliessen", "PBZeichnen" } << true;
+    QTest::newRow("cosphi") << "cosphi"
+                            << QStringList { "PBZeichnen", "PBAbbruch", "PBLoeschen", "PBSchliessen" }
+                            << QStringList {} << false;
+}
+
+void ToolRegistryTest::shippedButtons()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, byRole);
+    QFETCH(QStringList, locked);
+    QFETCH(bool, locksSystemMenu);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    QVERIFY(tool);
+    std::unique_ptr<ToolWindow> window(tool->create(nullptr));
+    const QList<ToolWindow::ButtonRole> roles { ToolWindow::ButtonRole::Draw, ToolWindow::ButtonRole::Stop,
+        ToolWindow::ButtonRole::Wipe, ToolWindow::ButtonRole::Close };
+    for (qsizetype i = 0; i < roles.size(); ++i) {
+        const gui::PushButton *button = window->button(roles.at(i));
+        QCOMPARE(button ? button->NameSym() : QString(), byRole.at(i));
+        if (button)
+            QCOMPARE(button->window(), window.get());
+    }
+    QStringList lockedNames;
+    for (const gui::PushButton *button : window->lockedWhileDrawing())
+        lockedNames.append(button->NameSym());
+    lockedNames.sort();
+    QCOMPARE(lockedNames, locked);
+    QCOMPARE(window->locksSystemMenuWhileDrawing(), locksSystemMenu);
 }
 
 QTEST_MAIN(ToolRegistryTest)

@@ -28,7 +28,8 @@ void CanvasMappingTest::curveAndCanvas_data()
     QTest::newRow("origin on the cross") << QPointF(300, 200) << 1.0 << QPointF(0, 0) << QPointF(300, 200);
     QTest::newRow("y upwards") << QPointF(300, 200) << 1.0 << QPointF(10, 20) << QPointF(310, 180);
     QTest::newRow("below and left") << QPointF(300, 200) << 1.0 << QPointF(-5, -7.5) << QPointF(295, 207.5);
-    QTest::newRow("a unit of 10 pixels") << QPointF(300, 200) << 10.0 << QPointF(1.5, -2) << QPointF(315, 220);
+    QTest::newRow("a unit of 10 pixels")
+        << QPointF(300, 200) << 10.0 << QPointF(1.5, -2) << QPointF(315, 220);
     QTest::newRow("a centre of its own") << QPointF(0, 200) << 1.0 << QPointF(90, 100) << QPointF(90, 100);
 }
 

@@ -146,15 +146,6 @@ template <class T> QList<T *> enabledOnly(const QList<T *> &controls)
     return enabled;
 }
 
-gui::PushButton *buttonNamed(gui::DataWindow *window, const QString &name)
-{
-    for (gui::PushButton *button : controlsOf<gui::PushButton>(window)) {
-        if (button->NameSym() == name)
-            return button;
-    }
-    return nullptr;
-}
-
 QAction *commandAction(AppShell *shell, int id)
 {
     for (QAction *action : shell->findChildren<QAction *>()) {
@@ -563,8 +554,7 @@ void RandomUser::onWait(std::int64_t deadline)
                  .arg(inner.what)
                  .arg(CircleSegments + 1));
     const std::int64_t step = std::max<std::int64_t>(0, deadline - m_now);
-    const bool cycloid = inner.window && ToolRegistry::of(inner.window.data()) == &entryOf(Tool::Cycloid);
-    if (cycloid && step <= CirclePause)
+    if (pausesWithoutEvents(inner.window) && step <= CirclePause)
         m_circleTime += step;
     m_now += step;
     checkStopBound(inner, QStringLiteral("while it runs"));
@@ -652,16 +642,13 @@ void RandomUser::checkWindowState(const ToolWindow &tool)
 {
     gui::DataWindow *window = tool.window;
     const bool drawing = isDrawing(window);
-    const bool locks = tool.tool == Tool::Cycloid || tool.tool == Tool::Lissajous;
-    QStringList locked;
-    if (drawing && tool.tool == Tool::Cycloid)
-        locked = { QStringLiteral("PBZeichnen"), QStringLiteral("PBClear"), QStringLiteral("PBSchliessen") };
-    else if (drawing && tool.tool == Tool::Lissajous)
-        locked = { QStringLiteral("PBZeichnen"), QStringLiteral("PBSchliessen") };
+    const ::ToolWindow *form = formOf(tool);
+    const bool locks = form->locksSystemMenuWhileDrawing();
+    const QList<gui::PushButton *> locked = drawing ? form->lockedWhileDrawing() : QList<gui::PushButton *>();
 
     const QString state = drawing ? QStringLiteral("drawing") : QStringLiteral("idle");
     for (gui::PushButton *button : tool.buttons) {
-        const bool expected = !locked.contains(button->NameSym());
+        const bool expected = !locked.contains(button);
         if (button->isEnabled() != expected)
             fail(QStringLiteral("%1 (%2): %3 is %4")
                      .arg(nameOf(tool), state, button->NameSym(),
@@ -687,8 +674,7 @@ void RandomUser::checkStopBound(const Frame &frame, const QString &when)
         return;
     const int passes = frame.ownPasses - frame.passesAtStop;
     const int sleeps = frame.ownSleeps - frame.sleepsAtStop;
-    const bool cycloid = frame.window && ToolRegistry::of(frame.window.data()) == &entryOf(Tool::Cycloid);
-    const int allowedSleeps = (cycloid ? CircleSegments : 0) + PassesAfterStop;
+    const int allowedSleeps = (pausesWithoutEvents(frame.window) ? CircleSegments : 0) + PassesAfterStop;
     if (passes > PassesAfterStop || sleeps > allowedSleeps)
         fail(QStringLiteral("\"%1\" goes on %2 event passes and %3 pauses after %4 asked it to stop (%5)")
                  .arg(frame.what)
@@ -855,13 +841,12 @@ bool RandomUser::openSomeWindow()
     const QList<ToolWindow *> open = openWindows();
     if (open.size() >= MostWindows)
         return closeSomeWindow(*pick(open));
-    openWindow(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1)));
+    openWindow(someTool());
     return true;
 }
 
-void RandomUser::openWindow(Tool tool)
+void RandomUser::openWindow(const ToolEntry &entry)
 {
-    const ToolEntry &entry = entryOf(tool);
     QList<gui::Window *> before = m_shell->ownedWindows();
     QAction *command = m_shell->findChild<QAction *>(entry.command);
     perform(QStringLiteral("menu %1").arg(command->text()), nullptr, [command] { command->trigger(); });
@@ -878,14 +863,16 @@ void RandomUser::openWindow(Tool tool)
         fail(QStringLiteral("menu %1 opened the wrong window").arg(command->text()));
     if (!window->frame()->isVisible())
         fail(QStringLiteral("menu %1 opened a window that is not shown").arg(command->text()));
-    adopt(window, tool);
+    adopt(window, entry);
 }
 
-RandomUser::ToolWindow &RandomUser::adopt(gui::DataWindow *window, Tool tool)
+RandomUser::ToolWindow &RandomUser::adopt(gui::DataWindow *window, const ToolEntry &entry)
 {
+    if (!dynamic_cast<::ToolWindow *>(window))
+        fail(QStringLiteral("the window of %1 is no tool window").arg(entry.id));
     ToolWindow opened;
     opened.window = window;
-    opened.tool = tool;
+    opened.entry = &entry;
     opened.number = ++m_windowsOpened;
     opened.buttons = controlsOf<gui::PushButton>(window);
     for (gui::CheckBox *box : controlsOf<gui::CheckBox>(window))
@@ -917,7 +904,7 @@ void RandomUser::adoptNewWindows()
                      .arg(window->metaObject()->className()));
         if (!window->frame()->isVisible() && !window->frame()->isMinimized())
             fail(QStringLiteral("a lesson opened a window of %1 that is not shown").arg(entry->id));
-        adopt(window, static_cast<Tool>(entry - ToolRegistry::all().data()));
+        adopt(window, *entry);
     }
 }
 
@@ -1138,7 +1125,7 @@ bool RandomUser::clickSomePushButton(ToolWindow &tool)
 {
     QList<gui::PushButton *> buttons;
     for (gui::PushButton *button : enabledOnly(tool.buttons)) {
-        if (button->NameSym() != QLatin1String("PBSchliessen"))
+        if (button != buttonOf(tool, ::ToolWindow::ButtonRole::Close))
             buttons.append(button);
     }
     if (buttons.isEmpty())
@@ -1179,7 +1166,7 @@ bool RandomUser::closeSomeWindow(ToolWindow &tool)
 
 bool RandomUser::clickAbbruch(ToolWindow &tool)
 {
-    gui::PushButton *abbruch = buttonNamed(tool.window, QStringLiteral("PBAbbruch"));
+    gui::PushButton *abbruch = buttonOf(tool, ::ToolWindow::ButtonRole::Stop);
     if (!abbruch)
         return false;
     clickPushButton(tool, abbruch);
@@ -1252,14 +1239,14 @@ bool RandomUser::singleStep(ToolWindow &tool)
 // runs once the menu has closed: in the same action.
 bool RandomUser::chooseExample(ToolWindow &tool)
 {
-    const int count = int(entryOf(tool.tool).examples().size());
+    const int count = int(tool.entry->examples().size());
     if (count == 0 || !mayNest())
         return false;
     const int index = random(0, count - 1);
     ccOszillograph *canvas = canvasOf(tool);
     const bool usable = !canvas->halting()->drawingRuns();
     const QString who = nameOf(tool);
-    const QString name = entryOf(tool.tool).examples().at(index).title();
+    const QString name = tool.entry->examples().at(index).title();
     useCanvasMenu(
         tool, QStringLiteral("%1: example \"%2\"").arg(who, name),
         [this, count, index, who, usable](QMenu *menu) -> QAction * {
@@ -1460,14 +1447,13 @@ QString RandomUser::writeLessonToOpen(int which)
         } else {
             // A value no control of the tool can hold: two lines.
             name = QStringLiteral("schlechter-wert.");
-            const ToolEntry &entry
-                = entryOf(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1)));
+            const ToolEntry &entry = someTool();
             window.tool = entry.id;
             window.settings.insert(pick(entry.settings), QStringLiteral("1\n2"));
         }
         lesson.windows.append(window);
         LessonWindow good;
-        good.tool = toolName(Tool::Parabola);
+        good.tool = someTool().id;
         lesson.windows.append(good);
         bytes = LessonWriter::write(lesson);
     }
@@ -1765,10 +1751,12 @@ void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
     QPointer<gui::DataWindow> window = tool.window;
     const QString name = button->NameSym();
     const bool enabled = button->isEnabled();
+    const bool isStop = button == buttonOf(tool, ::ToolWindow::ButtonRole::Stop);
+    const bool isClose = button == buttonOf(tool, ::ToolWindow::ButtonRole::Close);
     const QString who = nameOf(tool);
-    // A run in the cos-phi window raises the continue flag before it starts, also for the runs it
-    // is nested in.
-    if (enabled && tool.tool == Tool::CosPhi && name == QLatin1String("PBZeichnen")) {
+    // A run raises the continue flag before it starts, also for the runs of its window it is nested
+    // in (where "Zeichnen" stays usable during a drawing).
+    if (enabled && button == buttonOf(tool, ::ToolWindow::ButtonRole::Draw)) {
         for (Frame &frame : m_frames) {
             if (frame.window == window && !frame.stopIsClose)
                 frame.stopAsked = false;
@@ -1782,9 +1770,9 @@ void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
             QStringLiteral("%1: click %2").arg(who, name), window, [button] { userinput::click(button); });
     if (!enabled)
         return;
-    if (name == QLatin1String("PBAbbruch") && window)
+    if (isStop && window)
         askStop(window, false);
-    if (name == QLatin1String("PBSchliessen")) {
+    if (isClose) {
         if (window && !window->isClosing())
             fail(QStringLiteral("%1: \"Schliessen\" left the window open").arg(who));
         if (window)
@@ -1890,8 +1878,9 @@ void RandomUser::typeText(ToolWindow &tool)
     gui::SingleLineEdit *field = pick(fields);
     const QString text = pick(hostileTexts());
     const QString who = nameOf(tool);
-    // A plain field takes whatever is typed; read-only fields and the cos-phi display do not.
-    const bool plain = !field->isReadOnly() && tool.tool != Tool::CosPhi;
+    // A plain field takes whatever is typed; read-only fields and displays that follow another
+    // control (no settings of their own, as the cos-phi phase) do not.
+    const bool plain = !field->isReadOnly() && tool.entry->settings.contains(field->NameSym());
     perform(QStringLiteral("%1: type \"%2\" into %3").arg(who, shortened(text), field->NameSym()),
         tool.window, [field, text] { userinput::replaceText(field, text); });
     if (plain && field->text() != text)
@@ -1904,13 +1893,13 @@ void RandomUser::typeText(ToolWindow &tool)
 void RandomUser::closeWindow(ToolWindow &tool, int how)
 {
     if (how == 2) {
-        if (gui::PushButton *schliessen = buttonNamed(tool.window, QStringLiteral("PBSchliessen")))
+        if (gui::PushButton *schliessen = buttonOf(tool, ::ToolWindow::ButtonRole::Close))
             clickPushButton(tool, schliessen);
         return;
     }
     QPointer<gui::DataWindow> window = tool.window;
     const QString who = nameOf(tool);
-    const bool refused = isDrawing(window) && (tool.tool == Tool::Cycloid || tool.tool == Tool::Lissajous);
+    const bool refused = isDrawing(window) && formOf(tool)->locksSystemMenuWhileDrawing();
     if (how == 0) {
         perform(QStringLiteral("%1: close box").arg(who), window, [window] { window->frame()->close(); });
     } else {
@@ -1945,8 +1934,9 @@ void RandomUser::stopInnermost()
         fail(QStringLiteral("\"%1\" runs on in a window that is gone").arg(m_frames.back().what));
     if (tool->window->frame()->isMinimized())
         changeWindowState(*tool, Qt::WindowNoState);
-    gui::PushButton *abbruch = buttonNamed(tool->window, QStringLiteral("PBAbbruch"));
-    if (abbruch && (tool->tool != Tool::CosPhi || chance(0.6)))
+    // A window that refuses its close while it draws is stopped by its "Abbruch".
+    gui::PushButton *abbruch = buttonOf(*tool, ::ToolWindow::ButtonRole::Stop);
+    if (abbruch && (formOf(*tool)->locksSystemMenuWhileDrawing() || chance(0.6)))
         clickPushButton(*tool, abbruch);
     else
         closeWindow(*tool, random(0, 2));
@@ -2004,21 +1994,14 @@ bool RandomUser::mayNest() const
     return int(m_frames.size()) < DeepestNesting;
 }
 
-// Which controls start a drawing: "Zeichnen" everywhere; in the parabola window also the exponent
-// buttons, and the sliders when "Automatisch Zeichnen" is ticked.
+// Which controls may start a drawing: "Zeichnen" everywhere, and in a tool that draws as its values
+// change (the parabola's exponent buttons, its sliders with "Automatisch Zeichnen") radio buttons
+// and sliders; any tool's are taken for such, so that the nesting stays bounded.
 bool RandomUser::mayDraw(const ToolWindow &tool, const QWidget *control) const
 {
-    if (control->objectName() == QLatin1String("PBZeichnen"))
+    if (control == buttonOf(tool, ::ToolWindow::ButtonRole::Draw))
         return true;
-    if (tool.tool != Tool::Parabola)
-        return false;
-    if (qobject_cast<const gui::RadioButton *>(control))
-        return true;
-    if (qobject_cast<const gui::Slider *>(control)) {
-        const auto *automat = tool.window->findChild<gui::CheckBox *>(QStringLiteral("chkAutomat"));
-        return automat && automat->isChecked();
-    }
-    return false;
+    return qobject_cast<const gui::RadioButton *>(control) || qobject_cast<const gui::Slider *>(control);
 }
 
 // Whether the action that began when `first` actions were done was the only one since: a check of
@@ -2035,18 +2018,29 @@ ccOszillograph *RandomUser::canvasOf(const ToolWindow &tool)
 
 QString RandomUser::nameOf(const ToolWindow &tool) const
 {
-    return QStringLiteral("%1 #%2").arg(toolName(tool.tool)).arg(tool.number);
+    return QStringLiteral("%1 #%2").arg(tool.entry->id).arg(tool.number);
 }
 
-// The tools are in the order of the registry.
-const ToolEntry &RandomUser::entryOf(Tool tool)
+const ToolEntry &RandomUser::someTool()
 {
-    return ToolRegistry::all().at(int(tool));
+    return ToolRegistry::all().at(random(0, int(ToolRegistry::all().size()) - 1));
 }
 
-QString RandomUser::toolName(Tool tool)
+const ::ToolWindow *RandomUser::formOf(const ToolWindow &tool)
 {
-    return entryOf(tool).id;
+    return dynamic_cast<const ::ToolWindow *>(tool.window.data());
+}
+
+gui::PushButton *RandomUser::buttonOf(const ToolWindow &tool, ::ToolWindow::ButtonRole role)
+{
+    const ::ToolWindow *form = formOf(tool);
+    return form ? form->button(role) : nullptr;
+}
+
+bool RandomUser::pausesWithoutEvents(const gui::DataWindow *window)
+{
+    const ToolEntry *entry = ToolRegistry::of(window);
+    return entry && entry->id == QLatin1String("cycloid");
 }
 
 int RandomUser::random(int low, int high)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <canvas/ToolWindow.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -85,12 +87,10 @@ public:
     const QMap<QString, int> &drawingsByTool() const { return m_drawingsByTool; }
 
 private:
-    // The tools in the order of the registry (ToolRegistry).
-    enum class Tool { Cycloid, Parabola, Lissajous, CosPhi };
-
+    // A tool window the user opened, of a tool of the registry (ToolRegistry).
     struct ToolWindow {
         QPointer<gui::DataWindow> window;
-        Tool tool = Tool::Cycloid;
+        const ToolEntry *entry = nullptr;
         int number = 0;
         // The window's controls, found once; they live as long as the window.
         QList<gui::PushButton *> buttons;
@@ -178,8 +178,8 @@ private:
 
     // The kinds of action.
     bool openSomeWindow();
-    void openWindow(Tool tool);
-    ToolWindow &adopt(gui::DataWindow *window, Tool tool);
+    void openWindow(const ToolEntry &entry);
+    ToolWindow &adopt(gui::DataWindow *window, const ToolEntry &entry);
     bool openInfo();
     bool quitShell();
     void answerModal(QWidget *modal);
@@ -249,8 +249,13 @@ private:
     bool mayNest() const;
     bool mayDraw(const ToolWindow &tool, const QWidget *control) const;
     QString nameOf(const ToolWindow &tool) const;
-    static QString toolName(Tool tool);
-    static const ToolEntry &entryOf(Tool tool);
+    // A tool of the registry, any of them.
+    const ToolEntry &someTool();
+    // The window's button of that role (ToolWindow::ButtonRole), if it has one.
+    static gui::PushButton *buttonOf(const ToolWindow &tool, ::ToolWindow::ButtonRole role);
+    static const ::ToolWindow *formOf(const ToolWindow &tool);
+    // The cycloid's circles pause between their segments without handling events.
+    static bool pausesWithoutEvents(const gui::DataWindow *window);
 
     int random(int low, int high);
     bool chance(double probability);

@@ -78,8 +78,8 @@ QList<ToolEntry> &tools()
             .opens = ToolEntry::Opening::Centred,
             .create = &make<dtaCycloide>,
             .examples = &CycloidExample::all,
-            .settings = names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
-                "chkFestkreis", "RBG1" }),
+            .settings = names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf",
+                "chkRollkreis", "chkFestkreis", "RBG1" }),
             .curveColours = { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() },
         },
         {
