@@ -1,6 +1,9 @@
 #include "ToolCases.h"
 
+#include "ToolWindows.h"
+
 #include <QHash>
+#include <memory>
 
 namespace {
 
@@ -20,4 +23,31 @@ ToolCases toolCases(const QString &id)
 ToolCasesEntry::ToolCasesEntry(const char *id, ToolCases cases)
 {
     entered().insert(QLatin1String(id), std::move(cases));
+}
+
+QString missingCases(const QString &id, bool hasStop)
+{
+    const QString folder = QStringLiteral("tools/%1/bench/").arg(id);
+    if (!entered().contains(id))
+        return QStringLiteral("the tool %1 has no benchmark cases (a ToolCasesEntry in %2)").arg(id, folder);
+    const ToolCases cases = entered().value(id);
+    if (cases.drawings.isEmpty())
+        return QStringLiteral("the tool %1 has no drawing among its benchmark cases (%2)").arg(id, folder);
+    if (hasStop && cases.aborts.isEmpty())
+        return QStringLiteral("the tool %1 has \"Abbruch\" but no stop among its benchmark cases (%2)")
+            .arg(id, folder);
+    return {};
+}
+
+QStringList toolsWithoutCases()
+{
+    QStringList missing;
+    for (const ToolEntry &tool : ToolRegistry::all()) {
+        const std::unique_ptr<ToolWindow> window(tool.create(nullptr));
+        const QString problem
+            = missingCases(tool.id, window->button(ToolWindow::ButtonRole::Stop) != nullptr);
+        if (!problem.isEmpty())
+            missing.append(problem);
+    }
+    return missing;
 }

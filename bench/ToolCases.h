@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class AppShell;
@@ -21,9 +22,9 @@ struct AbortSetup {
     std::function<int(int pauses, const ToolWindow *window)> progress;
 };
 
-// What the benchmark measures of one tool. Each tool's cases live in a file of their own
-// (<Tool>Cases.cpp), which enters them under the tool's id when the benchmark starts; the measurements
-// take them in the order of the registry.
+// What the benchmark measures of one tool. Each tool's cases live in its own folder
+// (tools/<tool>/bench/<Tool>Cases.cpp), which enters them under the tool's id when the benchmark
+// starts; the measurements take them in the order of the registry.
 struct ToolCases {
     QList<DrawingCaseMaker> drawings;
     QList<AbortSetup> aborts;
@@ -31,6 +32,11 @@ struct ToolCases {
 
 // The cases of the tool with that id; none for a tool that has not entered any.
 ToolCases toolCases(const QString &id);
+// What is missing of the tool's cases, in words; empty where it has them: at least one drawing,
+// and a stop for a tool with "Abbruch".
+QString missingCases(const QString &id, bool hasStop);
+// The same for every tool of the registry, one line each.
+QStringList toolsWithoutCases();
 
 // One object of this per tool file enters its cases.
 struct ToolCasesEntry {

@@ -14,6 +14,7 @@
 #include "ResultTable.h"
 #include "SegmentCost.h"
 #include "StartUp.h"
+#include "ToolCases.h"
 #include "ToolWindows.h"
 #include "ZoomRedraw.h"
 
@@ -75,6 +76,13 @@ int measureOnThisDisplay(int argc, char **argv)
 {
     App app(argc, argv);
     const QString drawing = argumentAfter(QCoreApplication::arguments(), QStringLiteral("--case"));
+    // A tool without its cases would be missing from the table without a word.
+    if (const QStringList missing = toolsWithoutCases(); !missing.isEmpty()) {
+        for (const QString &problem : missing)
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+
     ResultTable table;
     {
         const std::unique_ptr<AppShell> shell = openShell();

@@ -1,5 +1,5 @@
-#include "DrawingCases.h"
-#include "ToolWindows.h"
+#include <bench/DrawingCases.h>
+#include <bench/ToolWindows.h>
 
 #include <gui/PixelGeometry.h>
 #include <tools/cosphi/CosPhiPens.h>

@@ -1,5 +1,5 @@
-#include "DrawingCases.h"
-#include "ToolWindows.h"
+#include <bench/DrawingCases.h>
+#include <bench/ToolWindows.h>
 
 #include <tools/lissajous/LissajousFigure.h>
 #include <tools/lissajous/LissajousPens.h>

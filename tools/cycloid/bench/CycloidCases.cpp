@@ -1,5 +1,5 @@
-#include "DrawingCases.h"
-#include "ToolWindows.h"
+#include <bench/DrawingCases.h>
+#include <bench/ToolWindows.h>
 
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/CycloidPens.h>
