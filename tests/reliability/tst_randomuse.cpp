@@ -1,5 +1,7 @@
 #include "RandomUser.h"
 
+#include <tests/newtool/SpiraleTool.h>
+
 #include <gui/App.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -11,7 +13,9 @@
 // always hold (see RandomUser); at the end of each seed it counts each kind of action done. Seeds and the
 // number of actions come from the command line
 // (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
-// (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins.
+// (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins. --fixture-tool
+// adds the tests' fixture tool (tests/newtool) to the registry first: the user meets it as any
+// other tool.
 namespace {
 // In this many actions every tool's window has opened and drawn many times over.
 constexpr int LongEnoughForEveryTool = 500;
@@ -43,8 +47,11 @@ int main(int argc, char **argv)
             ++i;
         } else if (argument == QLatin1String("--verbose")) {
             verbose = true;
+        } else if (argument == QLatin1String("--fixture-tool")) {
+            SpiraleTool::add();
         } else {
-            std::fprintf(stderr, "usage: tst_randomuse [--seed N]... [--actions N] [--verbose]\n");
+            std::fprintf(
+                stderr, "usage: tst_randomuse [--seed N]... [--actions N] [--verbose] [--fixture-tool]\n");
             return 2;
         }
     }
