@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "Language.h"
+#include "ManualBrowser.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 
 HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_browser(new QTextBrowser(this))
+    , m_browser(new ManualBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     auto *layout = new QVBoxLayout(this);

@@ -5,9 +5,9 @@
 
 class QTextBrowser;
 
-// The manual: one page per tool and a start page, in the program's current language, in a window of
-// its own beside the shell. Links between the pages work; a change of language shows the same page
-// in the new one.
+// The manual: one page per tool and a start page (which lists the tools from their pages, see
+// ManualBrowser), in the program's current language, in a window of its own beside the shell. Links between
+// the pages work; a change of language shows the same page in the new one.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
