@@ -19,8 +19,8 @@ CycloidGeometry::CycloidGeometry(int r, int R, int d, int width, int height)
     : m_r(r)
     , m_R(R)
     , m_d(d)
-    , m_centreX(width / 2.0)
-    , m_centreY(height / 2.0)
+    , m_centreX(CanvasMapping(QSize(width, height)).centre().x())
+    , m_centreY(CanvasMapping(QSize(width, height)).centre().y())
 {
 }
 

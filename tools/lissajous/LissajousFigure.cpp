@@ -26,8 +26,8 @@ const std::array<double, 719> &sineOfWholeDegrees()
 
 LissajousFigure::LissajousFigure(
     QSize canvas, std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nFreqX, std::int32_t nFreqY)
-    : m_centreX(canvas.width() / 2.0)
-    , m_centreY(canvas.height() / 2.0 - Lift)
+    : m_centreX(CanvasMapping(canvas).centre().x())
+    , m_centreY(CanvasMapping(canvas).centre().y() - Lift)
     , m_nAmpX(nAmpX)
     , m_nAmpY(nAmpY)
     , m_nFreqX(nFreqX)
