@@ -1,6 +1,6 @@
 #pragma once
 
-#include <canvas/AnimationOptions.h>
+#include <output/AnimationOptions.h>
 #include <lesson/LessonView.h>
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <canvas/AnimationFile.h>
-#include <canvas/AnimationOptions.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationOptions.h>
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureCommands.h"
+#include <output/PictureCommands.h>
 
 #include <QList>
 #include <QObject>

@@ -9,8 +9,8 @@
 #include "PngFile.h"
 #include "PrintedPicture.h"
 #include "SvgFile.h"
-#include "ToolWindow.h"
 
+#include <canvas/ToolWindow.h>
 #include <gui/CustomControl.h>
 
 #include <QDir>

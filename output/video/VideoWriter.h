@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameWriter.h"
+#include <output/FrameWriter.h>
 
 struct AVCodecContext;
 struct AVFormatContext;

@@ -1,4 +1,4 @@
-#include <canvas/AnimationTimeline.h>
+#include <output/AnimationTimeline.h>
 
 #include <QTest>
 

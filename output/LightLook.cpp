@@ -1,6 +1,6 @@
 #include "LightLook.h"
 
-#include "CanvasColours.h"
+#include <canvas/CanvasColours.h>
 
 #include <QHash>
 
