@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a text the program shows has no finished English translation.
 
 Runs lupdate over the program's sources and forms into a copy of the translation file, so that a
