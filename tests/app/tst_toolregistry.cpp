@@ -107,6 +107,12 @@ void ToolRegistryTest::everyTool()
     QImage atLastPause;
     SleepRecorder noWaiting([&](int) { atLastPause = pictureOf(drawing); });
 
+    // Its menu entry's id is its own: no other entry of the menu has it.
+    qsizetype sameId = 0;
+    for (const QAction *action : shell->findChildren<QAction *>())
+        sameId += action->data().toInt() == tool->menuId ? 1 : 0;
+    QCOMPARE(sameId, 1);
+
     // Opened from the menu, as its entry says.
     ToolWindow *window = openFromMenu(*tool);
     QVERIFY(window);

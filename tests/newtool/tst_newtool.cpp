@@ -35,6 +35,7 @@ private slots:
 
     void menuHoldsItsEntry();
     void opensAndDrawsFromItsButtons();
+    void nestedDrawingLeavesTheLocksToTheOuter();
     void lessonRoundTrip();
     void commandLineNamesIt_data();
     void commandLineNamesIt();
@@ -121,6 +122,28 @@ void NewToolTest::opensAndDrawsFromItsButtons()
     window->ui.PBSchliessen->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+}
+
+// A drawing started inside another of the same window (from the program, with its button locked)
+// unlocks nothing when it ends: the outer one still runs.
+void NewToolTest::nestedDrawingLeavesTheLocksToTheOuter()
+{
+    QPointer<dtaSpirale> window = openFromMenu();
+    QVERIFY(window);
+    int pauses = 0;
+    int pausesWhileLocked = 0;
+    SleepRecorder noWaiting([&](int) {
+        ++pauses;
+        if (!window->ui.PBZeichnen->isEnabled() && !window->systemMenuEnabled())
+            ++pausesWhileLocked;
+        if (pauses == 10)
+            window->PBZeichnen();
+    });
+    window->ui.PBZeichnen->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(pauses, 2 * 3 * 360);
+    QCOMPARE(pausesWhileLocked, pauses);
+    QVERIFY(window->ui.PBZeichnen->isEnabled() && window->systemMenuEnabled());
 }
 
 void NewToolTest::lessonRoundTrip()
