@@ -25,8 +25,10 @@ void ccSpirale::DrawSpirale(int turns, int growth, int pause)
         this, DrawingFrame::ShowsDrawingPointer | DrawingFrame::RaisesFlagAtEnd, SpiralePens::Curve);
     const CanvasMapping map = mapping();
     frame.moveTo(map.toCanvas(point(0, growth)));
-    for (int degrees = 1; degrees <= turns * 360; ++degrees) {
-        frame.lineTo(map.toCanvas(point(degrees, growth)));
+    // Any number of turns: the count of segments is kept in 64 bits.
+    const qint64 last = qint64(turns) * 360;
+    for (qint64 degrees = 1; degrees <= last; ++degrees) {
+        frame.lineTo(map.toCanvas(point(double(degrees), growth)));
         if (!frame.step(pause))
             break;
     }
