@@ -26,8 +26,14 @@ CosPhiWaves::Values CosPhiWaves::at(int x) const
 CosPhiWaves::Values CosPhiWaves::rowsAt(int x, int height) const
 {
     const Values v = at(x);
-    const double b = baseline(height);
-    return { b - v.u, b - v.i, b - v.p };
+    const CanvasMapping map = mapping(QSize(0, height));
+    const auto row = [&](double value) { return map.toCanvas(QPointF(x, value)).y(); };
+    return { row(v.u), row(v.i), row(v.p) };
+}
+
+CanvasMapping CosPhiWaves::mapping(QSize canvas, double zoom)
+{
+    return CanvasMapping(canvas, zoom, QPointF(0.0, baseline(canvas.height())), 1.0);
 }
 
 // The mean of sin(x) * sin(x + phase) over a period is cos(phase) / 2.

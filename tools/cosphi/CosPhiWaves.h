@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <tools/CanvasMapping.h>
+
 // The voltage, current and power of one run of the cos-phi canvas, column by column. A column is at
 // the same time the voltage's angle in degrees, so 360 columns make one period; the current is
 // shifted against the voltage by the phase angle (positive: the current leads) and its amplitude is
@@ -31,6 +33,9 @@ public:
     double meanPower() const;
 
     static double baseline(int height);
+    // The waves' own coordinates on a canvas of that size: x the column from the left edge, y the
+    // value in pixels above the baseline.
+    static CanvasMapping mapping(QSize canvas, double zoom = 1.0);
 
     // The waves as the AC panel states them: a column's angle of the voltage in degrees and its time
     // in milliseconds at 50 Hz, and u, i, p in volts, amperes and watts. The whole scale lies in

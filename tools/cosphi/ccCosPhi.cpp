@@ -80,7 +80,8 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
     const bool ownDashes = CurvePen::dash(linePen.pen) == gui::LineDash::Solid;
     DashedWave dashes(linePen.dash, ownDashes ? linePen.gap : 0);
 
-    double yU = CosPhiWaves::baseline(Size().height());
+    const CanvasMapping map = CosPhiWaves::mapping(Size(), zoom());
+    double yU = map.centre().y();
     double yI = yU;
     double yP = yU;
     double yL = yU;
@@ -92,7 +93,7 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
         if (lStrom)
             drawSegment(frame, hPenStrom, x, yI, rows.i);
         if (line) {
-            const double row = CosPhiWaves::baseline(Size().height()) - line->lineCurrentAt(x);
+            const double row = map.toCanvas(QPointF(x, line->lineCurrentAt(x))).y();
             if (dashes.onDash(yL, row))
                 drawSegment(frame, hPenNetzstrom, x, yL, row);
             yL = row;
@@ -111,7 +112,7 @@ void ccCosPhi::DrawCurve(int nPhase, int nAmplitude, bool lStrom, bool lLeistung
             frame.pause(pause);
     }
     if (completed && m_drawsMeanPower && m_drawsMeanPower())
-        drawMeanPower(dc, CosPhiWaves::baseline(Size().height()) - waves.meanPower());
+        drawMeanPower(dc, map.toCanvas(QPointF(0, waves.meanPower())).y());
     if (line) {
         frame.usePen(hPenSpannung);
         gui::DeleteObject(hPenNetzstrom);
