@@ -16,8 +16,8 @@ class QMimeData;
 class ToolWindow;
 struct ToolEntry;
 
-// The main window: the menu bar with "B&eenden", the tools' commands, "Ansicht", "Unterricht" and "Hilfe", their keys, and the
-// client area in which the tool windows open. Its menu bar follows the program's zoom.
+// The main window: the menu bar with "B&eenden", the tools' commands, "Ansicht", "Unterricht" and "Hilfe",
+// their keys, and the client area in which the tool windows open. Its menu bar follows the program's zoom.
 class AppShell : public gui::ShellWindow {
     Q_OBJECT
 public:

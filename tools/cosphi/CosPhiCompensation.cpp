@@ -163,8 +163,8 @@ CosPhiQuantities::Phasor CosPhiCompensation::linePhasor(int column) const
     const QPointF sum = m_load.currentPhasor(column).tip() + elementPhasor(column).tip();
     const double length = std::hypot(sum.x(), sum.y());
     // Without a line current the direction is the load's, so that the arrow does not jump about.
-    const double angle
-        = length > 1e-9 ? CanvasMapping::degrees(std::atan2(sum.y(), sum.x())) : m_load.currentPhasor(column).angle;
+    const double angle = length > 1e-9 ? CanvasMapping::degrees(std::atan2(sum.y(), sum.x()))
+                                       : m_load.currentPhasor(column).angle;
     return { length, angle };
 }
 

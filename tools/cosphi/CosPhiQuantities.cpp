@@ -38,7 +38,8 @@ double sinDegrees(int degrees)
 
 QPointF CosPhiQuantities::Phasor::tip() const
 {
-    return { length * std::cos(CanvasMapping::radians(angle)), length * std::sin(CanvasMapping::radians(angle)) };
+    return { length * std::cos(CanvasMapping::radians(angle)),
+        length * std::sin(CanvasMapping::radians(angle)) };
 }
 
 CosPhiQuantities::CosPhiQuantities(int nPhase, int nAmplitude)
