@@ -636,9 +636,10 @@ void RandomUser::checkClosedHidden(const QString &when)
     }
 }
 
-// Cycloid and Lissajous windows disable "Zeichnen", "Schliessen" (the cycloid also "Löschen") and
-// the system menu while they draw and show the drawing pointer; parabola and cos-phi windows
-// disable nothing. Idle windows have everything enabled and the idle pointer.
+// While a window draws, the buttons its tool names (ToolWindow::lockedWhileDrawing) are disabled and
+// every other one is enabled; a tool that locks its system menu has it off and shows the drawing
+// pointer (the cycloid, the Lissajous window); the others lock nothing (the parabola, cos-phi). Idle
+// windows have everything enabled and the idle pointer.
 void RandomUser::checkWindowState(const ToolWindow &tool)
 {
     gui::DataWindow *window = tool.window;
@@ -1889,8 +1890,8 @@ void RandomUser::typeText(ToolWindow &tool)
                  .arg(who, field->NameSym(), shortened(field->text()), shortened(text)));
 }
 
-// The close box (the sub-window's close), Ctrl+F4, or "Schliessen". While a cycloid or Lissajous
-// window draws, its system menu is off and the close is refused; "Schliessen" is disabled then.
+// The close box (the sub-window's close), Ctrl+F4, or "Schliessen". While a window whose tool locks
+// its system menu draws, the close is refused; "Schliessen" is disabled then.
 void RandomUser::closeWindow(ToolWindow &tool, int how)
 {
     if (how == 2) {

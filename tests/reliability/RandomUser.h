@@ -55,7 +55,9 @@ class VerticalSpinner;
 // It acts from a posted event that re-posts itself, so it gets a turn in every pass of event
 // processing: the top-level event loop, each pass of a running drawing, the about dialog's loop.
 // In every turn it first checks what must always hold:
-// - each window's buttons, system menu and pointer match its state, idle or drawing;
+// - each window's buttons, system menu and pointer match its state, idle or drawing. The tools come
+//   from the registry, and their buttons are known by role (ToolWindow::button: draw, stop, wipe,
+//   close) and by what the tool says a drawing locks, so a new tool is used as the others are;
 // - a drawing stops at its next look at the continue flag once "Abbruch" or a close asked it to;
 // - a closed window is gone once its last handler has returned;
 // - the program handles its events at least every 100 ms of its (fake) clock;
