@@ -36,6 +36,8 @@ private slots:
     void compensationAndCoveringAreOffAtFirst();
     void compensate_data();
     void compensate();
+    void withoutActivePowerNoTarget_data();
+    void withoutActivePowerNoTarget();
     void largestCapacitorOverCompensates();
     void diagramsShowTheCompensation();
     void coveredValuesShowNoNumber();
@@ -375,6 +377,43 @@ void CosPhiPanelTest::compensate()
     // P stays.
     QCOMPARE(text("PAfter"), text("PBefore"));
     QVERIFY(!group->ui.ohmicNote->isVisible());
+}
+
+// An ideal coil or capacitor takes no active power: no element brings the line to a target cos phi,
+// and the group says so as it does for the resistor; the element can still be set by hand.
+void CosPhiPanelTest::withoutActivePowerNoTarget_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<bool>("meaningless");
+    QTest::newRow("ideal coil") << -90 << true;
+    QTest::newRow("ideal capacitor") << 90 << true;
+    QTest::newRow("89° inductive") << -89 << false;
+    QTest::newRow("45° capacitive") << 45 << false;
+}
+
+void CosPhiPanelTest::withoutActivePowerNoTarget()
+{
+    QFETCH(int, nPhase);
+    QFETCH(bool, meaningless);
+
+    panel->setCompensationOn(true);
+    panel->showSettings(-45, 45);
+    panel->showSettings(nPhase, 45);
+    auto *group = panel->compensationGroup();
+    QCOMPARE(group->ui.noPowerNote->isVisible(), meaningless);
+    QVERIFY(group->ui.noPowerNote->text().contains(QStringLiteral("P = 0")));
+    QCOMPARE(group->ui.PBKompensieren->isEnabled(), !meaningless);
+    QCOMPARE(group->ui.spinTarget->isEnabled(), !meaningless);
+    QVERIFY(group->ui.elementPart->isVisible());
+    QVERIFY(!group->ui.ohmicNote->isVisible());
+
+    group->ui.spinElement->setValue(group->ui.spinElement->maximum() / 2);
+    const double byHand = group->ui.spinElement->value();
+    group->ui.spinTarget->setValue(0.95);
+    QTest::mouseClick(group->ui.PBKompensieren, Qt::LeftButton);
+    QCOMPARE(group->ui.spinElement->value() == byHand, meaningless);
+    // Set by hand, the element still takes its current from the line.
+    QCOMPARE(group->ui.noPowerNote->isVisible(), meaningless);
 }
 
 // Twice full compensation turns the line capacitive, as far from 1 as the load was.

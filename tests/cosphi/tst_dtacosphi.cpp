@@ -78,6 +78,8 @@ private slots:
     void slidingShowsThePhaseAndReleasesTheCircuits();
     void circuitsPresetThePhase_data();
     void circuitsPresetThePhase();
+    void settingsPutTheCircuitsInLineWithThePhase_data();
+    void settingsPutTheCircuitsInLineWithThePhase();
     void resetRestoresTheSettingsButNotChecksOrCurves();
 
     void startUsesTheSettings_data();
@@ -404,6 +406,46 @@ void CosPhiWindowTest::circuitsPresetThePhase()
     slide(window->ui.hslSpeed, -30);
     QVERIFY(!pressed->Pressed());
     QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+}
+
+// Settings from a lesson or the command line leave the circuits as the slider's position says,
+// as a slide does: a circuit stays pressed only at its own preset.
+void CosPhiWindowTest::settingsPutTheCircuitsInLineWithThePhase_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("nPhase");
+
+    QTest::newRow("phase -50 alone") << QVariantMap { { QStringLiteral("hslPhase"), -50 } } << QString() << "-0.50"
+                                     << -45;
+    QTest::newRow("phase 100 alone") << QVariantMap { { QStringLiteral("hslPhase"), 100 } } << QString() << "1.00"
+                                     << 90;
+    QTest::newRow("the coil at its preset")
+        << QVariantMap { { QStringLiteral("hslPhase"), -100 }, { QStringLiteral("rbOhm"), false },
+               { QStringLiteral("rbSpule"), true } }
+        << "rbSpule"
+        << "-1.00" << -90;
+    QTest::newRow("the resistance alone keeps the resistor")
+        << QVariantMap { { QStringLiteral("hslWiderstand"), 60 } } << "rbOhm"
+        << "0.00" << 0;
+    QTest::newRow("a capacitor against the phase")
+        << QVariantMap { { QStringLiteral("rbOhm"), false }, { QStringLiteral("rbKondensator"), true } }
+        << QString() << "0.00" << 0;
+}
+
+void CosPhiWindowTest::settingsPutTheCircuitsInLineWithThePhase()
+{
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, pressed);
+    QFETCH(QString, text);
+    QFETCH(int, nPhase);
+
+    QVERIFY(window->applySettings(settings).isEmpty());
+    for (gui::RadioButton *rb : { window->ui.rbOhm, window->ui.rbSpule, window->ui.rbKondensator })
+        QVERIFY2(rb->Pressed() == (rb->objectName() == pressed), qPrintable(rb->objectName()));
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    QCOMPARE(window->panel()->shown().nPhase(), nPhase);
 }
 
 void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()

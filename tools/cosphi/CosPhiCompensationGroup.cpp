@@ -62,6 +62,11 @@ void CosPhiCompensationGroup::setLoad(const CosPhiQuantities &load)
     const bool needsElement = m_load.element() != CosPhiCompensation::Element::None;
     ui.ohmicNote->setVisible(!needsElement);
     ui.elementPart->setVisible(needsElement);
+    // Without active power only the element by hand is left: its current still shows.
+    const bool reachable = m_load.targetReachable();
+    ui.noPowerNote->setVisible(needsElement && !reachable);
+    ui.spinTarget->setEnabled(reachable);
+    ui.PBKompensieren->setEnabled(reachable);
     const QSignalBlocker block(ui.spinElement);
     const double kept = otherKind ? 0.0 : ui.spinElement->value();
     ui.spinElement->setRange(0.0, tenths(m_load.largestValue()));
@@ -90,6 +95,8 @@ bool CosPhiCompensationGroup::lineCurrentShown() const
 // Nothing is added where the load reaches the target already; the group says so.
 void CosPhiCompensationGroup::compensate()
 {
+    if (!m_load.targetReachable())
+        return;
     const double target = ui.spinTarget->value();
     const bool needed = m_load.needed(target);
     const double value = needed ? std::min(tenths(m_load.valueFor(target)), ui.spinElement->maximum()) : 0.0;

@@ -10,6 +10,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int StartResistance = 75;
@@ -55,11 +56,10 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(ui.hslPhase->ThumbPosition());
     ui.rbOhm->Pressed(false);
     ui.rbKondensator->Pressed(false);
     ui.rbSpule->Pressed(false);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -78,8 +78,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
     else
         return;
     ui.hslPhase->ThumbPosition(position);
-    showPhase(position);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
@@ -126,7 +125,21 @@ void dtaCosPhi::PBSchliessen()
 
 void dtaCosPhi::settingsApplied()
 {
-    showPhase(ui.hslPhase->ThumbPosition());
+    followPhaseSlider();
+}
+
+// Whatever put the phase slider where it is (a hand, a circuit, settings from a lesson or the
+// command line), the display, the circuits and the panel say the same: a circuit stays pressed only
+// where its preset is the slider's position.
+void dtaCosPhi::followPhaseSlider()
+{
+    const int position = ui.hslPhase->ThumbPosition();
+    showPhase(position);
+    for (const auto &[circuit, preset] : { std::pair { ui.rbOhm, 0 }, std::pair { ui.rbSpule, -100 },
+             std::pair { ui.rbKondensator, 100 } }) {
+        if (circuit->Pressed() && preset != position)
+            circuit->Pressed(false);
+    }
     showSettingsInPanel();
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     void showPhase(int position);
+    void followPhaseSlider();
     void showSettingsInPanel();
     void placePanel();
 
