@@ -141,6 +141,8 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     connect(m_uncover, &QPushButton::clicked, this, &CosPhiPanel::uncoverValues);
     createMenu();
     showTitles();
+    for (CosPhiValueLabel *label : coverableValues())
+        connect(label, &CosPhiValueLabel::coveredChanged, this, &CosPhiPanel::coveringChanged);
 
     m_compensation->setLoad(m_settings);
     display(m_settings, 0);
@@ -247,6 +249,12 @@ void CosPhiPanel::uncoverValues()
     for (CosPhiValueLabel *label : coverableValues())
         label->uncover();
     showRunNote();
+}
+
+bool CosPhiPanel::valueCovered(const QString &name) const
+{
+    const auto *label = findChild<CosPhiValueLabel *>(name);
+    return label && label->covered();
 }
 
 // The scale of a grid square stays in sight: it is what the class reads the waves with.

@@ -61,6 +61,9 @@ public:
     void setValuesCovered(bool covered);
     bool valuesCovered() const;
     void uncoverValues();
+    // Whether the value of this name ("phi", "Ueff", "Ieff", "P", "IeffAfter" …) shows "?" now, so
+    // that the window keeps it from sight elsewhere too.
+    bool valueCovered(const QString &name) const;
     QMenu *contextMenu() const { return m_menu; }
     // Opens it at the panel's top left, as the keyboard would.
     void showContextMenu();
@@ -82,6 +85,8 @@ public slots:
 signals:
     // A part of the panel came into sight: the window places it anew.
     void sectionsChanged();
+    // A value went out of sight or came into it.
+    void coveringChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -142,6 +142,12 @@ void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
     gui::DeleteObject(pen);
 }
 
+void ccCosPhi::setCoveredReadings(std::function<CoveredReadings()> covered)
+{
+    m_coveredReadings = std::move(covered);
+}
+
+// The angle and the time say where the mouse is, not what the circuit does: they stay in sight.
 QString ccCosPhi::measurement(QPoint pixel) const
 {
     const int x = pixel.x();
@@ -153,14 +159,18 @@ QString ccCosPhi::measurement(QPoint pixel) const
         return text;
     const Run run = m_lastRun.value_or(Run { 0, 0, false, false, std::nullopt });
     const CosPhiWaves::Values v = CosPhiWaves::inPanelUnits(CosPhiWaves(run.nPhase, run.nAmplitude).at(x));
-    text += tr("   u = %1 V").arg(number.toString(v.u, 'f', 1));
+    const CoveredReadings covered = m_coveredReadings ? m_coveredReadings() : CoveredReadings();
+    const auto reading = [&](bool hidden, double value, int decimals) {
+        return hidden ? QStringLiteral("?") : number.toString(value, 'f', decimals);
+    };
+    text += tr("   u = %1 V").arg(reading(covered.voltage, v.u, 1));
     if (run.lStrom)
-        text += tr("   i = %1 A").arg(number.toString(v.i, 'f', 2));
+        text += tr("   i = %1 A").arg(reading(covered.current, v.i, 2));
     if (run.lLeistung)
-        text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
+        text += tr("   p = %1 W").arg(reading(covered.power, v.p, 0));
     if (run.line)
         text += tr("   i Netz = %1 A")
-                    .arg(number.toString(
-                        run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 'f', 2));
+                    .arg(reading(covered.lineCurrent,
+                        run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 2));
     return text;
 }

@@ -34,6 +34,13 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     ui.ccCosPhi->setLineCurrent(
         [this](int nPhase, int nAmplitude) { return m_panel->lineCurrentFor(nPhase, nAmplitude); });
     connect(m_panel, &CosPhiPanel::sectionsChanged, this, &dtaCosPhi::placePanel);
+    // What the panel covers stays covered in the phase field and under the mouse.
+    ui.ccCosPhi->setCoveredReadings([this] {
+        return ::ccCosPhi::CoveredReadings { m_panel->valueCovered(QStringLiteral("Ueff")),
+            m_panel->valueCovered(QStringLiteral("Ieff")), m_panel->valueCovered(QStringLiteral("P")),
+            m_panel->valueCovered(QStringLiteral("IeffAfter")) };
+    });
+    connect(m_panel, &CosPhiPanel::coveringChanged, this, [this] { showPhase(ui.hslPhase->ThumbPosition()); });
     placePanel();
 }
 
@@ -41,7 +48,7 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
 // control are set.
 void dtaCosPhi::PostInit()
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(0));
+    showPhase(0);
     ui.hslPhase->BlockSize(1);
     ui.rbOhm->Pressed(true);
     ui.chkSpannung->Checked(true);
@@ -143,9 +150,11 @@ void dtaCosPhi::followPhaseSlider()
     showSettingsInPanel();
 }
 
+// The field stands for phi: while the panel covers phi, it shows no more than the panel does.
 void dtaCosPhi::showPhase(int position)
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(m_panel->valueCovered(QStringLiteral("phi")) ? QStringLiteral("?")
+                                                                        : CosPhiSettings::phaseText(position));
 }
 
 // The panel shows what the next run would draw.
