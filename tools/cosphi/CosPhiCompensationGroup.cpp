@@ -2,7 +2,11 @@
 
 #include "CosPhiValueLabel.h"
 
+#include "CosPhiPens.h"
+
+#include <canvas/LegendStrip.h>
 #include <gui/NumberLocale.h>
+#include <gui/ProfileChoice.h>
 
 #include <QEvent>
 #include <algorithm>
@@ -29,6 +33,16 @@ CosPhiCompensationGroup::CosPhiCompensationGroup(QWidget *parent)
     // Rows: the element's Q, then the line's Q, S, I_eff, cos phi and P.
     for (const char *objectName : { "Qelement", "Q", "S", "Ieff", "cosPhi", "P" })
         addValueRow(QString(), QLatin1String(objectName));
+    // The line current's dashes in the legend, beside its name.
+    auto *lineCurrentStrip = new QWidget(ui.elementPart);
+    lineCurrentStrip->setObjectName(QStringLiteral("lineCurrentStrip"));
+    lineCurrentStrip->setFixedSize(48, 2);
+    ui.elementRows->addWidget(lineCurrentStrip, 0, 3, Qt::AlignVCenter);
+    const auto showLegend = [lineCurrentStrip](const gui::DisplayProfile &profile) {
+        LegendStrip::show(lineCurrentStrip, CosPhiPens::LineCurrent.pen, profile);
+    };
+    showLegend(gui::DisplayProfile::current());
+    connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, showLegend);
     connect(ui.PBKompensieren, &QPushButton::clicked, this, &CosPhiCompensationGroup::compensate);
     connect(ui.spinElement, &QDoubleSpinBox::valueChanged, this, &CosPhiCompensationGroup::elementEdited);
     connect(ui.chkNetzstrom, &QCheckBox::toggled, this, &CosPhiCompensationGroup::changed);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTimer>
+#include <QVariantMap>
 #include <QWidget>
 #include <optional>
 
@@ -20,6 +21,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
+namespace gui {
+class DisplayProfile;
+}
 
 // What the cos-phi window shows beside its canvas: the phasor diagram, the effective values, phi,
 // cos phi and the powers at 230 V and 50 Hz, the power triangle, what a grid square of the canvas is
@@ -48,6 +52,10 @@ public:
     // The size of the canvas's grid square in pixels.
     void setGridSquare(int width, int height);
     bool meanPowerShown() const;
+    // What the canvas draws with besides the window's settings: the mean power line, the
+    // compensation and its line current; and taking them from another panel's.
+    QVariantMap drawingState() const;
+    void takeDrawingState(const QVariantMap &state);
 
     // Compensation: on while its group is shown and ticked.
     void setCompensationOn(bool on);
@@ -105,6 +113,7 @@ private:
     QString number(double value, int decimals, const QString &unit) const;
     QString phiText(const CosPhiQuantities &quantities) const;
     void showRunNote();
+    void showLegend(const gui::DisplayProfile &profile);
 
     QVBoxLayout *m_outerLayout = nullptr;
     QBoxLayout *m_layout = nullptr;
@@ -137,6 +146,7 @@ private:
     QLabel *m_currentNote;
     QLabel *m_runNote;
     QCheckBox *m_meanPower;
+    QWidget *m_meanPowerStrip = nullptr;
     CosPhiCompensationGroup *m_compensation;
     QWidget *m_coverRow;
     QCheckBox *m_cover;

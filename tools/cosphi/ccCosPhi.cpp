@@ -42,10 +42,6 @@ private:
     double m_length = 0.0;
 };
 
-constexpr int MeanPowerPenWidth = 2;
-constexpr int DashLength = 8;
-constexpr int DashPeriod = 14;
-
 } // namespace
 
 ccCosPhi::ccCosPhi(QWidget *parent)
@@ -128,15 +124,21 @@ void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
     m_drawsMeanPower = std::move(drawsMeanPower);
 }
 
-// The device context has no dashed pens: the dashes are short solid lines.
+// The device context has no dashed pens: the dashes are short solid lines. A profile that dashes
+// its curves dashes this one by its strand, along one line.
 void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
 {
-    const gui::Pen power = CurvePen::of(CosPhiPens::Power);
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, power.color, power.role);
+    const CosPhiPens::DashedPen &meanPen = CosPhiPens::MeanPower;
+    gui::HPEN pen = CurvePen::create(meanPen.pen);
     gui::HPEN previous = gui::SelectObject(dc, pen);
-    for (int x = 0; x < Size().width(); x += DashPeriod) {
-        gui::MoveToEx(dc, x, row);
-        gui::LineTo(dc, x + DashLength, row);
+    if (CurvePen::dash(meanPen.pen) != gui::LineDash::Solid) {
+        gui::MoveToEx(dc, 0, row);
+        gui::LineTo(dc, Size().width(), row);
+    } else {
+        for (int x = 0; x < Size().width(); x += meanPen.dash + meanPen.gap) {
+            gui::MoveToEx(dc, x, row);
+            gui::LineTo(dc, x + meanPen.dash, row);
+        }
     }
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);

@@ -40,7 +40,8 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
             m_panel->valueCovered(QStringLiteral("Ieff")), m_panel->valueCovered(QStringLiteral("P")),
             m_panel->valueCovered(QStringLiteral("IeffAfter")) };
     });
-    connect(m_panel, &CosPhiPanel::coveringChanged, this, [this] { showPhase(ui.hslPhase->ThumbPosition()); });
+    connect(
+        m_panel, &CosPhiPanel::coveringChanged, this, [this] { showPhase(ui.hslPhase->ThumbPosition()); });
     placePanel();
 }
 
@@ -135,6 +136,16 @@ void dtaCosPhi::settingsApplied()
     followPhaseSlider();
 }
 
+QVariantMap dtaCosPhi::drawingExtras() const
+{
+    return m_panel->drawingState();
+}
+
+void dtaCosPhi::applyDrawingExtras(const QVariantMap &extras)
+{
+    m_panel->takeDrawingState(extras);
+}
+
 // Whatever put the phase slider where it is (a hand, a circuit, settings from a lesson or the
 // command line), the display, the circuits and the panel say the same: a circuit stays pressed only
 // where its preset is the slider's position.
@@ -142,8 +153,8 @@ void dtaCosPhi::followPhaseSlider()
 {
     const int position = ui.hslPhase->ThumbPosition();
     showPhase(position);
-    for (const auto &[circuit, preset] : { std::pair { ui.rbOhm, 0 }, std::pair { ui.rbSpule, -100 },
-             std::pair { ui.rbKondensator, 100 } }) {
+    for (const auto &[circuit, preset] :
+        { std::pair { ui.rbOhm, 0 }, std::pair { ui.rbSpule, -100 }, std::pair { ui.rbKondensator, 100 } }) {
         if (circuit->Pressed() && preset != position)
             circuit->Pressed(false);
     }
@@ -153,8 +164,9 @@ void dtaCosPhi::followPhaseSlider()
 // The field stands for phi: while the panel covers phi, it shows no more than the panel does.
 void dtaCosPhi::showPhase(int position)
 {
-    ui.SLEPhase->TextValue(m_panel->valueCovered(QStringLiteral("phi")) ? QStringLiteral("?")
-                                                                        : CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(m_panel->valueCovered(QStringLiteral("phi"))
+            ? QStringLiteral("?")
+            : CosPhiSettings::phaseText(position));
 }
 
 // The panel shows what the next run would draw.

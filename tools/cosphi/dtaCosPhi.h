@@ -31,6 +31,8 @@ protected:
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    QVariantMap drawingExtras() const override;
+    void applyDrawingExtras(const QVariantMap &extras) override;
 
 private:
     void showPhase(int position);
