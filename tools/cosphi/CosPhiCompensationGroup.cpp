@@ -39,7 +39,7 @@ CosPhiCompensationGroup::CosPhiCompensationGroup(QWidget *parent)
     lineCurrentStrip->setFixedSize(48, 2);
     ui.elementRows->addWidget(lineCurrentStrip, 0, 3, Qt::AlignVCenter);
     const auto showLegend = [lineCurrentStrip](const gui::DisplayProfile &profile) {
-        LegendStrip::show(lineCurrentStrip, CosPhiPens::LineCurrent.pen, profile);
+        LegendStrip::show(lineCurrentStrip, CosPhiPens::LineCurrent.pen, profile, gui::LineDash::Dashed);
     };
     showLegend(gui::DisplayProfile::current());
     connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, showLegend);

@@ -306,6 +306,17 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
         showRunNote();
 }
 
+// The nested layouts keep what they measured until their next activation; the window asks the
+// panel's height for the new fonts and sizes at once.
+void CosPhiPanel::zoomed(qreal factor)
+{
+    m_phasors->zoomed(factor);
+    m_triangle->zoomed(factor);
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->invalidate();
+    m_outerLayout->invalidate();
+}
+
 void CosPhiPanel::setArrangement(Qt::Orientation orientation)
 {
     if (orientation == arrangement())
@@ -339,7 +350,7 @@ bool CosPhiPanel::meanPowerShown() const
 
 void CosPhiPanel::showLegend(const gui::DisplayProfile &profile)
 {
-    LegendStrip::show(m_meanPowerStrip, CosPhiPens::MeanPower.pen, profile);
+    LegendStrip::show(m_meanPowerStrip, CosPhiPens::MeanPower.pen, profile, gui::LineDash::Dashed);
 }
 
 QVariantMap CosPhiPanel::drawingState() const

@@ -46,6 +46,8 @@ public:
 
     // The window's phase angle and current amplitude, as a run would take them.
     void showSettings(int nPhase, int nAmplitude);
+    // The diagrams' room at this zoom, before the window places the panel anew.
+    void zoomed(qreal factor);
     // Its sections one below the other (beside the canvas) or side by side (below it).
     void setArrangement(Qt::Orientation orientation);
     Qt::Orientation arrangement() const;

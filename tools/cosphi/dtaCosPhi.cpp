@@ -184,6 +184,7 @@ void dtaCosPhi::resizeEvent(QResizeEvent *event)
 
 void dtaCosPhi::zoomed()
 {
+    m_panel->zoomed(gui::Zoom::instance().factor());
     placePanel();
 }
 
