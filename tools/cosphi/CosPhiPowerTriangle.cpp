@@ -59,13 +59,16 @@ QFont CosPhiPowerTriangle::labelFont() const
     return font;
 }
 
-// Room for a label with a subscript on every side, and a little more on the side of Q's label.
+// Room for P's label above and below (it goes to the side away from Q) and for the Q labels on the
+// right; the hypotenuses' labels lie in the half of the box the triangle leaves empty.
 QRectF CosPhiPowerTriangle::drawingArea() const
 {
-    const QSizeF label = CosPhiLabel::size(labelFont(), QStringLiteral("S"), tr("Netz"));
-    const qreal side = label.height() * 1.3;
-    return QRectF(rect()).adjusted(
-        Margin + side, Margin + side, -(Margin + label.width() * 1.2), -(Margin + side));
+    const QFont font = labelFont();
+    const QSizeF p = CosPhiLabel::size(font, QStringLiteral("P"));
+    const QSizeF q
+        = CosPhiLabel::size(font, QStringLiteral("Q"), m_elementValue ? QStringLiteral("C") : QString());
+    const qreal above = Margin + p.height() * 1.2;
+    return QRectF(rect()).adjusted(Margin + q.width() * 0.5, above, -(Margin + q.width() * 1.3), -above);
 }
 
 std::pair<double, double> CosPhiPowerTriangle::reactiveRange() const
