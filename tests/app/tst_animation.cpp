@@ -5,18 +5,18 @@
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
-#include <output/AnimationFile.h>
-#include <output/AnimationTimeline.h>
 #include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
-#include <output/LightLook.h>
-#include <output/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationTimeline.h>
+#include <output/LightLook.h>
+#include <output/PictureCommands.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiPens.h>

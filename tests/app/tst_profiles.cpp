@@ -4,13 +4,13 @@
 
 #include <canvas/CanvasMenu.h>
 #include <canvas/CurvePen.h>
-#include <output/PictureCommands.h>
-#include <output/PictureDialogs.h>
 #include <gui/CheckBox.h>
 #include <gui/ColourVision.h>
 #include <gui/DisplayProfile.h>
 #include <gui/Gdi.h>
 #include <gui/ProfileChoice.h>
+#include <output/PictureCommands.h>
+#include <output/PictureDialogs.h>
 #include <tools/cosphi/CosPhiPens.h>
 #include <tools/parabola/ParabelPens.h>
 #include <tools/registry/ToolRegistry.h>

@@ -422,15 +422,14 @@ void CosPhiWindowTest::settingsPutTheCircuitsInLineWithThePhase_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("nPhase");
 
-    QTest::newRow("phase -50 alone") << QVariantMap { { QStringLiteral("hslPhase"), -50 } } << QString() << "-0.50"
-                                     << -45;
-    QTest::newRow("phase 100 alone") << QVariantMap { { QStringLiteral("hslPhase"), 100 } } << QString() << "1.00"
-                                     << 90;
-    QTest::newRow("the coil at its preset")
-        << QVariantMap { { QStringLiteral("hslPhase"), -100 }, { QStringLiteral("rbOhm"), false },
-               { QStringLiteral("rbSpule"), true } }
-        << "rbSpule"
-        << "-1.00" << -90;
+    QTest::newRow("phase -50 alone") << QVariantMap { { QStringLiteral("hslPhase"), -50 } } << QString()
+                                     << "-0.50" << -45;
+    QTest::newRow("phase 100 alone") << QVariantMap { { QStringLiteral("hslPhase"), 100 } } << QString()
+                                     << "1.00" << 90;
+    QTest::newRow("the coil at its preset") << QVariantMap { { QStringLiteral("hslPhase"), -100 },
+        { QStringLiteral("rbOhm"), false }, { QStringLiteral("rbSpule"), true } }
+                                            << "rbSpule"
+                                            << "-1.00" << -90;
     QTest::newRow("the resistance alone keeps the resistor")
         << QVariantMap { { QStringLiteral("hslWiderstand"), 60 } } << "rbOhm"
         << "0.00" << 0;

@@ -61,9 +61,8 @@ void ParabelMeasuringTest::statusBarShowsThePlace_data()
     QTest::newRow("nothing drawn") << Drawing() << QPoint(260, 150) << "x = 60   y = 50";
     QTest::newRow("y = x²/60 + 40 drawn") << Drawing([](ccParabel *c) { c->DrawParabel(1, 0, 1, 2); })
                                           << QPoint(260, 150) << "x = 60   y = 50   Kurve: y = 100,0";
-    QTest::newRow("y = x²/60 + 3x - 80 drawn")
-        << Drawing([](ccParabel *c) { c->DrawParabel(1, 3, -2, 2); }) << QPoint(110, 150)
-        << "x = -90   y = 50   Kurve: y = -215,0";
+    QTest::newRow("y = x²/60 + 3x - 80 drawn") << Drawing([](ccParabel *c) { c->DrawParabel(1, 3, -2, 2); })
+                                               << QPoint(110, 150) << "x = -90   y = 50   Kurve: y = -215,0";
 }
 
 void ParabelMeasuringTest::statusBarShowsThePlace()
