@@ -14,8 +14,6 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <output/LightLook.h>
-#include <output/PictureDialogs.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
@@ -33,6 +31,8 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
@@ -1755,7 +1755,9 @@ void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
     const bool enabled = button->isEnabled();
     const bool isStop = button == buttonOf(tool, ::ToolWindow::ButtonRole::Stop);
     const bool isClose = button == buttonOf(tool, ::ToolWindow::ButtonRole::Close);
+    const bool isWipe = button == buttonOf(tool, ::ToolWindow::ButtonRole::Wipe);
     const QString who = nameOf(tool);
+    const int first = m_actionsDone;
     // A run raises the continue flag before it starts, also for the runs of its window it is nested
     // in (where "Zeichnen" stays usable during a drawing).
     if (enabled && button == buttonOf(tool, ::ToolWindow::ButtonRole::Draw)) {
@@ -1774,6 +1776,8 @@ void RandomUser::clickPushButton(ToolWindow &tool, gui::PushButton *button)
         return;
     if (isStop && window)
         askStop(window, false);
+    if (isWipe && alone(first))
+        checkWiped(tool);
     if (isClose) {
         if (window && !window->isClosing())
             fail(QStringLiteral("%1: \"Schliessen\" left the window open").arg(who));
@@ -1925,6 +1929,23 @@ void RandomUser::closeWindow(ToolWindow &tool, int how)
         if (window->frame()->isVisible())
             fail(QStringLiteral("%1: closed, but still visible").arg(who));
         askStop(window, true);
+    }
+}
+
+// "Löschen" in a window that draws nothing leaves the canvas's own picture: once its repaint has
+// run, no curve is on it.
+void RandomUser::checkWiped(const ToolWindow &tool)
+{
+    gui::DataWindow *window = tool.window;
+    if (!window || window->isClosing() || isDrawing(window) || !window->frame()->isVisible()
+        || window->frame()->isMinimized())
+        return;
+    ccOszillograph *canvas = canvasOf(tool);
+    QCoreApplication::sendPostedEvents(canvas);
+    const gui::DrawingRecord &record = canvas->drawingRecord();
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (gui::isCurve(record[i].role))
+            fail(QStringLiteral("%1: a curve is still on the canvas after \"Löschen\"").arg(nameOf(tool)));
     }
 }
 

@@ -164,6 +164,7 @@ private:
     void checkInvariants();
     void checkClosedHidden(const QString &when);
     void checkWindowState(const ToolWindow &tool);
+    void checkWiped(const ToolWindow &tool);
     void checkStopBound(const Frame &frame, const QString &when);
     void checkLeaving();
     void leave(QWidget *widget, const QString &name);
