@@ -14,6 +14,8 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
@@ -31,8 +33,6 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
-#include <output/LightLook.h>
-#include <output/PictureDialogs.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>

@@ -60,6 +60,7 @@ class VerticalSpinner;
 //   close) and by what the tool says a drawing locks, so a new tool is used as the others are;
 // - a drawing stops at its next look at the continue flag once "Abbruch" or a close asked it to;
 // - a closed window is gone once its last handler has returned;
+// - "Löschen" in a window that draws nothing leaves no curve on its canvas;
 // - the program handles its events at least every 100 ms of its (fake) clock;
 // - every tool window is a window of the shell's area and reachable in it;
 // - every picture, lesson and animation written is whole (a lesson reads back without a problem, a
