@@ -182,6 +182,7 @@ void CustomControl::record(const QRect &rect, const Brush &brush, const QRegion 
 
 void CustomControl::clearRecord()
 {
+    ++m_wipes;
     m_record.clear();
     m_dashTrail.clear();
 }
