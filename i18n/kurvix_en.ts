@@ -993,14 +993,54 @@
     </message>
 </context>
 <context>
-    <name>LessonFile</name>
+    <name>FileTarget</name>
     <message>
-        <source>größer als %1 MiB</source>
-        <translation>larger than %1 MiB</translation>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Diese Datei gibt es nicht.</source>
+        <translation>This file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist %1, keine gewöhnliche Datei.</source>
+        <translation>This is %1, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %L1 MiB.</source>
+        <translation>The file is larger than %L1 MiB.</translation>
+    </message>
+    <message>
+        <source>Das ist %1, keine gewöhnliche Datei; dorthin wird nichts geschrieben.</source>
+        <translation>This is %1, not a regular file; nothing is written there.</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz.</source>
+        <translation>No space left on the disk.</translation>
     </message>
 </context>
 <context>
     <name>LessonReader</name>
+    <message>
+        <source>%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann</source>
+        <translation>%L1 windows, more than the %L2 a lesson can have</translation>
+    </message>
     <message>
         <source>Fenster %1 (%2)</source>
         <translation>Window %1 (%2)</translation>
@@ -1360,8 +1400,8 @@
         <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
     <message>
-        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
-        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+        <source>Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 lines, too many for an animation. Please choose fewer runs.</translation>
     </message>
 </context>
 </TS>
