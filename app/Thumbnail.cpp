@@ -15,6 +15,7 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -74,13 +75,17 @@ QString Thumbnail::make(const QString &lesson, const QString &picture, int size)
     if (!window->canvas())
         return QStringLiteral("%1: %2").arg(shownLesson, tr("keine Zeichenfläche"));
     const QImage image = draw(window.get()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Made in memory first: the PNG library's own failure on a full disk names no reason and leaks
+    // what it was writing; the file's write then fails with the system's reason.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&png, "png").write(image))
+        return named(picture, tr("Das Bild ließ sich nicht als PNG schreiben."));
     QSaveFile file(picture);
     if (const QString refused = FileProblem::open(file); !refused.isEmpty())
         return named(picture, refused);
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        const QString reason = FileProblem::reason(
-            picture, file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
+    if (file.write(png.data()) != png.data().size()) {
+        const QString reason = FileProblem::reason(picture, file.errorString());
         file.cancelWriting();
         return named(picture, reason);
     }

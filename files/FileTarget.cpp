@@ -60,7 +60,8 @@ QString FileTarget::unreadable(const QString &fileName, qint64 largest)
 
 QString FileTarget::refusal(const QString &fileName)
 {
-    const QString kind = kindOf(fileName);
+    // A folder is never replaced (the write fails to open) and has a reason of its own.
+    const QString kind = QFileInfo(fileName).isDir() ? QString() : kindOf(fileName);
     if (kind.isEmpty())
         return {};
     return tr("Das ist %1, keine gewöhnliche Datei; dorthin wird nichts geschrieben.").arg(kind);

@@ -16,8 +16,9 @@ public:
     // Why the file cannot be read: missing, not a regular file, larger than `largest` bytes; or an
     // empty text.
     static QString unreadable(const QString &fileName, qint64 largest);
-    // Why nothing may be written in the file's place: it exists and is not a regular file (a
-    // folder, a device, a pipe, or a link to one); or an empty text.
+    // Why nothing may be written in the file's place: it exists and is neither a regular file nor
+    // a folder (a device, a pipe, a socket, or a link to one); or an empty text. A write onto a
+    // folder fails by itself, with its own reason.
     static QString refusal(const QString &fileName);
     // Whether a write into the file's folder failed for want of room: the system said so, or what is
     // left there is too little for any file the program writes. (Some writers only say that they

@@ -1234,6 +1234,10 @@
         <source>keine Zeichenfläche</source>
         <translation>no drawing surface</translation>
     </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation>The picture could not be made into a PNG.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationCommandLine</name>
