@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Thumbnail.h"
 
 #include "App.h"
 #include "Language.h"
 #include "LessonWindows.h"
 
-#include <canvas/FileProblem.h>
 #include <canvas/OffscreenDrawing.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
@@ -12,6 +12,7 @@
 #include <gui/Sleep.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
+#include <output/FileProblem.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>

@@ -7,15 +7,15 @@
 #include <app/AnimationExport.h>
 #include <app/LessonWindows.h>
 #include <app/Thumbnail.h>
-#include <canvas/CanvasPicture.h>
 #include <canvas/OffscreenDrawing.h>
-#include <canvas/PngFile.h>
-#include <canvas/SvgFile.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/Slider.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
+#include <output/CanvasPicture.h>
+#include <output/PngFile.h>
+#include <output/SvgFile.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomUser.h"
 
 #include "SmallDisk.h"
@@ -14,8 +15,6 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureDialogs.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
@@ -34,6 +33,8 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <app/LessonDialogs.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureDialogs.h>
 
 #include <QByteArray>
 #include <QList>
