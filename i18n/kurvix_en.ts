@@ -808,6 +808,13 @@
     </message>
 </context>
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>Ein Unterricht hat höchstens %L1 Fenster; offen sind %L2.</source>
+        <translation>A lesson has at most %L1 windows; %L2 are open.</translation>
+    </message>
+</context>
+<context>
     <name>LessonReader</name>
     <message>
         <source>Fenster %1 (%2)</source>

@@ -41,6 +41,11 @@ QString LessonFile::saveProblem(const QString &fileName, const QString &systemRe
 
 QString LessonFile::save(const QString &fileName, const Lesson &lesson)
 {
+    // A file the reader would refuse is not written.
+    if (lesson.windows.size() > Lesson::MostWindows)
+        return tr("Ein Unterricht hat höchstens %L1 Fenster; offen sind %L2.")
+            .arg(Lesson::MostWindows)
+            .arg(lesson.windows.size());
     const QString refused = FileTarget::refusal(fileName);
     if (!refused.isEmpty())
         return refused;

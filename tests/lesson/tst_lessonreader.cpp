@@ -241,6 +241,11 @@ void LessonReaderTest::aLessonOfTooManyWindowsIsRefused()
         lesson.windows.append({ QStringLiteral("cycloid"), {}, QRect(), LessonWindow::State::Normal, false });
     const LessonReader::Result read = LessonReader::read(LessonWriter::write(lesson), tools());
     QCOMPARE(read.usable, usable);
+    // Nor is such a lesson saved, where the program would not open it again.
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("viele.kurvix"));
+    QCOMPARE(LessonFile::save(fileName, lesson).isEmpty(), usable);
+    QCOMPARE(QFile::exists(fileName), usable);
     if (usable) {
         QCOMPARE(read.lesson.windows.size(), windows);
         QVERIFY(read.problems.isEmpty());
