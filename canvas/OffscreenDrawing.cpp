@@ -6,8 +6,8 @@
 
 #include <QMetaObject>
 
-OffscreenDrawing::Result OffscreenDrawing::run(
-    ToolWindow *window, const std::function<void(int)> &tap, std::uint64_t mostLines)
+OffscreenDrawing::Result OffscreenDrawing::run(ToolWindow *window, const std::function<void(int)> &tap,
+    std::uint64_t mostLines, const std::function<void()> &draw)
 {
     ccOszillograph *canvas = window->canvas();
     canvas->wipeForNewDrawing();
@@ -24,7 +24,10 @@ OffscreenDrawing::Result OffscreenDrawing::run(
             canvas->lWeiter(false);
         }
     });
-    QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection);
+    if (draw)
+        draw();
+    else
+        QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection);
     canvas->setFrameTap({});
     canvas->lWeiter(true);
     // What the event processing after the drawing would repaint.

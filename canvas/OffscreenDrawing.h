@@ -26,6 +26,8 @@ public:
     // Before the drawing the window's canvas is wiped as for a new drawing and repainted, so that a
     // drawing of no step leaves the empty canvas; after it the canvas repaints what the drawing asked
     // for. The window must not be shown.
+    // `draw` makes the drawing (by default the window's "Zeichnen"); several drawings it makes on the
+    // canvas share the bound.
     static Result run(ToolWindow *window, const std::function<void(int pauseMilliseconds)> &tap,
-        std::uint64_t mostLines = MostLines);
+        std::uint64_t mostLines = MostLines, const std::function<void()> &draw = {});
 };

@@ -8,6 +8,7 @@
 #include <canvas/ccOszillograph.h>
 
 #include <QElapsedTimer>
+#include <QMetaObject>
 
 namespace {
 
@@ -16,10 +17,12 @@ constexpr int ProgressInterval = 50;
 
 } // namespace
 
-AnimationFrames::AnimationFrames(ToolWindow *window, const AnimationOptions &options)
+AnimationFrames::AnimationFrames(
+    ToolWindow *window, const AnimationOptions &options, const QList<QVariantMap> &drawings)
     : m_window(window)
     , m_canvas(window->canvas())
     , m_options(options)
+    , m_drawings(drawings)
 {
     // The zoom gives the surface its size in device pixels; the frames want the scale alone.
     m_canvas->setZoom(m_options.scale / m_canvas->devicePixelRatioF());
@@ -123,6 +126,7 @@ AnimationFrames::Outcome AnimationFrames::run(
     };
     atMoment(0);
     tell(true);
+    // The canvas's drawings one after the other, bounded together by their lines.
     const OffscreenDrawing::Result drawn = OffscreenDrawing::run(
         m_window,
         [&](int pause) {
@@ -132,7 +136,17 @@ AnimationFrames::Outcome AnimationFrames::run(
             ++moments;
             tell(false);
         },
-        m_options.mostLines);
+        m_options.mostLines,
+        [&] {
+            if (m_drawings.isEmpty())
+                QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+            for (const QVariantMap &drawing : m_drawings) {
+                if (cancelled || !m_problem.isEmpty())
+                    break;
+                m_window->applyDrawingDescription(drawing);
+                QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+            }
+        });
     m_cut = drawn.cut;
     if (cancelled)
         return Outcome::Cancelled;
