@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolRegistry.h"
 
+#include "ToolSettings.h"
+
 #include <resources/KURVIX.h>
 #include <resources/LISSAJOUS.h>
 #include <resources/PARABEL.h>
@@ -54,14 +56,6 @@ QString cosPhiCaption()
     return QCoreApplication::translate("dtaCosPhi_vo", "Demo Blindleistung / Phasenwinkel");
 }
 
-QStringList names(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *name : list)
-        result.append(QLatin1String(name));
-    return result;
-}
-
 QList<ToolEntry> &tools()
 {
     // The cos-phi window opens maximised, since its canvas and its panel want the room; it keeps the
@@ -79,8 +73,7 @@ QList<ToolEntry> &tools()
             .opens = ToolEntry::Opening::Centred,
             .create = &make<dtaCycloide>,
             .examples = &CycloidExample::all,
-            .settings = names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf",
-                "chkRollkreis", "chkFestkreis", "RBG1" }),
+            .settings = ToolSettings::of(QStringLiteral("cycloid")),
             .curveColours = { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() },
         },
         {
@@ -95,7 +88,7 @@ QList<ToolEntry> &tools()
             .opens = ToolEntry::Opening::Centred,
             .create = &make<dtaParabel>,
             .examples = &ParabelExample::all,
-            .settings = names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }),
+            .settings = ToolSettings::of(QStringLiteral("parabola")),
             .curveColours = { ParabelPens::Curve.colour() },
         },
         {
@@ -110,8 +103,7 @@ QList<ToolEntry> &tools()
             .opens = ToolEntry::Opening::Centred,
             .create = &make<dtaLissajous>,
             .examples = &LissajousExample::all,
-            .settings = names(
-                { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause", "hslPause" }),
+            .settings = ToolSettings::of(QStringLiteral("lissajous")),
             .curveColours = { LissajousPens::Curve.colour() },
         },
         {
@@ -126,8 +118,7 @@ QList<ToolEntry> &tools()
             .opens = ToolEntry::Opening::Maximised,
             .create = &make<dtaCosPhi>,
             .examples = &CosPhiExample::all,
-            .settings = names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
-                "hslPhase", "hslWiderstand", "hslSpeed" }),
+            .settings = ToolSettings::of(QStringLiteral("cosphi")),
             .curveColours
             = { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() },
         },
