@@ -21,6 +21,7 @@ protected:
 
 private:
     void followChoices();
+    void offerBuiltFormats();
 
     Ui::AnimationDialog ui;
 };

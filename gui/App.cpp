@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace gui {
 
@@ -70,6 +72,7 @@ void App::ApplicationExec(int mode)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+#ifndef _WIN32
 namespace {
 
 bool connectsTo(const sockaddr_un &address, socklen_t length)
@@ -99,9 +102,14 @@ bool localXServerAnswers(int display)
 }
 
 } // namespace
+#endif
 
 std::optional<QString> App::displayProblem()
 {
+#ifdef _WIN32
+    // Windows always has its desktop to open windows on.
+    return std::nullopt;
+#else
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
         return std::nullopt;
@@ -128,6 +136,7 @@ std::optional<QString> App::displayProblem()
         return QStringLiteral("%1: no display to open: nothing answers on DISPLAY=%2; %3")
             .arg(QCoreApplication::applicationName(), display, advice);
     return std::nullopt;
+#endif
 }
 
 } // namespace gui
