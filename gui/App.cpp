@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPixmapCache>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
@@ -38,11 +39,25 @@ void App::own(QWidget *window)
     m_windows.append(window);
 }
 
+namespace {
+
+// The faces that the dialog fonts the forms name are shown in: Windows's own sans faces there, a
+// metric-compatible sans elsewhere.
+QStringList dialogFaces()
+{
+#ifdef _WIN32
+    return { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma") };
+#else
+    return { QStringLiteral("Liberation Sans") };
+#endif
+}
+
+} // namespace
+
 void App::setUpLook()
 {
-    // The dialog fonts that the forms name are mapped to a metric-compatible sans.
     for (const char *face : { "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif" })
-        QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitutions(QString::fromLatin1(face), dialogFaces());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     // The style keeps the pixmaps it renders for a window's controls under keys of that window's

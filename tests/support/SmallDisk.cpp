@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QProcess>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QByteArray>> &files)
 {
@@ -11,6 +13,12 @@ SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QB
         m_whyNot = QStringLiteral("no temporary folder");
         return;
     }
+#ifdef _WIN32
+    Q_UNUSED(kind);
+    Q_UNUSED(files);
+    m_whyNot = QStringLiteral("mounting a small file system needs Linux");
+    return;
+#else
     if (::geteuid() != 0) {
         m_whyNot = QStringLiteral("mounting a small file system needs root");
         return;
@@ -28,6 +36,7 @@ SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QB
     }
     if (kind == Kind::ReadOnly && !mount({ QStringLiteral("-o"), QStringLiteral("remount,ro"), path() }))
         return;
+#endif
 }
 
 SmallDisk::~SmallDisk()
