@@ -46,6 +46,8 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build
     # the Windows program's installer and its portable zip
     nsis zip unzip
+    # the SVG files rasterised for comparison with the PNG
+    librsvg2-bin
     # testing under Wine on a virtual screen, with Wine's own fonts in place of Windows's
     wine64 fonts-wine xvfb xauth xdotool imagemagick
     # Debian's source packages of the dependencies, unpacked

@@ -15,6 +15,7 @@ SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QB
     }
 #ifdef _WIN32
     Q_UNUSED(kind);
+    Q_UNUSED(kibibytes);
     Q_UNUSED(files);
     m_whyNot = QStringLiteral("mounting a small file system needs Linux");
     return;

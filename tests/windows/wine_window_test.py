@@ -256,6 +256,48 @@ def canvas_box(screen, background):
     return box
 
 
+def rgb_pixels(path, width, height, *options):
+    data = subprocess.run(['convert', *options, path, '-resize', f'{width}x{height}!', '-depth', '8', 'rgb:-'],
+                          capture_output=True, check=True, timeout=60).stdout
+    return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+
+
+def svg_difference(svg, png, width, height):
+    """Empty when the SVG, rasterised (rsvg-convert), has the PNG's curve colours where the PNG has them,
+    within a pixel of smoothing, and no curve colour where the PNG has none nearby."""
+    raster = svg + '.png'
+    subprocess.run(['rsvg-convert', '-w', str(width), '-h', str(height), '-o', raster, svg], check=True, timeout=60)
+    painted = rgb_pixels(raster, width, height, '-background', 'black', '-flatten')
+    saved = rgb_pixels(png, width, height)
+
+    def distance(a, b):
+        return max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2]))
+
+    def near(pixels, x, y, colour, reach, within):
+        return any(0 <= x + dx < width and 0 <= y + dy < height
+                   and distance(pixels[(y + dy) * width + x + dx], colour) <= within
+                   for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1))
+    missing, extra, curve = 0, 0, 0
+    for y in range(height):
+        for x in range(width):
+            colour = saved[y * width + x]
+            if colour in (CYAN, YELLOW):
+                curve += 1
+                # The renderer smooths the edges: the line's middle keeps most of its colour.
+                if not near(painted, x, y, colour, 1, 100):
+                    missing += 1
+            for known in (CYAN, YELLOW):
+                if distance(painted[y * width + x], known) <= 8 and not near(saved, x, y, known, 2, 0):
+                    extra += 1
+    if curve == 0:
+        return 'the PNG has no curve'
+    if missing * 100 > curve:
+        return f'{missing} of the PNG\'s {curve} curve pixels have no partner in the SVG'
+    if extra > 12:
+        return f'{extra} pixels of the SVG show a curve colour where the PNG has none'
+    return ''
+
+
 def type_into_file_dialog(path):
     """Windows's file dialog has the focus in its name field: the whole name replaces what is there
     (Wine's field has no Ctrl+A)."""
@@ -335,6 +377,20 @@ def work_the_program(wine, folder, keep):
             raise Failure(f'the saved PNG is not what the screen shows (see {keep})')
         print('ok: the PNG saved through the context menu and the file dialog holds the screen\'s pixels',
               flush=True)
+
+        # The same picture as SVG, the menu's third entry, painted by another program's renderer.
+        svg = os.path.join(pictures, 'zykloide.svg')
+        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+        time.sleep(1)
+        xdotool('key', 'Down', 'Down', 'Down', 'Return')
+        time.sleep(2)
+        type_into_file_dialog(wine.windows_path(svg))
+        wait_until(lambda: os.path.isfile(svg) and os.path.getsize(svg) > 0, 30, 'the SVG file')
+        time.sleep(0.5)
+        difference = svg_difference(svg, png, canvas[2], canvas[3])
+        if difference:
+            raise Failure(f'the SVG does not show what the PNG shows: {difference}')
+        print('ok: the SVG saved through the context menu, rasterised, shows the PNG\'s curves', flush=True)
 
         # The lesson under a new name, through Ctrl+Shift+S and the file dialog.
         copy = os.path.join(documents, 'Zykloide-Kopie.kurvix')
