@@ -9,8 +9,11 @@ function(kurvix_add_test name)
         target_link_libraries(${name} PRIVATE test_support)
     endif()
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
-    # On Windows a console program, so that its report reaches CTest.
-    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
+    if(WIN32)
+        # A console program, so that its report reaches CTest, with settings of its own.
+        set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE OFF)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/windows/TestSettings.cpp)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     kurvix_test_environment(${name})
 endfunction()
