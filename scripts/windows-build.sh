@@ -64,9 +64,10 @@ case "$what" in
             tst_cosphipanel tst_dtacosphi
             # it checks the probe of the X display, which Windows has not
             tst_start
-            # not yet understood under Wine: it hangs (tst_picture); the cos-phi window is larger than
-            # expected after zooming (tst_zoom)
-            tst_picture tst_zoom
+            # its expected messages name Linux paths (/proc, "/" between folders, the home folder)
+            tst_picture
+            # not yet understood under Wine: the cos-phi window is larger than expected after zooming
+            tst_zoom
         )
         pattern="^($(IFS='|'; echo "${left_out[*]}"))\$"
         timed "the unit tests under Wine" bash -c "cd '$build' && ctest -j'$jobs' -LE e2e -E '$pattern' --output-on-failure"
