@@ -1,7 +1,7 @@
 #pragma once
 
-#include <output/AnimationOptions.h>
 #include <lesson/LessonView.h>
+#include <output/AnimationOptions.h>
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "App.h"
 
-#include "AnimationExport.h"
-
 #include "AppShell.h"
 #include "CommandLine.h"
 #include "Language.h"
@@ -32,7 +30,6 @@ App::App(int &argc, char **argv)
 {
     identify();
     Language::apply(Language::atStart());
-    AnimationExport::offerOnCanvases();
 }
 
 void App::identify()

@@ -1,5 +1,6 @@
 #include "AppShell.h"
 
+#include "AnimationExport.h"
 #include "AppMenu.h"
 #include "Info.h"
 #include "Language.h"
@@ -138,6 +139,7 @@ bool AppShell::runOwnCommand(const QString &name)
 ToolWindow *AppShell::openTool(const ToolEntry &tool)
 {
     ToolWindow *window = tool.create(this);
+    AnimationExport::offerPictures(window);
     if (tool.opens == ToolEntry::Opening::Maximised) {
         window->Show(gui::ShowMaximized);
     } else {

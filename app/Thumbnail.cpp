@@ -3,13 +3,13 @@
 #include "App.h"
 #include "LessonWindows.h"
 
-#include <output/FileProblem.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>
 #include <gui/Sleep.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
+#include <output/FileProblem.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>

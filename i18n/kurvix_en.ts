@@ -8,32 +8,8 @@
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
-    </message>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
-    </message>
-    <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
-    </message>
-    <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
-    </message>
-    <message>
         <source>Beispiele</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Als Animation speichern …</source>
-        <translation>Save as Animation …</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1338,33 @@
     <message>
         <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
         <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureEntries</name>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
     </message>
 </context>
 </TS>

@@ -110,29 +110,9 @@ QRect AnimationFile::changedPart(const QImage &before, const QImage &frame)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-namespace {
-
-AnimationFile::WindowMaker &windowMaker()
+std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown, const WindowMaker &maker)
 {
-    static AnimationFile::WindowMaker maker;
-    return maker;
-}
-
-} // namespace
-
-void AnimationFile::setWindowMaker(WindowMaker maker)
-{
-    windowMaker() = std::move(maker);
-}
-
-bool AnimationFile::canMakeWindows()
-{
-    return static_cast<bool>(windowMaker());
-}
-
-std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown)
-{
-    std::unique_ptr<ToolWindow> twin(windowMaker() ? windowMaker()(shown) : nullptr);
+    std::unique_ptr<ToolWindow> twin(maker ? maker(shown) : nullptr);
     if (twin)
         twin->applySettings(shown.settings());
     return twin;

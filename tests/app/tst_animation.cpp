@@ -4,18 +4,19 @@
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
-#include <output/AnimationFile.h>
-#include <output/AnimationTimeline.h>
 #include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
-#include <output/LightLook.h>
-#include <output/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationTimeline.h>
+#include <output/LightLook.h>
+#include <output/PictureCommands.h>
+#include <output/PictureEntries.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCommandLineParser>
@@ -234,7 +235,6 @@ QStringList entries(const QString &folder)
 class AnimationTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { AnimationExport::offerOnCanvases(); }
     void gifFrameIsTheScreenAtItsStep_data();
     void gifFrameIsTheScreenAtItsStep();
     void gifHasItsFramesDelaysLoopAndSize_data();
@@ -525,7 +525,7 @@ void AnimationTest::windowOnScreenStaysUntouched()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QCoreApplication::processEvents();
     const QImage before = plain(shown->canvas()->surface());
-    std::unique_ptr<ToolWindow> twin = AnimationFile::offscreenTwin(*shown);
+    std::unique_ptr<ToolWindow> twin = AnimationFile::offscreenTwin(*shown, AnimationExport::windowMaker());
     QVERIFY(twin);
     QCOMPARE(twin->settings(), shown->settings());
     const auto result = AnimationFile::write(twin.get(), options(AnimationOptions::Format::Gif, 1, 10),
@@ -674,7 +674,8 @@ void AnimationTest::contextMenuSavesTheWindowsDrawing()
     QStringList errors;
     dialogs.showError = [&](QWidget *, const QString &, const QString &text) { errors.append(text); };
     PictureDialogs::use(dialogs);
-    shown->canvas()->menu()->pictures().saveAnimationAs();
+    AnimationExport::offerPictures(shown.get());
+    PictureEntries::of(shown->canvas())->commands().saveAnimationAs();
     PictureDialogs::use({});
     QCOMPARE(errors, QStringList());
     QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });

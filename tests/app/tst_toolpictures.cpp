@@ -1,10 +1,10 @@
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasMenu.h>
-#include <output/PictureDialogs.h>
 #include <gui/DataWindow.h>
 #include <gui/DrawingRecord.h>
+#include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 
 #include <QFile>
 #include <QPrinter>
@@ -54,7 +54,7 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QVERIFY2(canvas->drawingRecord().lineCount() > 100,
         qPrintable(QString::number(canvas->drawingRecord().lineCount())));
     const QString svg = folder + QLatin1Char('/') + name + QStringLiteral(".svg");
-    QVERIFY(canvas->menu()->pictures().saveSvg(svg));
+    QVERIFY(PictureEntries::of(canvas)->commands().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList inFile = SvgPicture::strokes(file.readAll());
@@ -70,7 +70,7 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
-    QVERIFY(canvas->menu()->pictures().print(&printer));
+    QVERIFY(PictureEntries::of(canvas)->commands().print(&printer));
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <canvas/CanvasMenu.h>
 #include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 #include <output/PictureFileName.h>
 
 namespace {
@@ -88,7 +88,7 @@ private slots:
     void keyboardAndAssistiveTechnologyOpenTheMenu();
 
 private:
-    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+    PictureCommands &pictures() { return PictureEntries::of(window->canvas)->commands(); }
 
     QPointer<TestWindow> window;
     QTemporaryDir folder;

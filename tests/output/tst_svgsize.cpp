@@ -1,9 +1,9 @@
 #include "SleepRecorder.h"
 #include "SvgPicture.h"
 
+#include <gui/DrawingRecord.h>
 #include <output/CanvasPicture.h>
 #include <output/SvgFile.h>
-#include <gui/DrawingRecord.h>
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/ccCycloide.h>
 #include <tools/cycloid/dtaCycloide.h>

@@ -13,8 +13,6 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <output/LightLook.h>
-#include <output/PictureDialogs.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
@@ -32,6 +30,8 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
@@ -216,7 +216,8 @@ QString wholeness(const QString &fileName, const QString &kind)
 // The text of a canvas menu's entry in the language of the moment.
 QString menuText(const char *text)
 {
-    return QCoreApplication::translate("CanvasMenu", text);
+    const QString picture = QCoreApplication::translate("PictureEntries", text);
+    return picture != QLatin1String(text) ? picture : QCoreApplication::translate("CanvasMenu", text);
 }
 
 QAction *entryNamed(QMenu *menu, const QString &text)
@@ -302,7 +303,6 @@ void RandomUser::run()
         return std::optional<AnimationOptions>(chosen);
     };
     PictureDialogs::use(dialogs);
-    AnimationExport::offerOnCanvases();
     LessonDialogs lessonDialogs;
     lessonDialogs.askOpenName
         = [this](QWidget *, const QString &) { return std::exchange(m_lessonOpenAnswer, QString()); };
