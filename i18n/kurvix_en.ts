@@ -1265,6 +1265,10 @@
 <context>
     <name>AnimationDialog</name>
     <message>
+        <source>MP4 und WebM sind nicht verfügbar. %1</source>
+        <translation>MP4 and WebM are not available. %1</translation>
+    </message>
+    <message>
         <source>Als Animation speichern</source>
         <translation>Save as Animation</translation>
     </message>
@@ -1365,6 +1369,17 @@
     <message>
         <source>Als Animation speichern …</source>
         <translation>Save as Animation …</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSupport</name>
+    <message>
+        <source>Das Video-Modul „%1“ ließ sich nicht laden: %2</source>
+        <translation>The video plugin “%1” could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Das Video-Modul „%1“ ist nicht installiert (gesucht in: %2).</source>
+        <translation>The video plugin “%1” is not installed (looked in: %2).</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #include "AnimationDialog.h"
 
+#include "VideoSupport.h"
+
 #include <QEvent>
 
 AnimationDialog::AnimationDialog(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    offerVideoWherePossible();
     connect(ui.format, &QComboBox::currentIndexChanged, this, &AnimationDialog::followChoices);
     connect(ui.bySeconds, &QRadioButton::toggled, this, &AnimationDialog::followChoices);
     followChoices();
@@ -24,9 +27,27 @@ AnimationOptions AnimationDialog::options() const
     return options;
 }
 
+// The video plugin is loaded here, the first time the dialog is offered; without it only GIF is left,
+// and the dialog says why.
+void AnimationDialog::offerVideoWherePossible()
+{
+    if (VideoSupport::available())
+        return;
+    while (ui.format->count() > 1)
+        ui.format->removeItem(ui.format->count() - 1);
+    ui.videoMissing->setVisible(true);
+    showWhyNoVideo();
+}
+
+void AnimationDialog::showWhyNoVideo()
+{
+    ui.videoMissing->setText(tr("MP4 und WebM sind nicht verfügbar. %1").arg(VideoSupport::problem()));
+}
+
 void AnimationDialog::setOptions(const AnimationOptions &options)
 {
-    ui.format->setCurrentIndex(static_cast<int>(options.format));
+    const int format = static_cast<int>(options.format);
+    ui.format->setCurrentIndex(format < ui.format->count() ? format : 0);
     ui.bySeconds->setChecked(!options.asDrawn);
     ui.asDrawn->setChecked(options.asDrawn);
     ui.seconds->setValue(static_cast<int>(options.seconds));
@@ -47,6 +68,9 @@ void AnimationDialog::followChoices()
 void AnimationDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui.retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui.retranslateUi(this);
+    if (!VideoSupport::available())
+        showWhyNoVideo();
 }

@@ -3,10 +3,11 @@
 #include "FileProblem.h"
 #include "GifWriter.h"
 #include "LightLook.h"
+#include "VideoEncoding.h"
+#include "VideoSupport.h"
 
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
-#include <output/video/VideoWriter.h>
 
 #include <QPainter>
 #include <QSaveFile>
@@ -38,11 +39,13 @@ QList<QRgb> coloursOf(const QList<QImage> &images)
     return colours;
 }
 
+// A GIF's writer is the program's own; a video's comes from the video plugin, loaded now.
 std::unique_ptr<FrameWriter> writerFor(AnimationOptions::Format format)
 {
     if (format == AnimationOptions::Format::Gif)
         return std::make_unique<GifWriter>();
-    return std::make_unique<VideoWriter>();
+    const VideoEncoding *video = VideoSupport::encoding();
+    return video ? video->writer() : nullptr;
 }
 
 // The frame as the file shows it: the screen's pixels, or the light look of them.
@@ -122,6 +125,9 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const QString &fileName, const AnimationFrames::Progress &progress)
 {
     using Outcome = AnimationFrames::Outcome;
+    std::unique_ptr<FrameWriter> writer = writerFor(options.format);
+    if (!writer)
+        return { Outcome::Failed, VideoSupport::problem() };
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
@@ -137,7 +143,6 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     FrameLook lastLook(light);
     const QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
         lastLook.update(withoutRatio(frames.lastPicture()), {}) });
-    std::unique_ptr<FrameWriter> writer = writerFor(options.format);
     QString reason = writer->start(&file, frames.frameSize(), options, colours);
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };

@@ -12,16 +12,21 @@
 #include <gui/ProfileChoice.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
+#include <output/AnimationDialog.h>
 #include <output/AnimationFile.h>
 #include <output/AnimationTimeline.h>
 #include <output/LightLook.h>
 #include <output/PictureCommands.h>
 #include <output/PictureEntries.h>
+#include <output/VideoSupport.h>
 #include <tools/registry/ToolRegistry.h>
 
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -253,6 +258,8 @@ private slots:
     void commandLineRefusesBadValues();
     void commandLineExportsALessonsFirstWindow();
     void contextMenuSavesTheWindowsDrawing();
+    void withoutThePluginOnlyGifIsOffered();
+    void commandLineVideoNeedsThePlugin();
 
 private:
     QString lessonFile(const QString &name, const Lesson &lesson);
@@ -680,6 +687,86 @@ void AnimationTest::contextMenuSavesTheWindowsDrawing()
     QCOMPARE(errors, QStringList());
     QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });
     QCOMPARE(readGif(fileName).frames.size(), 50);
+}
+
+// Without the video plugin the dialog offers GIF alone and says why, a video is refused with that
+// reason before any file is made, and a GIF is written as ever; with it all three are offered.
+void AnimationTest::withoutThePluginOnlyGifIsOffered()
+{
+    QTemporaryDir empty;
+    VideoSupport::searchIn({ empty.path() });
+    const auto restore = qScopeGuard([] { VideoSupport::searchIn({}); });
+    QVERIFY(!VideoSupport::available());
+    QVERIFY2(VideoSupport::problem().contains(QDir::toNativeSeparators(empty.path())),
+        qPrintable(VideoSupport::problem()));
+    {
+        AnimationDialog dialog;
+        const auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("format"));
+        const auto *missing = dialog.findChild<QLabel *>(QStringLiteral("videoMissing"));
+        QCOMPARE(formats->count(), 1);
+        QCOMPARE(formats->itemText(0), QStringLiteral("GIF"));
+        QVERIFY(missing->isVisibleTo(&dialog));
+        QCOMPARE(
+            missing->text(), QStringLiteral("MP4 und WebM sind nicht verfügbar. ") + VideoSupport::problem());
+        AnimationOptions video;
+        video.format = AnimationOptions::Format::WebM;
+        dialog.setOptions(video);
+        QCOMPARE(dialog.options().format, AnimationOptions::Format::Gif);
+    }
+    const ToolEntry &cycloid = *ToolRegistry::byId(QStringLiteral("cycloid"));
+    const QString mp4 = m_folder.filePath(QStringLiteral("ohne.mp4"));
+    const auto refused
+        = AnimationExport::run(cycloid, Epicycloid, options(AnimationOptions::Format::Mp4, 1, 10), mp4);
+    QCOMPARE(refused.written.outcome, AnimationFrames::Outcome::Failed);
+    QCOMPARE(refused.written.reason, VideoSupport::problem());
+    QVERIFY(!QFile::exists(mp4));
+    const QString gif = m_folder.filePath(QStringLiteral("ohne.gif"));
+    QCOMPARE(AnimationExport::run(cycloid, Epicycloid, options(AnimationOptions::Format::Gif, 1, 10), gif)
+                 .written.outcome,
+        AnimationFrames::Outcome::Done);
+    QCOMPARE(readGif(gif).frames.size(), 10);
+
+    VideoSupport::searchIn({});
+    QVERIFY2(VideoSupport::available(), qPrintable(VideoSupport::problem()));
+    AnimationDialog dialog;
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("format"))->count(), 3);
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("videoMissing"))->isVisibleTo(&dialog));
+}
+
+// The program writes a lesson's video through the plugin of its build tree; pointed at a folder
+// without the plugin, it says why it wrote none and leaves no file.
+void AnimationTest::commandLineVideoNeedsThePlugin()
+{
+    Lesson lesson;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("video.kurvix"), lesson);
+    QTemporaryDir settings;
+    QTemporaryDir empty;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.remove(QStringLiteral("KURVIX_PLUGIN_PATH"));
+    const QString fileName = m_folder.filePath(QStringLiteral("stunde.mp4"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    const QStringList arguments { QStringLiteral("--export-animation"), fileName, QStringLiteral("--fps"),
+        QStringLiteral("10"), QStringLiteral("--seconds"), QStringLiteral("1"), stunde };
+    program.start(QStringLiteral(KURVIX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    QCOMPARE(readVideo(fileName).frames.size(), 10);
+    QVERIFY(QFile::remove(fileName));
+
+    environment.insert(QStringLiteral("KURVIX_PLUGIN_PATH"), empty.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), AnimationCommandLine::NotWritten);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(
+        error.contains(QStringLiteral("Video-Modul")) && error.contains(empty.path()), qPrintable(error));
+    QVERIFY(!QFile::exists(fileName));
 }
 
 QTEST_MAIN(AnimationTest)
