@@ -1,6 +1,7 @@
 #include "Thumbnail.h"
 
 #include "App.h"
+#include "DrawnPicture.h"
 #include "LessonWindows.h"
 
 #include <canvas/ToolWindow.h>
@@ -46,19 +47,15 @@ QString Thumbnail::make(const QString &lesson, const QString &picture, int size)
     auto *canvas = window->client()->findChild<ccOszillograph *>();
     if (!canvas)
         return QStringLiteral("%1: %2").arg(lesson, tr("keine Zeichenfläche"));
-    // A drawing that wipes its figure when it ends (the Lissajous animation) leaves fewer lines on the
-    // canvas than it had at its last pause: then the picture at that pause is the curve.
-    QImage atLastPause;
-    std::size_t linesAtLastPause = 0;
+    // The canvas as a shown window's first event processing paints it, so that the wipe still due
+    // for a new canvas does not come in the middle of the drawing (after the circles drawn first).
+    canvas->repaintNow();
     // With a frame tap, the drawing neither pauses nor handles events: each of its steps comes here.
-    canvas->setFrameTap([&](int) {
-        atLastPause = canvas->surface().copy();
-        linesAtLastPause = canvas->drawingRecord().lineCount();
-    });
+    DrawnPicture drawing;
+    canvas->setFrameTap([&](int) { drawing.atStep(*canvas); });
     QMetaObject::invokeMethod(window.get(), "PBZeichnen", Qt::DirectConnection);
     canvas->setFrameTap({});
-    const bool wiped = canvas->drawingRecord().lineCount() < linesAtLastPause;
-    const QImage drawn = wiped ? atLastPause : canvas->surface();
+    const QImage drawn = drawing.atEnd(*canvas);
     const QImage image = drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QSaveFile file(picture);
     if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image))
