@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,12 +58,17 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QVERIFY(PictureEntries::of(canvas)->commands().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList inFile = SvgPicture::strokes(file.readAll());
+    const QStringList inFile = SvgPicture::strokes(file.readAll());
     const QStringList recorded = SvgPicture::strokes(canvas->drawingRecord(), canvas->Size());
     QVERIFY(recorded.size() > 100);
-    // Every line drawn is in the file, once for each time it was drawn.
+    // Every line drawn is in the file, and the file draws no other (a line drawn again with the
+    // same pen over itself may be written once).
+    const QSet<QString> written(inFile.cbegin(), inFile.cend());
     for (const QString &line : recorded)
-        QVERIFY2(inFile.removeOne(line), qPrintable(line));
+        QVERIFY2(written.contains(line), qPrintable(line));
+    const QSet<QString> drawn(recorded.cbegin(), recorded.cend());
+    for (const QString &line : inFile)
+        QVERIFY2(drawn.contains(line), qPrintable(line));
     const QString difference
         = SvgPicture::differenceBeyondAPixel(canvas->surface(), SvgPicture::render(svg, canvas->Size()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
