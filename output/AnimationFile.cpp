@@ -141,8 +141,14 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const bool light = options.light && !gui::DisplayProfile::current().lightCanvas();
     FrameLook firstLook(light);
     FrameLook lastLook(light);
-    const QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
+    QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
         lastLook.update(withoutRatio(frames.lastPicture()), {}) });
+    // And those painted in between (a figure wiped before the end), as the frames show them.
+    for (const QRgb painted : frames.paintedColours()) {
+        const QRgb shown = light ? LightLook::colour(QColor::fromRgb(painted)).rgb() : painted;
+        if (!colours.contains(shown))
+            colours.append(shown);
+    }
     QString reason = writer->start(&file, frames.frameSize(), options, colours);
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };

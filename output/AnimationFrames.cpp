@@ -4,6 +4,8 @@
 
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
+#include <gui/DisplayProfile.h>
+#include <gui/DrawingRecord.h>
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -43,10 +45,12 @@ AnimationFrames::Outcome AnimationFrames::plan(const Progress &progress)
                 return;
             }
             m_pauses.append(pause);
+            noteColours();
         },
         progress, 0.0, 1.0 / 3.0);
     if (outcome != Outcome::Done)
         return outcome;
+    noteColours();
     m_pauses.append(0);
     m_last = m_canvas->surface().copy();
     if (m_options.asDrawn) {
@@ -95,6 +99,32 @@ AnimationFrames::Outcome AnimationFrames::render(const Sink &sink, const Progres
     moment = static_cast<int>(m_pauses.size()) - 1;
     takeFrames();
     return m_problem.isEmpty() ? Outcome::Done : Outcome::Failed;
+}
+
+// The entries recorded since the last look; a record that has shrunk was wiped and is read from its
+// start.
+void AnimationFrames::noteColours()
+{
+    const gui::DrawingRecord &record = m_canvas->drawingRecord();
+    if (record.size() < m_recordRead)
+        m_recordRead = 0;
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    for (; m_recordRead < record.size(); ++m_recordRead) {
+        const gui::DrawingRecord::Entry &entry = record[m_recordRead];
+        QColor colour;
+        if (entry.kind == gui::DrawingRecord::Entry::Line)
+            colour = profile.painted({ entry.style, entry.width, QColor::fromRgb(entry.colour), entry.role })
+                         .color;
+        else if (entry.kind == gui::DrawingRecord::Entry::Fill)
+            colour = profile.fill(QColor::fromRgb(entry.colour), entry.role);
+        else
+            continue;
+        const QRgb rgb = colour.rgb() & RGB_MASK;
+        if (!m_knownColours.contains(rgb)) {
+            m_knownColours.insert(rgb);
+            m_colours.append(rgb);
+        }
+    }
 }
 
 // Moment 0 is the canvas before the drawing, each step or pause of the drawing the next, and the end

@@ -42,17 +42,37 @@ extern "C" {
 
 namespace {
 
-// An animated GIF as a viewer shows it: every frame painted over the one before.
+// An animated GIF as a viewer shows it: every image painted over the one before, each shown for its
+// delay, and the clip's frames at its frame rate (an image that lasts longer shows for several).
 struct GifFrames {
-    QList<QImage> frames;
+    QList<QImage> images;
     QList<int> delays;
+    QList<QImage> frames;
+    // How many images carry a palette of their own instead of the file's.
+    int ownPalettes = 0;
     QSize size;
     // The NETSCAPE loop count, or -1 where the GIF has none (it plays once).
     int loopCount = -1;
     QString problem;
 };
 
-GifFrames readGif(const QString &fileName)
+// Frame k of a clip at `fps` starts at the centisecond the program's timeline gives it.
+QList<QImage> framesAt(const QList<QImage> &images, const QList<int> &delays, int fps)
+{
+    const auto start = [fps](qint64 k) { return AnimationTimeline::frameStartCentiseconds(k, fps); };
+    const qint64 total = std::accumulate(delays.begin(), delays.end(), qint64(0));
+    QList<QImage> frames;
+    qint64 imageStart = 0;
+    qsizetype image = 0;
+    for (qint64 k = 0; start(k) < total; ++k) {
+        while (image + 1 < images.size() && imageStart + delays.at(image) <= start(k))
+            imageStart += delays.at(image++);
+        frames.append(images.at(image));
+    }
+    return frames;
+}
+
+GifFrames readGif(const QString &fileName, int fps)
 {
     GifFrames read;
     int error = 0;
@@ -72,6 +92,7 @@ GifFrames readGif(const QString &fileName)
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage &image = gif->SavedImages[i];
         const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        read.ownPalettes += image.ImageDesc.ColorMap ? 1 : 0;
         for (int y = 0; y < image.ImageDesc.Height; ++y) {
             for (int x = 0; x < image.ImageDesc.Width; ++x) {
                 const GifColorType &c = map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
@@ -79,7 +100,7 @@ GifFrames readGif(const QString &fileName)
                     image.ImageDesc.Left + x, image.ImageDesc.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         }
-        read.frames.append(shown.copy());
+        read.images.append(shown.copy());
         GraphicsControlBlock control {};
         DGifSavedExtensionToGCB(gif, i, &control);
         read.delays.append(control.DelayTime);
@@ -93,6 +114,7 @@ GifFrames readGif(const QString &fileName)
         }
     }
     DGifCloseFile(gif, &error);
+    read.frames = framesAt(read.images, read.delays, fps);
     return read;
 }
 
@@ -305,9 +327,11 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     const auto result = AnimationExport::run(
         *entry, settings, options(AnimationOptions::Format::Gif, frames / 10.0, 10), fileName);
     QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QVERIFY2(gif.problem.isEmpty(), qPrintable(gif.problem));
     QCOMPARE(gif.frames.size(), frames);
+    // The clip's few colours are all in the file's palette.
+    QCOMPARE(gif.ownPalettes, 0);
     const QList<int> shown = AnimationTimeline::spread(static_cast<int>(screen.size()), frames);
     for (int k = 0; k < frames; ++k) {
         if (gif.frames.at(k) != screen.at(shown.at(k))) {
@@ -355,12 +379,27 @@ void AnimationTest::gifHasItsFramesDelaysLoopAndSize()
     const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, fps);
     QCOMPARE(gif.frames.size(), frames);
     QCOMPARE(std::accumulate(gif.delays.begin(), gif.delays.end(), 0), centiseconds);
-    QVERIFY(*std::max_element(gif.delays.begin(), gif.delays.end())
-            - *std::min_element(gif.delays.begin(), gif.delays.end())
-        <= 1);
+    // The frames keep even time: each image starts where one of the clip's frames starts and lasts
+    // as long as the frames it stands for. An image is written only where the picture changed: the
+    // runs after the epicycloid's first change nothing and lengthen the image before them.
+    QVERIFY2(gif.images.size() < frames, qPrintable(QString::number(gif.images.size())));
+    int imageStart = 0;
+    for (qsizetype i = 0; i < gif.images.size(); ++i) {
+        if (i > 0)
+            QVERIFY(gif.images.at(i) != gif.images.at(i - 1));
+        int frame = 0;
+        while (AnimationTimeline::frameStartCentiseconds(frame, fps) < imageStart)
+            ++frame;
+        QCOMPARE(AnimationTimeline::frameStartCentiseconds(frame, fps), imageStart);
+        imageStart += gif.delays.at(i);
+    }
+    for (int k = 1; k < frames; ++k)
+        QVERIFY(std::abs(AnimationTimeline::delayCentiseconds(k, fps)
+                    - AnimationTimeline::delayCentiseconds(0, fps))
+            <= 1);
     QCOMPARE(gif.loopCount, loops ? 0 : -1);
     std::unique_ptr<ToolWindow> window(cycloid->create(nullptr));
     QCOMPARE(gif.size, window->canvas()->Size());
@@ -417,7 +456,7 @@ void AnimationTest::largerSizeIsDrawnSharp()
     const QString fileName = m_folder.filePath(QStringLiteral("large.gif"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QCOMPARE(gif.size, zoomed->canvas()->Size() * 3);
     QCOMPARE(gif.frames.last(), plain(zoomed->canvas()->surface()));
 }
@@ -445,7 +484,7 @@ void AnimationTest::lightLookChangesTheColours()
     const QString fileName = m_folder.filePath(QStringLiteral("light.gif"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QCOMPARE(gif.frames.last(), changes ? LightLook::pixels(screen.last()) : screen.last());
 }
 
@@ -637,7 +676,7 @@ void AnimationTest::commandLineExportsALessonsFirstWindow()
             QStringLiteral("--seconds"), QStringLiteral("2"), stunde });
     QVERIFY(program.waitForFinished(60000));
     QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-    const GifFrames exported = readGif(fileName);
+    const GifFrames exported = readGif(fileName, 10);
     QCOMPARE(exported.frames.size(), 20);
 
     const ProfileInUse inUse(QStringLiteral("colour-blind-safe"), 2);
@@ -646,7 +685,7 @@ void AnimationTest::commandLineExportsALessonsFirstWindow()
                  options(AnimationOptions::Format::Gif, 2, 10), expectedName)
                  .written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames expected = readGif(expectedName);
+    const GifFrames expected = readGif(expectedName, 10);
     QVERIFY(exported.frames == expected.frames);
     QVERIFY(SurfacePixels::contains(exported.frames.last(),
         gui::DisplayProfile::current().curveColour(ToolRegistry::byId("cycloid")->curveColours.first(), 0)));
@@ -686,7 +725,7 @@ void AnimationTest::contextMenuSavesTheWindowsDrawing()
     PictureDialogs::use({});
     QCOMPARE(errors, QStringList());
     QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });
-    QCOMPARE(readGif(fileName).frames.size(), 50);
+    QCOMPARE(readGif(fileName, 25).frames.size(), 50);
 }
 
 // Without the video plugin the dialog offers GIF alone and says why, a video is refused with that
@@ -724,7 +763,7 @@ void AnimationTest::withoutThePluginOnlyGifIsOffered()
     QCOMPARE(AnimationExport::run(cycloid, Epicycloid, options(AnimationOptions::Format::Gif, 1, 10), gif)
                  .written.outcome,
         AnimationFrames::Outcome::Done);
-    QCOMPARE(readGif(gif).frames.size(), 10);
+    QCOMPARE(readGif(gif, 10).frames.size(), 10);
 
     VideoSupport::searchIn({});
     QVERIFY2(VideoSupport::available(), qPrintable(VideoSupport::problem()));
