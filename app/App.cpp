@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "AfterFirstPaint.h"
 #include "AppShell.h"
 #include "CommandLine.h"
 #include "Language.h"
@@ -57,7 +58,9 @@ int App::Start()
     m_shell.reset(gui::Window::create<AppShell>());
     m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);
-    Initialize();
+    // The splash screen comes once the shell is on the screen: a second window before the shell's
+    // first frame made that frame wait a fifth longer.
+    AfterFirstPaint::run(m_shell.get(), [this] { Initialize(); });
     if (commandLine)
         followCommandLine(*commandLine);
     return Exec();

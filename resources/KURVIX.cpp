@@ -1,6 +1,8 @@
 #include "KURVIX.h"
 
+#include "icons/KURVIX.xpm"
+
 KURVIX::KURVIX()
-    : gui::Icon(QStringLiteral("KURVIX"))
+    : gui::Icon(QStringLiteral("KURVIX"), kurvix_xpm)
 {
 }

@@ -1,6 +1,8 @@
 #include "LISSAJOUS.h"
 
+#include "icons/LISSAJOUS.xpm"
+
 LISSAJOUS::LISSAJOUS()
-    : gui::Icon(QStringLiteral("LISSAJOUS"))
+    : gui::Icon(QStringLiteral("LISSAJOUS"), lissajous_xpm)
 {
 }

@@ -1,6 +1,8 @@
 #include "PARABEL.h"
 
+#include "icons/PARABEL.xpm"
+
 PARABEL::PARABEL()
-    : gui::Icon(QStringLiteral("PARABEL"))
+    : gui::Icon(QStringLiteral("PARABEL"), parabel_xpm)
 {
 }
