@@ -4,7 +4,7 @@
 #include "VideoEncoding.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QLibrary>
 #include <QPluginLoader>
 
 namespace {
@@ -27,9 +27,18 @@ Loaded &loaded()
     return state;
 }
 
+// The plugin's file in the folder, named as the system names a library, or none.
 QString pluginFile(const QString &folder)
 {
-    return QDir(folder).filePath(QStringLiteral("lib%1.so").arg(QLatin1String(PluginName)));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        { QStringLiteral("*%1*").arg(QLatin1String(PluginName)) }, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &name : names) {
+        const QString file = dir.filePath(name);
+        if (QLibrary::isLibrary(file))
+            return file;
+    }
+    return {};
 }
 
 } // namespace
@@ -65,7 +74,7 @@ const VideoEncoding *VideoSupport::encoding()
     state.searched = folders();
     for (const QString &folder : std::as_const(state.searched)) {
         const QString file = pluginFile(folder);
-        if (!QFileInfo::exists(file))
+        if (file.isEmpty())
             continue;
         // The loader stays, so that the plugin stays loaded for the program's life.
         auto *loader = new QPluginLoader(file, QCoreApplication::instance());
