@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A drawing saved as an animation on the real screen: the canvas's context menu, the dialog of the
 animation's options, the file dialog, and a GIF whose last frame is what the window shows."""
 
