@@ -126,10 +126,11 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const QString &fileName, const AnimationFrames::Progress &progress)
 {
     using Outcome = AnimationFrames::Outcome;
+    // The file before the writer, so that the writer, which may still write as it goes, goes first.
+    QSaveFile file(fileName);
     std::unique_ptr<FrameWriter> writer = writerFor(options.format);
     if (!writer)
         return { Outcome::Failed, VideoSupport::problem() };
-    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
     AnimationFrames frames(window, options);
