@@ -118,12 +118,12 @@ std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown
 {
     std::unique_ptr<ToolWindow> twin(maker ? maker(shown) : nullptr);
     if (twin)
-        twin->applySettings(shown.settings());
+        twin->applyDrawingDescription(shown.drawingDescription());
     return twin;
 }
 
 AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOptions &options,
-    const QString &fileName, const AnimationFrames::Progress &progress)
+    const QString &fileName, const AnimationFrames::Progress &progress, const QList<QVariantMap> &drawings)
 {
     using Outcome = AnimationFrames::Outcome;
     // The file before the writer, so that the writer, which may still write as it goes, goes first.
@@ -133,7 +133,7 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
         return { Outcome::Failed, VideoSupport::problem() };
     if (!file.open(QIODevice::WriteOnly))
         return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
-    AnimationFrames frames(window, options);
+    AnimationFrames frames(window, options, drawings);
     Outcome outcome = frames.plan(progress);
     if (outcome != Outcome::Done)
         return { outcome, frames.problem() };

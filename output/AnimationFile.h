@@ -24,14 +24,15 @@ public:
         QString reason;
     };
 
-    // `window` holds the settings to draw with and must not be shown; its drawing runs twice.
+    // `window` holds the settings to draw with and must not be shown; its drawing runs twice. Given
+    // the drawings a canvas shows (ccOszillograph::shownDrawings), it draws each of them in turn.
     static Result write(ToolWindow *window, const AnimationOptions &options, const QString &fileName,
-        const AnimationFrames::Progress &progress = {});
+        const AnimationFrames::Progress &progress = {}, const QList<QVariantMap> &drawings = {});
 
     // Makes a new window of the tool whose window this is, owned by none, or none.
     using WindowMaker = std::function<ToolWindow *(const ToolWindow &like)>;
-    // A window of the same tool as `shown`, made by `maker`, with its settings, for drawing off the
-    // screen; none when the maker makes none.
+    // A window of the same tool as `shown`, made by `maker`, with its settings and what else it draws
+    // with, for drawing off the screen; none when the maker makes none.
     static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown, const WindowMaker &maker);
 
     // The part of `frame` that differs from `before` (all of it where the sizes differ).
