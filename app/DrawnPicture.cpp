@@ -2,11 +2,10 @@
 #include "DrawnPicture.h"
 
 #include <gui/CustomControl.h>
-#include <gui/DrawingRecord.h>
 
 void DrawnPicture::atStep(const gui::CustomControl &canvas)
 {
-    m_linesAtLastStep = canvas.drawingRecord().lineCount();
+    m_wipesAtLastStep = canvas.recordClears();
     m_copiedAtLastStep = canvas.wipeRequested();
     if (m_copiedAtLastStep) {
         m_beforeWipe = canvas.surface().copy();
@@ -14,10 +13,9 @@ void DrawnPicture::atStep(const gui::CustomControl &canvas)
     }
 }
 
-// Fewer lines than at the last step: a wipe came after it, and it was pending at that step, when
-// the figure was copied.
+// A wipe after the last step was pending at that step, when the figure was copied.
 QImage DrawnPicture::atEnd(const gui::CustomControl &canvas) const
 {
-    const bool wiped = canvas.drawingRecord().lineCount() < m_linesAtLastStep;
+    const bool wiped = canvas.recordClears() != m_wipesAtLastStep;
     return wiped && m_copiedAtLastStep ? m_beforeWipe : canvas.surface();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QImage>
-#include <cstddef>
+#include <cstdint>
 
 namespace gui {
 class CustomControl;
@@ -24,6 +24,6 @@ public:
 private:
     QImage m_beforeWipe;
     bool m_copiedAtLastStep = false;
-    std::size_t m_linesAtLastStep = 0;
+    std::uint64_t m_wipesAtLastStep = 0;
     int m_copies = 0;
 };

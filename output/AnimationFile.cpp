@@ -131,8 +131,8 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     std::unique_ptr<FrameWriter> writer = writerFor(options.format);
     if (!writer)
         return { Outcome::Failed, VideoSupport::problem() };
-    if (!file.open(QIODevice::WriteOnly))
-        return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return { Outcome::Failed, refused };
     AnimationFrames frames(window, options, drawings);
     Outcome outcome = frames.plan(progress);
     if (outcome != Outcome::Done)

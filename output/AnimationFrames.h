@@ -72,4 +72,6 @@ private:
     QSet<QRgb> m_knownColours;
     std::size_t m_recordRead = 0;
     QString m_problem;
+    // Whether the last run ended at the bound of lines.
+    bool m_cut = false;
 };
