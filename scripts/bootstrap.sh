@@ -25,7 +25,8 @@ run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the window system's plugin and the dialogs' fonts
     qt6-qpa-plugins fonts-liberation fontconfig
-    # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries
+    # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries (in
+    # the video plugin only)
     libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 test_packages=(
@@ -40,6 +41,8 @@ test_packages=(
     xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
     # installing and packaging: validators of the menu entry and the AppStream file, and CPack's helpers
     desktop-file-utils appstream dpkg-dev file
+    # the benchmark holds the size of a GIF against what gifsicle's optimisation makes of it
+    gifsicle
 )
 
 windows_packages=(
