@@ -27,6 +27,7 @@ public:
 
 private:
     QMdiSubWindow *frame() const;
+    bool seen() const;
 };
 
 } // namespace gui

@@ -432,20 +432,29 @@ void ZoomTest::zoomedWindowStaysInsideTheArea()
 
 void ZoomTest::toolWindowOnScreenIsShowing_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QSize>("shellSize");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QPoint>("movedTo"); // (-1, -1): where the shell puts it
     QTest::addColumn<bool>("showing");
     const QPoint kept(-1, -1);
-    QTest::newRow("the shell of the first start") << QSize(400, 300) << 100 << kept << true;
-    QTest::newRow("200 % in a large shell") << QSize(1270, 900) << 200 << kept << true;
-    QTest::newRow("reaching past the right edge") << QSize(1270, 900) << 100 << QPoint(1000, 20) << true;
-    QTest::newRow("moved wholly out of the area") << QSize(1270, 900) << 100 << QPoint(3000, 3000) << false;
+    const QString cycloid = QStringLiteral("Cycloide");
+    const QString cosPhi = QStringLiteral("CosPhi");
+    QTest::newRow("the shell of the first start") << cycloid << QSize(400, 300) << 100 << kept << true;
+    QTest::newRow("200 % in a large shell") << cycloid << QSize(1270, 900) << 200 << kept << true;
+    QTest::newRow("reaching past the right edge")
+        << cycloid << QSize(1270, 900) << 100 << QPoint(1000, 20) << true;
+    QTest::newRow("moved wholly out of the area")
+        << cycloid << QSize(1270, 900) << 100 << QPoint(3000, 3000) << false;
+    // Its tool window covers the whole frame: nothing of the frame's own is left to be seen.
+    QTest::newRow("maximised") << cosPhi << QSize(1270, 900) << 100 << kept << true;
+    QTest::newRow("maximised at 200 %") << cosPhi << QSize(1270, 900) << 200 << kept << true;
 }
 
 // What a screen reader learns of a tool window's frame: showing while any part of it can be seen.
 void ZoomTest::toolWindowOnScreenIsShowing()
 {
+    QFETCH(QString, command);
     QFETCH(QSize, shellSize);
     QFETCH(int, percent);
     QFETCH(QPoint, movedTo);
@@ -453,7 +462,7 @@ void ZoomTest::toolWindowOnScreenIsShowing()
     shell->Size(shellSize);
     QCoreApplication::processEvents();
     gui::Zoom::instance().setPercent(percent);
-    gui::Window *window = open(QStringLiteral("Cycloide"));
+    gui::Window *window = open(command);
     QWidget *frame = window->frame();
     if (movedTo != QPoint(-1, -1))
         frame->move(movedTo);
@@ -461,7 +470,7 @@ void ZoomTest::toolWindowOnScreenIsShowing()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(frame);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Cycloiden"));
+    QCOMPARE(accessible->text(QAccessible::Name), window->Caption());
     QCOMPARE(accessible->childCount(), 1);
     QCOMPARE(accessible->child(0)->object(), window->client());
     const QAccessible::State state = accessible->state();
