@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 const QString RestoreKey = QStringLiteral("Unterricht/Wiederherstellen");
@@ -95,9 +94,8 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
 
 bool LessonSession::openChosen()
 {
-    const QString folder = m_fileName.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : QFileInfo(m_fileName).absolutePath();
+    const QString folder
+        = m_fileName.isEmpty() ? LessonFile::startFolder() : QFileInfo(m_fileName).absolutePath();
     const QString fileName = LessonDialogs::openName(&m_shell, folder);
     return !fileName.isEmpty() && open(fileName);
 }
@@ -112,8 +110,7 @@ bool LessonSession::save()
 bool LessonSession::saveAs()
 {
     const QString suggestion = m_fileName.isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(tr("Unterricht") + QLatin1Char('.') + Lesson::Suffix)
+        ? QDir(LessonFile::startFolder()).filePath(tr("Unterricht") + QLatin1Char('.') + Lesson::Suffix)
         : m_fileName;
     const QString fileName = LessonFile::withSuffix(LessonDialogs::saveName(&m_shell, suggestion));
     return !fileName.isEmpty() && saveTo(fileName);

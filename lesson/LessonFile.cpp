@@ -2,9 +2,11 @@
 
 #include "LessonWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 QByteArray LessonFile::load(const QString &fileName, QString &error)
 {
@@ -51,4 +53,12 @@ QString LessonFile::withSuffix(const QString &fileName)
 QString LessonFile::displayName(const QString &fileName)
 {
     return QFileInfo(fileName).completeBaseName();
+}
+
+QString LessonFile::startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QFileInfo(documents).absoluteFilePath();
+    return QDir::homePath();
 }

@@ -18,6 +18,7 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +56,9 @@ struct Answers {
 
     QStringList errors;
     QStringList openAnywayTexts;
+    // What the file dialogs were offered.
+    QString suggestedName;
+    QString offeredFolder;
     int changeQuestions = 0;
 };
 
@@ -101,6 +105,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void theDialogsStartInAFolderThatExists_data();
+    void theDialogsStartInAFolderThatExists();
 
 private:
     std::unique_ptr<AppShell> newShell();
@@ -115,8 +121,14 @@ void LessonTest::init()
     QSettings().remove(QStringLiteral("Unterricht"));
     answers = std::make_shared<Answers>();
     LessonDialogs dialogs;
-    dialogs.askSaveName = [a = answers](QWidget *, const QString &) { return a->saveName; };
-    dialogs.askOpenName = [a = answers](QWidget *, const QString &) { return a->openName; };
+    dialogs.askSaveName = [a = answers](QWidget *, const QString &suggestion) {
+        a->suggestedName = suggestion;
+        return a->saveName;
+    };
+    dialogs.askOpenName = [a = answers](QWidget *, const QString &start) {
+        a->offeredFolder = start;
+        return a->openName;
+    };
     dialogs.askChanges = [a = answers](QWidget *, const QString &) {
         ++a->changeQuestions;
         return a->changes;
@@ -469,6 +481,38 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+void LessonTest::theDialogsStartInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("with a documents folder") << true;
+    QTest::newRow("without one") << false;
+}
+
+// A new lesson is offered in the documents folder, or where there is none in the home folder, as a
+// whole path, never one the dialog would read relative to where it starts.
+void LessonTest::theDialogsStartInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QTemporaryDir home;
+    const QByteArray keptHome = qgetenv("HOME");
+    const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString expected = documents ? home.filePath(QStringLiteral("Documents")) : home.path();
+    auto shell = newShell();
+    shell->lesson().saveAs();
+    shell->lesson().openChosen();
+    qputenv("HOME", keptHome);
+    if (keptConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+    QCOMPARE(answers->suggestedName, expected + QStringLiteral("/Unterricht.kurvix"));
+    QCOMPARE(answers->offeredFolder, expected);
 }
 
 QTEST_MAIN(LessonTest)
