@@ -156,12 +156,23 @@ void LessonWindows::show(gui::ShellWindow &shell, const Lesson &lesson, const Pr
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keptNormal);
 }
 
+void LessonWindows::showAbove(gui::ShellWindow &shell, const LessonWindow &window)
+{
+    Lesson lesson;
+    lesson.windows.append(window);
+    show(shell, lesson, prepare(shell, lesson, {}));
+}
+
 // A saved place is moved onto the shell's area as far as the window fits, so that a lesson saved on a
-// wide screen opens whole on a small one; a window without a place opens as its tool opens it.
+// wide screen opens whole on a small one; a window without a place opens as its tool opens it:
+// centred, or maximised as the menu opens it.
 void LessonWindows::place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved)
 {
     QWidget *frame = window->frame();
-    if (saved.state == LessonWindow::State::Maximised) {
+    const ToolEntry *tool = ToolRegistry::of(window);
+    const bool opensMaximised = saved.state == LessonWindow::State::Normal && !saved.place.isValid() && tool
+        && tool->opens == ToolEntry::Opening::Maximised;
+    if (saved.state == LessonWindow::State::Maximised || opensMaximised) {
         window->Show(gui::ShowMaximized);
         return;
     }

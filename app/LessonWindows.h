@@ -37,6 +37,9 @@ public:
     static void replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
     // Shows the prepared windows above those the shell holds, as replace does.
     static void show(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
+    // One window above those the shell holds (the one a start script asks for), where its place says,
+    // or without one where its tool opens it.
+    static void showAbove(gui::ShellWindow &shell, const LessonWindow &window);
     // Closes windows that were prepared and are not wanted.
     static void discard(const Prepared &prepared);
     static void applyView(gui::ShellWindow &shell, const LessonView &view);

@@ -3,6 +3,7 @@
 #include "SurfacePixels.h"
 
 #include <app/AppShell.h>
+#include <app/CommandLine.h>
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
@@ -105,6 +106,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void aToolAskedForOpensAsTheMenuOpensIt_data();
+    void aToolAskedForOpensAsTheMenuOpensIt();
     void theDialogsStartInAFolderThatExists_data();
     void theDialogsStartInAFolderThatExists();
 
@@ -481,6 +484,32 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+void LessonTest::aToolAskedForOpensAsTheMenuOpensIt_data()
+{
+    QTest::addColumn<QString>("tool");
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.id;
+}
+
+// `--tool` names no place: the window opens where the tool's menu command opens it, maximised or
+// centred.
+void LessonTest::aToolAskedForOpensAsTheMenuOpensIt()
+{
+    QFETCH(QString, tool);
+    const ToolEntry *entry = ToolRegistry::byId(tool);
+    auto byMenu = newShell();
+    const QRect menuPlace = byMenu->openTool(*entry)->frame()->geometry();
+    auto shell = newShell();
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    QCOMPARE(commandLine.parse({ QStringLiteral("kurvix"), QStringLiteral("--tool"), tool }),
+        CommandLine::Outcome::Run);
+    LessonWindows::showAbove(*shell, *commandLine.toolWindow());
+    const QList<ToolWindow *> windows = visibleWindows(*shell);
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->frame()->isMaximized(), entry->opens == ToolEntry::Opening::Maximised);
+    QCOMPARE(windows.first()->frame()->geometry(), menuPlace);
 }
 
 void LessonTest::theDialogsStartInAFolderThatExists_data()
