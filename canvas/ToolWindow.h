@@ -19,8 +19,8 @@ class Icon;
 // form's size and caption, its icons and its accessible name, and its canvas offers the tool's
 // examples. On a change of language the form's texts and the caption follow.
 //
-// Its settings are those of its controls (gui::settingsOf); an example is named settings plus
-// "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
+// Its settings are those of its controls (gui::settingsOf) and those it keeps itself; an example is named
+// settings plus "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
 class ToolWindow : public gui::DataWindow {
     Q_OBJECT
 public:
@@ -53,6 +53,10 @@ protected:
     // After settings were put in: what the window derives from its controls (greyed controls, a
     // display that follows a slider).
     virtual void settingsApplied() { }
+    // Settings the window keeps outside its form's controls (in a panel of its own), by name; they are
+    // put in after the form's, once settingsApplied has run, and each one refused is reported.
+    virtual gui::Settings ownSettings() const { return {}; }
+    virtual QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings);
 
 private:
     void showExample(int index);

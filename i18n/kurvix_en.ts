@@ -338,6 +338,10 @@
 <context>
     <name>CosPhiCompensationGroup</name>
     <message>
+        <source>eine Spule unter %1 mH schlösse das Netz kurz</source>
+        <translation>a coil below %1 mH would short the mains</translation>
+    </message>
+    <message>
         <source>Kompensation</source>
         <translation>Compensation</translation>
     </message>
@@ -932,6 +936,10 @@
     <message>
         <source>„%1“ ist keine ganze Zahl</source>
         <translation>“%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
     </message>
     <message>
         <source>%1 liegt nicht zwischen %2 und %3</source>

@@ -16,9 +16,14 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
 #include <lesson/RecentLessons.h>
+#include <tools/cosphi/CosPhiCompensationGroup.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiValueLabel.h>
+#include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -28,6 +33,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -106,6 +112,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void theCosPhiPanelComesBackAsSaved_data();
+    void theCosPhiPanelComesBackAsSaved();
     void aToolAskedForOpensAsTheMenuOpensIt_data();
     void aToolAskedForOpensAsTheMenuOpensIt();
     void theDialogsStartInAFolderThatExists_data();
@@ -484,6 +492,67 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+void LessonTest::theCosPhiPanelComesBackAsSaved_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("element");
+    QTest::newRow("inductive, a capacitor") << -50 << "Kondensator C";
+    QTest::newRow("capacitive, a coil") << 50 << "Spule L";
+}
+
+// Each of the panel's own settings, changed as the user changes it, makes the lesson a changed one;
+// saved and opened again, the panel is as it was, and covered values stay covered.
+void LessonTest::theCosPhiPanelComesBackAsSaved()
+{
+    QFETCH(int, phase);
+    QFETCH(QString, element);
+    auto shell = newShell();
+    auto *window = qobject_cast<dtaCosPhi *>(shell->openTool(*ToolRegistry::byId("cosphi")));
+    QVERIFY(window->applySettings({ { QStringLiteral("hslPhase"), phase } }).isEmpty());
+    answers->saveName = folder.filePath(QStringLiteral("panel%1.kurvix").arg(phase));
+    QVERIFY(shell->lesson().saveAs());
+    CosPhiPanel *panel = window->panel();
+    Ui::CosPhiCompensationGroup &group = panel->compensationGroup()->ui;
+    const auto menuEntry = [panel](int index) { return panel->contextMenu()->actions().at(index); };
+    const QList<std::pair<const char *, std::function<void()>>> changes {
+        { "Kompensation", [&] { menuEntry(0)->trigger(); } },
+        { "Ziel-cos φ", [&] { group.spinTarget->setValue(0.9); } },
+        { "Kompensieren", [&] { group.PBKompensieren->click(); } },
+        { "Netzstrom", [&] { group.chkNetzstrom->click(); } },
+        { "Werte verdecken", [&] { menuEntry(1)->trigger(); } },
+        { "Mittelwert P", [&] { panel->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"))->click(); } },
+    };
+    for (const auto &[what, change] : changes) {
+        change();
+        QVERIFY2(shell->lesson().changed(), what);
+        QVERIFY(shell->lesson().save());
+        QVERIFY2(!shell->lesson().changed(), what);
+    }
+    QCOMPARE(group.elementLabel->text(), element);
+    QVERIFY(group.spinElement->value() > 0.0);
+
+    auto opening = newShell();
+    QVERIFY(opening->lesson().open(answers->saveName));
+    QVERIFY2(answers->openAnywayTexts.isEmpty(), qPrintable(answers->openAnywayTexts.join('\n')));
+    QVERIFY(LessonWindows::take(*opening) == LessonWindows::take(*shell));
+    auto *again = qobject_cast<dtaCosPhi *>(visibleWindows(*opening).constFirst());
+    CosPhiPanel *reopened = again->panel();
+    const Ui::CosPhiCompensationGroup &shown = reopened->compensationGroup()->ui;
+    QVERIFY(reopened->compensationOn() && reopened->compensationGroup()->isVisibleTo(again));
+    QCOMPARE(shown.elementLabel->text(), element);
+    QCOMPARE(shown.spinElement->value(), group.spinElement->value());
+    QCOMPARE(shown.spinTarget->value(), 0.9);
+    QVERIFY(reopened->compensationGroup()->lineCurrentShown());
+    QVERIFY(reopened->meanPowerShown());
+    QVERIFY(reopened->valuesCovered());
+    const QList<CosPhiValueLabel *> values = reopened->findChildren<CosPhiValueLabel *>();
+    QVERIFY(values.size() > 7);
+    for (const CosPhiValueLabel *value : values) {
+        if (!value->objectName().startsWith(QLatin1String("scale")))
+            QVERIFY2(value->text() == CosPhiValueLabel::coveredText(), qPrintable(value->objectName()));
+    }
 }
 
 void LessonTest::aToolAskedForOpensAsTheMenuOpensIt_data()

@@ -130,6 +130,16 @@ void dtaCosPhi::settingsApplied()
     showSettingsInPanel();
 }
 
+gui::Settings dtaCosPhi::ownSettings() const
+{
+    return m_panel->settings();
+}
+
+QList<gui::SettingProblem> dtaCosPhi::applyOwnSettings(const gui::Settings &settings)
+{
+    return m_panel->applySettings(settings);
+}
+
 void dtaCosPhi::showPhase(int position)
 {
     ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));

@@ -31,6 +31,9 @@ protected:
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    // The panel's: compensation, covered values, the mean power.
+    gui::Settings ownSettings() const override;
+    QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings) override;
 
 private:
     void showPhase(int position);

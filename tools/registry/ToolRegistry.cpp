@@ -88,7 +88,8 @@ const QList<ToolEntry> &ToolRegistry::all()
         { QStringLiteral("cosphi"), QStringLiteral("CosPhi"), "dtaCosPhi", &cosPhiCaption, &iconOf<KURVIX>,
             QStringLiteral("cosphi"), ToolEntry::Opening::Maximised, &make<dtaCosPhi>, &CosPhiExample::all,
             names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator", "hslPhase",
-                "hslWiderstand", "hslSpeed" }),
+                "hslWiderstand", "hslSpeed", "chkKompensation", "spinElement", "spinTarget", "chkNetzstrom",
+                "chkVerdecken", "chkMittelwert" }),
             { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() } },
     };
     return tools;
