@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 const QString RestoreKey = QStringLiteral("Unterricht/Wiederherstellen");
@@ -74,10 +75,17 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
     }
     const LessonWindows::Prepared prepared = LessonWindows::prepare(m_shell, read.lesson, read.windowNames);
     const QStringList problems = read.problems + prepared.problems;
+    const bool unread = !read.lesson.unreadWindows.isEmpty()
+        || std::any_of(read.lesson.windows.cbegin(), read.lesson.windows.cend(),
+            [](const LessonWindow &window) { return !window.unreadSettings.isEmpty(); });
+    const QString keeping = unread ? QStringLiteral("\n\n")
+            + tr("Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in "
+                 "der Datei.")
+                                   : QString();
     if (!problems.isEmpty()
         && !LessonDialogs::openAnyway(&m_shell,
             tr("In %1 lässt sich nicht alles verwenden:").arg(shownName) + QLatin1Char('\n')
-                + problems.join(QLatin1Char('\n')))) {
+                + problems.join(QLatin1Char('\n')) + keeping)) {
         LessonWindows::discard(prepared);
         return false;
     }
@@ -87,6 +95,7 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
     }
     LessonWindows::replace(m_shell, read.lesson, prepared);
     m_saved = LessonWindows::take(m_shell);
+    m_unreadWindows = read.lesson.unreadWindows;
     m_known = true;
     m_watch.start();
     return true;
@@ -119,7 +128,9 @@ bool LessonSession::saveAs()
 bool LessonSession::saveTo(const QString &fileName)
 {
     const Lesson lesson = LessonWindows::take(m_shell);
-    const QString error = LessonFile::save(fileName, lesson);
+    Lesson written = lesson;
+    written.unreadWindows = m_unreadWindows;
+    const QString error = LessonFile::save(fileName, written);
     if (!error.isEmpty()) {
         LessonDialogs::error(&m_shell, tr("Unterricht speichern"),
             QStringLiteral("%1\n%2").arg(fileName, FileProblem::reason(fileName, error)));

@@ -23,6 +23,8 @@ static_assert(LessonView::MinLineWidth == gui::DisplayProfile::MinLineWidth
 
 // Marks a window that draws when its lesson opens, so that saving keeps the mark.
 const char *const DrawOnOpen = "drawOnOpen";
+// The fields of the lesson's window that its tool does not have, to be saved again.
+const char *const UnreadSettings = "unreadSettings";
 
 LessonWindow::State stateOf(const QMdiSubWindow *frame)
 {
@@ -62,7 +64,7 @@ Lesson LessonWindows::take(const gui::ShellWindow &shell)
         if (!tool || window->isClosing() || frame->isHidden())
             continue;
         LessonWindow saved { tool->id, window->settings(), QRect(), stateOf(frame),
-            window->property(DrawOnOpen).toBool() };
+            window->property(DrawOnOpen).toBool(), window->property(UnreadSettings).toJsonObject() };
         if (saved.state == LessonWindow::State::Normal)
             saved.place = frame->geometry();
         lesson.windows.append(saved);
@@ -88,6 +90,8 @@ LessonWindows::Prepared LessonWindows::prepare(
         for (const gui::SettingProblem &problem : window->applySettings(saved.settings))
             prepared.problems.append(name + QStringLiteral(", ") + problem.message());
         window->setProperty(DrawOnOpen, saved.drawOnOpen);
+        if (!saved.unreadSettings.isEmpty())
+            window->setProperty(UnreadSettings, saved.unreadSettings);
         prepared.windows.append(window);
     }
     return prepared;

@@ -1073,6 +1073,10 @@
 <context>
     <name>LessonSession</name>
     <message>
+        <source>Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in der Datei.</source>
+        <translation>Windows and fields this program does not know stay in the file unchanged when it is saved.</translation>
+    </message>
+    <message>
         <source>unbenannt</source>
         <translation>untitled</translation>
     </message>

@@ -170,6 +170,7 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
         const QString name = windowName(index, window.tool);
         if (!tools.knows(window.tool)) {
             result.problems.append(tr("%1: kein Werkzeug dieses Namens").arg(name));
+            result.lesson.unreadWindows.append({ index, list.at(index) });
             continue;
         }
         const QJsonValue place = entry.value(QLatin1String("place"));
@@ -188,9 +189,10 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
         const QJsonObject settings = entry.value(QLatin1String("settings")).toObject();
         for (auto it = settings.begin(); it != settings.end(); ++it) {
             QVariant value;
-            if (!tools.hasField(window.tool, it.key()))
+            if (!tools.hasField(window.tool, it.key())) {
                 result.problems.append(tr("%1: kein Feld „%2“").arg(name, it.key()));
-            else if (!fieldValue(it.value(), value))
+                window.unreadSettings.insert(it.key(), it.value());
+            } else if (!fieldValue(it.value(), value))
                 result.problems.append(
                     tr("%1, %2: „%3“ kann kein Feld halten").arg(name, it.key(), shortJson(it.value())));
             else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QRect>
 #include <QString>
 #include <QVariantMap>
@@ -16,6 +17,9 @@ struct LessonWindow {
     State state = State::Normal;
     // The window draws as soon as the lesson has opened.
     bool drawOnOpen = false;
+    // Fields the file gives that its tool does not have, as the file holds them: saving writes them
+    // back unchanged.
+    QJsonObject unreadSettings {};
 
     bool operator==(const LessonWindow &) const = default;
 };

@@ -26,6 +26,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -112,6 +115,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void savingKeepsWhatCouldNotBeRead_data();
+    void savingKeepsWhatCouldNotBeRead();
     void theCosPhiPanelComesBackAsSaved_data();
     void theCosPhiPanelComesBackAsSaved();
     void aToolAskedForOpensAsTheMenuOpensIt_data();
@@ -492,6 +497,52 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+void LessonTest::savingKeepsWhatCouldNotBeRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a window of an unknown tool") << "unknown_tool.kurvix";
+    QTest::newRow("a field its tool does not have") << "unknown_field.kurvix";
+}
+
+// Opened anyway, a lesson with windows or fields this program does not know says they stay; "Speichern"
+// then writes them back unchanged, each window at its place, beside the changes made.
+void LessonTest::savingKeepsWhatCouldNotBeRead()
+{
+    QFETCH(QString, file);
+    const QString copy = folder.filePath(file);
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(fixture(file), copy));
+    const QJsonArray before = QJsonDocument::fromJson(contents(copy)).object().value("windows").toArray();
+    auto shell = newShell();
+    answers->openAnyway = true;
+    QVERIFY(shell->lesson().open(copy));
+    QVERIFY2(answers->openAnywayTexts.value(0).contains(QStringLiteral("bleiben beim Speichern unverändert")),
+        qPrintable(answers->openAnywayTexts.value(0)));
+    QCOMPARE(visibleWindows(*shell).size(), 1);
+    visibleWindows(*shell).constFirst()->applySettings(
+        { { QStringLiteral("SLERoll"), QStringLiteral("7") } });
+    QVERIFY(shell->lesson().changed());
+    shell->Speichern();
+    QVERIFY(answers->errors.isEmpty());
+    QVERIFY(!shell->lesson().changed());
+
+    const QJsonArray after = QJsonDocument::fromJson(contents(copy)).object().value("windows").toArray();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype index = 0; index < before.size(); ++index) {
+        const QJsonObject was = before.at(index).toObject();
+        const QJsonObject is = after.at(index).toObject();
+        if (!ToolRegistry::byId(was.value("tool").toString())) {
+            QCOMPARE(is, was);
+            continue;
+        }
+        const QJsonObject settings = is.value("settings").toObject();
+        QCOMPARE(settings.value("SLERoll").toString(), QStringLiteral("7"));
+        const QJsonObject wasSettings = was.value("settings").toObject();
+        for (auto it = wasSettings.begin(); it != wasSettings.end(); ++it)
+            QCOMPARE(settings.value(it.key()), it.value());
+    }
 }
 
 void LessonTest::theCosPhiPanelComesBackAsSaved_data()
