@@ -12,9 +12,11 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -43,6 +45,23 @@ void drawLater(ToolWindow *window)
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }
 
+QString caption(const QString &id)
+{
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    return tool ? tool->caption() : QString();
+}
+
+// A field's label is its window's: asked of a window of the tool made for the purpose, where the
+// program has its widgets (not while it reads its command line).
+QString label(const QString &id, const QString &field)
+{
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    if (!tool || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
+    const std::unique_ptr<ToolWindow> window(tool->create(nullptr));
+    return window->fieldLabel(field);
+}
+
 } // namespace
 
 LessonTools LessonWindows::tools()
@@ -50,6 +69,7 @@ LessonTools LessonWindows::tools()
     LessonTools tools;
     for (const ToolEntry &tool : ToolRegistry::all())
         tools.add(tool.id, tool.settings);
+    tools.setNames(&caption, &label);
     for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds())
         tools.addProfile(gui::DisplayProfile::id(kind));
     return tools;
@@ -86,9 +106,10 @@ LessonWindows::Prepared LessonWindows::prepare(
             continue;
         ToolWindow *window = tool->create(&shell);
         const QString name
-            = index < names.size() ? names.at(index) : LessonReader::windowName(index, saved.tool);
+            = index < names.size() ? names.at(index) : LessonReader::windowName(index, tool->caption());
         for (const gui::SettingProblem &problem : window->applySettings(saved.settings))
-            prepared.problems.append(name + QStringLiteral(", ") + problem.message());
+            prepared.problems.append(name + QStringLiteral(", ") + window->fieldLabel(problem.field)
+                + QStringLiteral(": ") + problem.reason);
         window->setProperty(DrawOnOpen, saved.drawOnOpen);
         if (!saved.unreadSettings.isEmpty())
             window->setProperty(UnreadSettings, saved.unreadSettings);

@@ -58,6 +58,11 @@ QList<gui::SettingProblem> ToolWindow::applySettings(const gui::Settings &settin
     return problems;
 }
 
+QString ToolWindow::fieldLabel(const QString &name) const
+{
+    return gui::fieldLabel(client(), name);
+}
+
 QList<gui::SettingProblem> ToolWindow::applyOwnSettings(const gui::Settings &)
 {
     return {};

@@ -30,6 +30,8 @@ public:
     // Puts in every value its control can hold and reports each one it could not use; then the
     // window brings what depends on its controls up to date (settingsApplied).
     QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
+    // What the user knows a setting by (gui::fieldLabel), in the program's language.
+    virtual QString fieldLabel(const QString &name) const;
     QList<ToolExample> examples() const { return m_examples ? m_examples() : QList<ToolExample>(); }
     // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
     QList<gui::SettingProblem> applyExample(const ToolExample &example);

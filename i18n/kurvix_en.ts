@@ -1014,6 +1014,30 @@
         <translation>Window %1 (%2)</translation>
     </message>
     <message>
+        <source>Fenster %1: nennt kein Werkzeug</source>
+        <translation>Window %1: names no tool</translation>
+    </message>
+    <message>
+        <source>eine Liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>eine Gruppe von Werten</source>
+        <translation>a group of values</translation>
+    </message>
+    <message>
+        <source>ein leerer Wert</source>
+        <translation>an empty value</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
         <source>kein JSON: %1 in Zeile %2, Spalte %3</source>
         <translation>not JSON: %1 in line %2, column %3</translation>
     </message>
@@ -1042,32 +1066,32 @@
         <translation>%1: “%2” is neither on nor off</translation>
     </message>
     <message>
-        <source>„windows“ ist keine Liste von Fenstern</source>
-        <translation>“windows” is not a list of windows</translation>
+        <source>Die Liste der Fenster lässt sich nicht lesen.</source>
+        <translation>The list of windows cannot be read.</translation>
     </message>
     <message>
-        <source>%1: kein Werkzeug dieses Namens</source>
-        <translation>%1: no tool of that name</translation>
+        <source>Fenster %1: kein Werkzeug „%2“</source>
+        <translation>Window %1: no tool “%2”</translation>
     </message>
     <message>
-        <source>%1: Platz „%2“ ist kein Rechteck</source>
-        <translation>%1: place “%2” is not a rectangle</translation>
+        <source>%1: der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster öffnet sich, wo sein Werkzeug es öffnet</source>
+        <translation>%1: the place is no rectangle of whole pixels; the window opens where its tool opens it</translation>
     </message>
     <message>
         <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
         <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
     </message>
     <message>
-        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
-        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
+        <source>%1, Zeichnen beim Öffnen: „%2“ ist weder an noch aus</source>
+        <translation>%1, drawing on opening: “%2” is neither on nor off</translation>
     </message>
     <message>
         <source>%1: kein Feld „%2“</source>
         <translation>%1: no field “%2”</translation>
     </message>
     <message>
-        <source>%1, %2: „%3“ kann kein Feld halten</source>
-        <translation>%1, %2: no field can hold “%3”</translation>
+        <source>%1, %2: %3 kann kein Feld halten</source>
+        <translation>%1, %2: %3 cannot be held by a field</translation>
     </message>
 </context>
 <context>

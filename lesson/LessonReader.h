@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonValue>
 #include <QStringList>
 
 // Turns the bytes of a lesson file into a lesson, naming every problem on the way. A file that is not
@@ -27,9 +28,10 @@ public:
 
     static Result read(const QByteArray &bytes, const LessonTools &tools);
 
-    // "Fenster <n> (<tool>)": how a problem names the window it lies in, counting from 1.
-    static QString windowName(qsizetype index, const QString &tool);
+    // "Fenster <n> (<caption>)": how a problem names the window it lies in, counting from 1.
+    static QString windowName(qsizetype index, const QString &caption);
 
 private:
+    static QString kindOf(const QJsonValue &value);
     static QString notJson(const QByteArray &bytes, int offset, const QString &error);
 };

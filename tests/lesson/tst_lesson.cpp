@@ -4,6 +4,7 @@
 
 #include <app/AppShell.h>
 #include <app/CommandLine.h>
+#include <app/Language.h>
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
@@ -106,6 +107,8 @@ private slots:
     void openingPlacesTheWindowsOnTheAreaAndDraws();
     void faultyLessonsAskBeforeAnythingChanges_data();
     void faultyLessonsAskBeforeAnythingChanges();
+    void problemsSpeakTheUsersTerms_data();
+    void problemsSpeakTheUsersTerms();
     void changesAreAskedAboutBeforeTheyGo_data();
     void changesAreAskedAboutBeforeTheyGo();
     void theTitleShowsTheLessonAndItsChanges();
@@ -260,14 +263,13 @@ void LessonTest::faultyLessonsAskBeforeAnythingChanges_data()
                            << false << before;
     QTest::newRow("not there") << "weg.kurvix" << true << QStringList { "weg.kurvix" } << false << before;
     const QStringList problems { "bad_slider.kurvix",
-        "Fenster 2 (cosphi), hslPhase: 500 liegt nicht zwischen",
-        "Fenster 2 (cosphi), chkStrom: „ja“ ist weder an noch aus" };
+        "Fenster 2 (Demo Blindleistung / Phasenwinkel), Phasenwinkel Cos-Phi: 500 liegt nicht zwischen",
+        "Fenster 2 (Demo Blindleistung / Phasenwinkel), Strom: „ja“ ist weder an noch aus" };
     QTest::newRow("bad values, refused") << "bad_slider.kurvix" << false << problems << true << before;
     QTest::newRow("bad values, opened anyway")
         << "bad_slider.kurvix" << true << problems << true << QStringList { "lissajous", "cosphi" };
     QTest::newRow("unknown tool, opened anyway")
-        << "unknown_tool.kurvix" << true
-        << QStringList { "Fenster 1 (pendulum): kein Werkzeug dieses Namens" } << true
+        << "unknown_tool.kurvix" << true << QStringList { "Fenster 1: kein Werkzeug „pendulum“" } << true
         << QStringList { "cycloid" };
 }
 
@@ -293,6 +295,38 @@ void LessonTest::faultyLessonsAskBeforeAnythingChanges()
         open.append(ToolRegistry::of(window)->id);
     QCOMPARE(open, windows);
     QCOMPARE(shell->mdiArea()->subWindowList().size(), windows.size());
+}
+
+void LessonTest::problemsSpeakTheUsersTerms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("German") << "de"
+                            << "Fenster 2 (Parabeln), a: 1000 liegt nicht zwischen -10 und 10";
+    QTest::newRow("English") << "en"
+                             << "Window 2 (Parabolas), a: 1000 is not between -10 and 10";
+}
+
+// The question before opening names the window by its caption and the field by its label, in the
+// program's language; a number for a field that holds the text of a number is taken as that text.
+void LessonTest::problemsSpeakTheUsersTerms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, problem);
+    Language::apply(language);
+    auto shell = newShell();
+    answers->openAnyway = true;
+    const bool opened = shell->lesson().open(fixture(QStringLiteral("numbers.kurvix")));
+    Language::apply(QStringLiteral("de"));
+    QVERIFY(opened);
+    const QString text = answers->openAnywayTexts.value(0);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(1), QStringList { problem });
+    const QList<ToolWindow *> windows = visibleWindows(*shell);
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows.at(0)->settings().value("SLEFest"), QVariant(QStringLiteral("50")));
+    QCOMPARE(windows.at(0)->settings().value("SLEPause"), QVariant(QStringLiteral("0")));
+    QCOMPARE(windows.at(1)->settings().value("SLEB"), QVariant(QStringLiteral("2.5")));
 }
 
 // Quitting, or opening another lesson, with changes asks first: "Speichern" writes them, "Verwerfen"

@@ -1,5 +1,6 @@
 #include "dtaCosPhi.h"
 
+#include "CosPhiCompensationGroup.h"
 #include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
@@ -128,6 +129,14 @@ void dtaCosPhi::settingsApplied()
 {
     showPhase(ui.hslPhase->ThumbPosition());
     showSettingsInPanel();
+}
+
+// Compensation is switched on by its group's own check, which the group's title names.
+QString dtaCosPhi::fieldLabel(const QString &name) const
+{
+    if (name == QLatin1String("chkKompensation"))
+        return m_panel->compensationGroup()->title();
+    return dtaCosPhi_vo::fieldLabel(name);
 }
 
 gui::Settings dtaCosPhi::ownSettings() const

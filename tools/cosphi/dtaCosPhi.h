@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void PBSchliessen();
 
     CosPhiPanel *panel() const { return m_panel; }
+    QString fieldLabel(const QString &name) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
