@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -136,6 +137,7 @@ private slots:
     void fullScreenGoesOnAndOffWithF11();
     void zoomedWindowStaysInsideTheArea_data();
     void zoomedWindowStaysInsideTheArea();
+    void backToNormalBesideAMaximisedWindow();
     void toolWindowOnScreenIsShowing_data();
     void toolWindowOnScreenIsShowing();
     void indicatorsAndHandlesGrow_data();
@@ -428,6 +430,54 @@ void ZoomTest::zoomedWindowStaysInsideTheArea()
         QVERIFY(frame->y() >= 0);
         QVERIFY(frame->y() == 0 || frame->geometry().bottom() <= area.bottom());
     }
+}
+
+// At 300 % a maximised window is larger than the area, which scrolls. Back at 100 %, the windows
+// beside it lie inside the area again, and the maximised one, restored, has the size it has at 100 %.
+void ZoomTest::backToNormalBesideAMaximisedWindow()
+{
+    shell->Size(QSize(1280, 1000));
+    QCoreApplication::processEvents();
+    gui::Window *atNormal = open(QStringLiteral("CosPhi"));
+    atNormal->frame()->showNormal();
+    QCoreApplication::processEvents();
+    const QSize normalCosPhi = atNormal->frame()->size();
+    atNormal->EndWindow();
+    QCoreApplication::processEvents();
+    gui::Zoom::instance().setPercent(300);
+    QCoreApplication::processEvents();
+    gui::Window *others[] = { open(QStringLiteral("Cycloide")), open(QStringLiteral("Parabel")) };
+    gui::Window *maximised = open(QStringLiteral("CosPhi"));
+    QVERIFY(maximised->frame()->isMaximized());
+    for (gui::Window *other : others)
+        other->frame()->raise();
+    QCoreApplication::processEvents();
+    // The user has scrolled to the maximised window's right and bottom.
+    for (QScrollBar *bar :
+        { shell->mdiArea()->horizontalScrollBar(), shell->mdiArea()->verticalScrollBar() }) {
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+    }
+    QCoreApplication::processEvents();
+    shell->Normalgroesse();
+    QCoreApplication::processEvents();
+    const QRect area = shell->mdiArea()->viewport()->rect();
+    for (gui::Window *other : others) {
+        const QRect frame = other->frame()->geometry();
+        QVERIFY2(area.contains(frame),
+            qPrintable(QStringLiteral("%1, %2 %3 x %4 in %5 x %6")
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .arg(area.width())
+                           .arg(area.height())));
+    }
+    QVERIFY(maximised->frame()->isMaximized());
+    QCOMPARE(maximised->frame()->size(), area.size());
+    maximised->frame()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(maximised->frame()->size(), normalCosPhi);
 }
 
 void ZoomTest::toolWindowOnScreenIsShowing_data()
