@@ -13,9 +13,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -152,7 +157,65 @@ void LessonWindows::replace(gui::ShellWindow &shell, const Lesson &lesson, const
             old->closeFromOutside();
     }
     applyView(shell, lesson.view);
+    makeRoom(shell, lesson, prepared);
     show(shell, lesson, prepared);
+}
+
+// The shell's frame and its area differ by its menu bar, status bar and borders, which stay.
+void LessonWindows::makeRoom(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared)
+{
+    if (shell.isMaximized() || shell.isFullScreen())
+        return;
+    const QSize area = shell.mdiArea()->viewport()->size();
+    // Up to the farthest right and bottom edge of the saved places, each window at least as large as
+    // it can be; a window without a place of its own wants the room its tool opens it with.
+    QSize wanted(0, 0);
+    qsizetype index = 0;
+    for (const LessonWindow &saved : lesson.windows) {
+        if (!ToolRegistry::byId(saved.tool))
+            continue;
+        const ToolWindow *window = prepared.windows.value(index++);
+        if (!window || saved.state == LessonWindow::State::Minimised)
+            continue;
+        const QWidget *frame = window->frame();
+        if (saved.state == LessonWindow::State::Normal && saved.place.isValid()) {
+            const QSize size = saved.place.size().expandedTo(frame->minimumSizeHint());
+            wanted
+                = wanted.expandedTo(QSize(saved.place.x() + size.width(), saved.place.y() + size.height()));
+        } else {
+            wanted = wanted.expandedTo(frame->sizeHint());
+        }
+    }
+    if (wanted.width() <= area.width() && wanted.height() <= area.height())
+        return;
+    const QScreen *screen = shell.screen() ? shell.screen() : QGuiApplication::primaryScreen();
+    const QRect reach = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = shell.frameGeometry();
+    const QSize decoration = frame.size() - shell.size();
+    QSize size = shell.size() + (wanted - area).expandedTo(QSize(0, 0));
+    if (reach.isValid()) {
+        // Where the screen is too narrow or too low, the area shows a scroll bar, which takes room
+        // of the other side.
+        const QSize most = reach.size() - decoration;
+        const int bar = shell.mdiArea()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (size.width() > most.width())
+            size.rheight() += bar;
+        if (size.height() > most.height())
+            size.rwidth() += bar;
+        size = size.boundedTo(most);
+    }
+    size = size.expandedTo(shell.size());
+    shell.resize(size);
+    if (!reach.isValid())
+        return;
+    const QSize outer = size + decoration;
+    QPoint corner = frame.topLeft();
+    corner.setX(std::max(reach.left(), std::min(corner.x(), reach.right() + 1 - outer.width())));
+    corner.setY(std::max(reach.top(), std::min(corner.y(), reach.bottom() + 1 - outer.height())));
+    shell.move(corner);
+    // The area takes its new size now, so that the windows are placed on it as it is.
+    if (QLayout *layout = shell.layout())
+        layout->activate();
 }
 
 // The topmost window is made the active one while the area leaves the others as they are: an area

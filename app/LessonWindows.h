@@ -46,6 +46,11 @@ public:
     // The view's display profile and line width, where it names them, as the program's.
     static void applyProfile(const LessonView &view);
 
+    // A shell whose area is smaller than the lesson's room (and the room its windows without a place
+    // open with) grows to hold it, as far as the screen reaches, and stays on the screen; a maximised
+    // or full-screen shell stays as it is.
+    static void makeRoom(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
+
 private:
     static void place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved);
 };

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,8 @@ private slots:
     void theCosPhiPanelComesBackAsSaved();
     void aToolAskedForOpensAsTheMenuOpensIt_data();
     void aToolAskedForOpensAsTheMenuOpensIt();
+    void aLessonAtTheFirstStartTakesItsRoom_data();
+    void aLessonAtTheFirstStartTakesItsRoom();
     void theDialogsStartInAFolderThatExists_data();
     void theDialogsStartInAFolderThatExists();
 
@@ -664,6 +667,51 @@ void LessonTest::aToolAskedForOpensAsTheMenuOpensIt()
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first()->frame()->isMaximized(), entry->opens == ToolEntry::Opening::Maximised);
     QCOMPARE(windows.first()->frame()->geometry(), menuPlace);
+}
+
+void LessonTest::aLessonAtTheFirstStartTakesItsRoom_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("fits"); // on the screen
+    QTest::newRow("room on the screen") << "parabola" << QRect(30, 40, 500, 380) << true;
+    QTest::newRow("more room than the screen has") << "cycloid" << QRect(300, 200, 878, 470) << false;
+}
+
+// The shell of a first start is small. A lesson opened in it makes it grow to hold the lesson's
+// windows at their places, as far as the screen reaches, and it stays on the screen.
+void LessonTest::aLessonAtTheFirstStartTakesItsRoom()
+{
+    QFETCH(QString, tool);
+    QFETCH(QRect, place);
+    QFETCH(bool, fits);
+    auto shell = std::unique_ptr<AppShell>(gui::Window::create<AppShell>());
+    shell->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+    QCOMPARE(shell->size(), QSize(400, 300));
+    Lesson lesson;
+    lesson.windows.append({ tool, {}, place, LessonWindow::State::Normal, false });
+    const QString file = folder.filePath(tool + QStringLiteral("-room.kurvix"));
+    QCOMPARE(LessonFile::save(file, lesson), QString());
+    QVERIFY(shell->lesson().open(file));
+    QCoreApplication::processEvents();
+
+    const QWidget *frame = visibleWindows(*shell).constFirst()->frame();
+    const QSize size = place.size().expandedTo(frame->minimumSizeHint());
+    const QRect area = shell->mdiArea()->viewport()->rect();
+    const QRect screen = shell->screen()->availableGeometry();
+    QVERIFY2(screen.contains(shell->frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2").arg(shell->width()).arg(shell->height())));
+    QCOMPARE(frame->size(), size);
+    QVERIFY(area.contains(frame->geometry()) || !fits);
+    if (fits) {
+        QCOMPARE(frame->pos(), place.topLeft());
+    } else {
+        QCOMPARE(shell->frameGeometry().width(), screen.width());
+        // Wider than the area: at its left edge, and at its place in height, above the scroll bar.
+        QCOMPARE(frame->pos(), QPoint(0, place.y()));
+        QVERIFY(frame->geometry().bottom() <= area.bottom());
+    }
 }
 
 void LessonTest::theDialogsStartInAFolderThatExists_data()
