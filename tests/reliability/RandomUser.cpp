@@ -200,7 +200,12 @@ QString wholeness(const QString &fileName, const QString &kind)
     }
     if (kind == Lesson::Suffix) {
         const LessonReader::Result read = LessonReader::read(contentsOf(fileName), LessonWindows::tools());
-        if (!read.usable || !read.problems.isEmpty())
+        // Windows and fields of a lesson opened in spite of them are written back as they were, and
+        // are what reading names again.
+        qsizetype unread = read.lesson.unreadWindows.size();
+        for (const LessonWindow &window : read.lesson.windows)
+            unread += window.unreadSettings.size();
+        if (!read.usable || read.problems.size() != unread)
             return QStringLiteral("the lesson does not read back: %1")
                 .arg(read.problems.join(QStringLiteral(" / ")));
         return {};
