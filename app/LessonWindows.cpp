@@ -123,6 +123,11 @@ LessonWindows::Prepared LessonWindows::prepare(
     return prepared;
 }
 
+bool LessonWindows::drawsOnOpen(const ToolWindow *window)
+{
+    return window && window->property(DrawOnOpen).toBool();
+}
+
 void LessonWindows::discard(const Prepared &prepared)
 {
     for (const QPointer<ToolWindow> &window : prepared.windows) {

@@ -40,6 +40,8 @@ public:
     // One window above those the shell holds (the one a start script asks for), where its place says,
     // or without one where its tool opens it.
     static void showAbove(gui::ShellWindow &shell, const LessonWindow &window);
+    // Whether the window came from a lesson that has it draw as soon as it opens.
+    static bool drawsOnOpen(const ToolWindow *window);
     // Closes windows that were prepared and are not wanted.
     static void discard(const Prepared &prepared);
     static void applyView(gui::ShellWindow &shell, const LessonView &view);

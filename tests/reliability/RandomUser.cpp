@@ -15,6 +15,7 @@
 #include <canvas/DrawingHalt.h>
 #include <canvas/LightLook.h>
 #include <canvas/PictureDialogs.h>
+#include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>
@@ -32,13 +33,19 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
+#include <tools/cosphi/CosPhiCompensationGroup.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiValueLabel.h>
+#include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImageReader>
 #include <QMdiArea>
@@ -48,6 +55,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,6 +99,8 @@ const int CommandLinienstaerke1 = 997;
 const int CommandOeffnen = 1002;
 const int CommandSpeichern = 1003;
 const int CommandSpeichernUnter = 1004;
+const int CommandZuletzt = 1005;
+const int CommandWiederherstellen = 1006;
 
 // What an old file holds on the disks the pictures must not be written to.
 const QByteArray OldContents("die alte Datei, die bleiben soll\n");
@@ -346,6 +356,9 @@ void RandomUser::run()
         m_messages.append(title + u'|' + text);
     };
     LessonDialogs::use(lessonDialogs);
+    // The recent lessons and the windows kept for the next start are this run's alone, so that a seed
+    // replays.
+    QSettings().remove(QStringLiteral("Unterricht"));
     m_languageAtStart = Language::current();
     while (m_actionsDone < m_budget) {
         startShell();
@@ -360,6 +373,7 @@ void RandomUser::run()
     PictureDialogs::use({});
     LessonDialogs::use({});
     // What the user chose is remembered for the next start: it goes back as it was.
+    QSettings().remove(QStringLiteral("Unterricht"));
     Language::choose(m_languageAtStart);
     gui::ProfileChoice::instance().choose(gui::DisplayProfile(gui::DisplayProfile::Kind::Standard));
     gui::Zoom::instance().setPercent(100);
@@ -380,6 +394,7 @@ void RandomUser::startShell()
     splash->Show();
     m_splashDue = m_passes + random(0, 400);
     m_quitting = false;
+    m_restorePending = LessonSession::restoresAtStart();
     m_passesSinceQuit = 0;
     m_nowAtPass = m_now;
     m_circleTime = 0;
@@ -445,6 +460,11 @@ void RandomUser::turn()
 
     if (m_quitting || !m_shell)
         return;
+    if (m_restorePending && m_frames.empty()) {
+        m_restorePending = false;
+        restoreAtStart();
+        return;
+    }
     // A stop that was asked for is waited for: the drawing must end at its next look at the flag.
     if (!m_frames.empty() && m_frames.back().stopAsked)
         return;
@@ -509,7 +529,7 @@ void RandomUser::act()
             done = (this->*kind->onWindow)(tool);
         }
         if (done) {
-            ++m_kindsDone[QString::fromLatin1(kind->name)];
+            ++m_kindsDone[QString::fromUtf8(kind->name)];
             return;
         }
     }
@@ -541,6 +561,11 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "example", 25, nullptr, &RandomUser::chooseExample },
         { "measure and Ctrl+C", 15, nullptr, &RandomUser::measureAndCopy },
         { "panel control", 10, nullptr, &RandomUser::clickPanelControl },
+        { "Kompensation", 6, nullptr, &RandomUser::toggleCompensation },
+        { "Kompensieren", 5, nullptr, &RandomUser::compensate },
+        { "Netzstrom", 4, nullptr, &RandomUser::toggleLineCurrent },
+        { "Werte verdecken", 5, nullptr, &RandomUser::coverValues },
+        { "Aufdecken", 4, nullptr, &RandomUser::uncoverValues },
         { "save as PNG", 6, nullptr, &RandomUser::savePng },
         { "save as SVG", 6, nullptr, &RandomUser::saveSvg },
         { "print to PDF", 5, nullptr, &RandomUser::printToPdf },
@@ -549,6 +574,9 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "lesson: save", 4, &RandomUser::saveLesson },
         { "lesson: save as", 3, &RandomUser::saveLessonAs },
         { "lesson: open", 6, &RandomUser::openLesson },
+        { "lesson: open one that draws on opening", 3, &RandomUser::openDrawingLesson },
+        { "lesson: Zuletzt geöffnet", 4, &RandomUser::openRecentLesson },
+        { "lesson: Beim Start wiederherstellen", 3, &RandomUser::toggleRestoreAtStart },
         { "display profile", 4, &RandomUser::chooseDisplayProfile },
         { "line width", 3, &RandomUser::chooseLineWidth },
         { "save as animation", 3, nullptr, &RandomUser::exportAnimation },
@@ -1326,6 +1354,98 @@ bool RandomUser::clickPanelControl(ToolWindow &tool)
     return true;
 }
 
+// The cos-phi panel's own: "Kompensation" and "Werte verdecken" from its context menu (its first and
+// second entry), "Kompensieren", "Netzstrom" and "Aufdecken" where the panel shows them, a click on a
+// covered value.
+namespace {
+CosPhiPanel *panelOf(gui::DataWindow *window)
+{
+    auto *cosPhi = qobject_cast<dtaCosPhi *>(window);
+    return cosPhi ? cosPhi->panel() : nullptr;
+}
+
+// A control of the panel that the user can see and use.
+bool usable(const QWidget *control, const QWidget *window)
+{
+    return control && control->isEnabled() && control->isVisibleTo(window);
+}
+} // namespace
+
+bool RandomUser::toggleCompensation(ToolWindow &tool)
+{
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QAction *entry = panel->contextMenu()->actions().value(0);
+    perform(QStringLiteral("%1: context menu, Kompensation %2")
+                .arg(nameOf(tool), entry->isChecked() ? "off" : "on"),
+        tool.window, [entry] { entry->trigger(); });
+    return true;
+}
+
+bool RandomUser::compensate(ToolWindow &tool)
+{
+    CosPhiPanel *panel = panelOf(tool.window);
+    QPushButton *button = panel ? panel->compensationGroup()->ui.PBKompensieren : nullptr;
+    if (!usable(button, tool.window))
+        return false;
+    QDoubleSpinBox *target = panel->compensationGroup()->ui.spinTarget;
+    const double value = random(qRound(target->minimum() * 100), qRound(target->maximum() * 100)) / 100.0;
+    perform(QStringLiteral("%1: Ziel-cos φ %2, Kompensieren").arg(nameOf(tool)).arg(value), tool.window,
+        [target, value, button] {
+            target->setValue(value);
+            userinput::click(button);
+        });
+    return true;
+}
+
+bool RandomUser::toggleLineCurrent(ToolWindow &tool)
+{
+    CosPhiPanel *panel = panelOf(tool.window);
+    QCheckBox *box = panel ? panel->compensationGroup()->ui.chkNetzstrom : nullptr;
+    if (!usable(box, tool.window))
+        return false;
+    perform(QStringLiteral("%1: click Netzstrom").arg(nameOf(tool)), tool.window,
+        [box] { userinput::click(box); });
+    return true;
+}
+
+bool RandomUser::coverValues(ToolWindow &tool)
+{
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QAction *entry = panel->contextMenu()->actions().value(1);
+    perform(QStringLiteral("%1: context menu, Werte verdecken %2")
+                .arg(nameOf(tool), entry->isChecked() ? "off" : "on"),
+        tool.window, [entry] { entry->trigger(); });
+    return true;
+}
+
+bool RandomUser::uncoverValues(ToolWindow &tool)
+{
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel || !panel->valuesCovered())
+        return false;
+    QList<CosPhiValueLabel *> covered;
+    for (CosPhiValueLabel *label : panel->findChildren<CosPhiValueLabel *>()) {
+        if (label->covered() && label->isVisibleTo(tool.window))
+            covered.append(label);
+    }
+    auto *button = panel->findChild<QPushButton *>(QStringLiteral("PBAufdecken"));
+    if (covered.isEmpty() || chance(0.5)) {
+        if (!usable(button, tool.window))
+            return false;
+        perform(QStringLiteral("%1: click Aufdecken").arg(nameOf(tool)), tool.window,
+            [button] { userinput::click(button); });
+        return true;
+    }
+    CosPhiValueLabel *label = pick(covered);
+    perform(QStringLiteral("%1: click the covered %2").arg(nameOf(tool), label->objectName()), tool.window,
+        [label] { QTest::mouseClick(label, Qt::LeftButton); });
+    return true;
+}
+
 bool RandomUser::savePng(ToolWindow &tool)
 {
     return savePicture(tool, QStringLiteral("png"));
@@ -1456,6 +1576,16 @@ QString RandomUser::writeLessonToOpen(int which)
     } else if (which == 1) {
         name = QStringLiteral("kein-unterricht.");
         bytes = "{ \"Einkaufsliste\": [\"Milch\", \"Brot\"] }";
+    } else if (which == 5) {
+        name = QStringLiteral("zeichnet.");
+        Lesson lesson;
+        for (int count = random(1, 2); count > 0; --count) {
+            LessonWindow window;
+            window.tool = entryOf(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1))).id;
+            window.drawOnOpen = true;
+            lesson.windows.append(window);
+        }
+        bytes = LessonWriter::write(lesson);
     } else {
         Lesson lesson;
         LessonWindow window;
@@ -1489,8 +1619,21 @@ QString RandomUser::writeLessonToOpen(int which)
 // opens without a question. Opening with changes asks about them.
 bool RandomUser::openLesson()
 {
-    const int which = m_lessonsSaved.isEmpty() || chance(0.5) ? random(0, 3) : 4;
+    return openLessonFile(m_lessonsSaved.isEmpty() || chance(0.5) ? random(0, 3) : 4);
+}
+
+// A lesson whose windows draw as soon as it has opened.
+bool RandomUser::openDrawingLesson()
+{
+    return openLessonFile(5);
+}
+
+bool RandomUser::openLessonFile(int which)
+{
     const QString path = which == 4 ? pick(m_lessonsSaved) : writeLessonToOpen(which);
+    // A lesson the program saved asks before it opens only where it kept what it could not read.
+    const bool keptUnread
+        = which == 4 && !LessonReader::read(contentsOf(path), LessonWindows::tools()).problems.isEmpty();
     m_lessonOpenAnswer = path;
     m_messages.clear();
     m_openAnywayAsked = false;
@@ -1506,6 +1649,7 @@ bool RandomUser::openLesson()
         [command] { command->trigger(); });
     m_lessonOpenAnswer.clear();
     adoptNewWindows();
+    drawWhatOpens();
     if (!alone(first)) {
         m_lessonWrite.reset();
         return true;
@@ -1517,7 +1661,7 @@ bool RandomUser::openLesson()
         m_messages.clear();
     }
     const bool unusable = which < 2;
-    const bool faulty = which == 2 || which == 3;
+    const bool faulty = which == 2 || which == 3 || keptUnread;
     if (unusable && (m_messages.size() != 1 || !m_messages.constFirst().contains(path)))
         fail(QStringLiteral("%1: expected one message naming the file, got: %2")
                  .arg(who, m_messages.join(QStringLiteral(" / "))));
@@ -1538,6 +1682,91 @@ bool RandomUser::openLesson()
     if (opened && m_shell->lesson().fileName() != QFileInfo(path).absoluteFilePath())
         fail(QStringLiteral("%1: the lesson goes by \"%2\"").arg(who, m_shell->lesson().fileName()));
     return true;
+}
+
+// "Zuletzt geöffnet": one of the lessons opened or saved last, as the menu offers them when it opens;
+// one that has gone says so.
+bool RandomUser::openRecentLesson()
+{
+    auto *menu = m_shell->findChild<QMenu *>(QStringLiteral("_Zuletzt"));
+    if (!menu)
+        fail(QStringLiteral("the shell has no menu \"Zuletzt geöffnet\""));
+    emit menu->aboutToShow();
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions()) {
+        if (action->isEnabled() && action->data().isValid())
+            entries.append(action);
+    }
+    if (entries.isEmpty())
+        return false;
+    QAction *entry = pick(entries);
+    m_messages.clear();
+    m_openAnywayAsked = false;
+    m_changesAsked = false;
+    m_mayLeave = true;
+    m_lessonWrite.reset();
+    const int first = m_actionsDone;
+    const QString path = entry->data().toString();
+    perform(QStringLiteral("menu Zuletzt geöffnet: %1").arg(QFileInfo(path).fileName()), nullptr,
+        [entry] { entry->trigger(); });
+    adoptNewWindows();
+    drawWhatOpens();
+    if (alone(first) && m_lessonWrite)
+        checkWritten(*m_lessonWrite, Lesson::Suffix, true, QStringLiteral("opening %1").arg(path));
+    m_lessonWrite.reset();
+    return true;
+}
+
+// "Beim Start wiederherstellen" on or off: the next shell brings back the windows this one leaves.
+bool RandomUser::toggleRestoreAtStart()
+{
+    QAction *command = commandAction(m_shell, CommandWiederherstellen);
+    perform(QStringLiteral("menu %1 %2").arg(command->text(), command->isChecked() ? "off" : "on"), nullptr,
+        [command] { command->trigger(); });
+    if (command->isChecked() != LessonSession::restoresAtStart())
+        fail(QStringLiteral("\"Beim Start wiederherstellen\" shows %1 but is %2")
+                 .arg(command->isChecked() ? "on" : "off", LessonSession::restoresAtStart() ? "on" : "off"));
+    return true;
+}
+
+// As the program's start does it: the windows the last shell left, before the user acts.
+void RandomUser::restoreAtStart()
+{
+    const int first = m_actionsDone;
+    perform(QStringLiteral("the start restores the last windows"), nullptr,
+        [this] { m_shell->lesson().restoreFromLastTime(); });
+    adoptNewWindows();
+    if (alone(first) && m_shell->lesson().changed())
+        fail(QStringLiteral("the restored windows count as a change of a lesson"));
+    drawWhatOpens();
+}
+
+// The program clicks their "Zeichnen" once it is back in its event loop. Those clicks are taken here
+// and made one by one, each as an action of its window, so that no drawing runs unseen; a window
+// closed meanwhile draws no more.
+void RandomUser::drawWhatOpens()
+{
+    m_drewOnOpening.removeAll(nullptr);
+    QList<std::pair<QPointer<gui::DataWindow>, QPointer<QAbstractButton>>> waiting;
+    for (ToolWindow *tool : openWindows()) {
+        auto *window = qobject_cast<::ToolWindow *>(tool->window.data());
+        if (!window || window->isClosing() || !LessonWindows::drawsOnOpen(window)
+            || m_drewOnOpening.contains(tool->window))
+            continue;
+        m_drewOnOpening.append(tool->window);
+        auto *button = window->findChild<QAbstractButton *>(QStringLiteral("PBZeichnen"));
+        if (!button)
+            fail(QStringLiteral("%1 draws on opening but has no \"Zeichnen\"").arg(nameOf(*tool)));
+        QCoreApplication::removePostedEvents(button, QEvent::MetaCall);
+        waiting.append({ tool->window, button });
+    }
+    for (const auto &[window, button] : waiting) {
+        const ToolWindow *tool = window ? find(window) : nullptr;
+        if (!tool || window->isClosing() || !button)
+            continue;
+        perform(
+            QStringLiteral("%1 draws on opening").arg(nameOf(*tool)), window, [button] { button->click(); });
+    }
 }
 
 // "Ansicht" → "Darstellung": one of the profiles, also while drawings run.
