@@ -29,6 +29,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <gui/ProfileChoice.h>
+#include <memory>
 
 namespace {
 
@@ -144,6 +145,7 @@ private slots:
     void indicatorsAndHandlesGrow();
     void arrowsGrow();
     void statusBarShowsTheZoomLevel();
+    void aShellMadeWhileZoomedShowsTheZoom();
     void zoomIsRememberedForTheNextStart();
     void displayProfileIsRememberedForTheNextStart();
 
@@ -597,6 +599,20 @@ void ZoomTest::statusBarShowsTheZoomLevel()
     QCOMPARE(shown(), QStringLiteral("150 %"));
     shell->Normalgroesse();
     QCOMPARE(shown(), QString());
+}
+
+// A start at 200 % (the zoom remembered, or `--zoom`) makes the shell at that zoom: the status bar says
+// so and the menu bar's font is twice as large.
+void ZoomTest::aShellMadeWhileZoomedShowsTheZoom()
+{
+    const qreal menuFont = shell->menuBar()->font().pointSizeF();
+    gui::Zoom::instance().setPercent(200);
+    std::unique_ptr<AppShell> zoomed(gui::Window::create<AppShell>());
+    zoomed->Show();
+    const auto *label = zoomed->statusBar()->findChild<QLabel *>(QStringLiteral("zoomLevel"));
+    QVERIFY(label && label->isVisibleTo(zoomed.get()));
+    QCOMPARE(label->text(), QStringLiteral("200 %"));
+    QCOMPARE(zoomed->menuBar()->font().pointSizeF(), 2 * menuFont);
 }
 
 // The zoom chosen last is the zoom of the next start; a start without a choice is at 100 %.
