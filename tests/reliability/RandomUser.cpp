@@ -356,8 +356,10 @@ void RandomUser::run()
         m_messages.append(title + u'|' + text);
     };
     LessonDialogs::use(lessonDialogs);
-    // The recent lessons and the windows kept for the next start are this run's alone, so that a seed
-    // replays.
+    // The settings (the recent lessons, the windows kept for the next start) are this run's alone, also
+    // beside other runs at the same time, so that a seed replays.
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, m_files.filePath(QStringLiteral("settings")));
     QSettings().remove(QStringLiteral("Unterricht"));
     m_languageAtStart = Language::current();
     while (m_actionsDone < m_budget) {
