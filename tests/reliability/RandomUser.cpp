@@ -563,11 +563,10 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "example", 25, nullptr, &RandomUser::chooseExample },
         { "measure and Ctrl+C", 15, nullptr, &RandomUser::measureAndCopy },
         { "panel control", 10, nullptr, &RandomUser::clickPanelControl },
-        { "Kompensation", 6, nullptr, &RandomUser::toggleCompensation },
-        { "Kompensieren", 5, nullptr, &RandomUser::compensate },
-        { "Netzstrom", 4, nullptr, &RandomUser::toggleLineCurrent },
-        { "Werte verdecken", 5, nullptr, &RandomUser::coverValues },
-        { "Aufdecken", 4, nullptr, &RandomUser::uncoverValues },
+        { "Kompensation", 10, nullptr, &RandomUser::toggleCompensation },
+        { "Kompensieren", 8, nullptr, &RandomUser::compensate },
+        { "Netzstrom", 10, nullptr, &RandomUser::toggleLineCurrent },
+        { "Werte verdecken / Aufdecken", 12, nullptr, &RandomUser::coverOrUncoverValues },
         { "save as PNG", 6, nullptr, &RandomUser::savePng },
         { "save as SVG", 6, nullptr, &RandomUser::saveSvg },
         { "print to PDF", 5, nullptr, &RandomUser::printToPdf },
@@ -1366,15 +1365,14 @@ CosPhiPanel *panelOf(gui::DataWindow *window)
     return cosPhi ? cosPhi->panel() : nullptr;
 }
 
-// A control of the panel that the user can see and use.
-bool usable(const QWidget *control, const QWidget *window)
-{
-    return control && control->isEnabled() && control->isVisibleTo(window);
-}
 } // namespace
 
-bool RandomUser::toggleCompensation(ToolWindow &tool)
+bool RandomUser::toggleCompensation(ToolWindow &given)
 {
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
     CosPhiPanel *panel = panelOf(tool.window);
     if (!panel)
         return false;
@@ -1385,59 +1383,98 @@ bool RandomUser::toggleCompensation(ToolWindow &tool)
     return true;
 }
 
-bool RandomUser::compensate(ToolWindow &tool)
+// The panel's actions go to the window they are meant for, or else to some cos-phi window that is open.
+RandomUser::ToolWindow *RandomUser::cosPhiWindow(ToolWindow &given)
 {
-    CosPhiPanel *panel = panelOf(tool.window);
-    QPushButton *button = panel ? panel->compensationGroup()->ui.PBKompensieren : nullptr;
-    if (!usable(button, tool.window))
+    if (given.tool == Tool::CosPhi)
+        return &given;
+    QList<ToolWindow *> cosPhi;
+    for (ToolWindow *tool : openWindows()) {
+        if (tool->tool == Tool::CosPhi)
+            cosPhi.append(tool);
+    }
+    return cosPhi.isEmpty() ? nullptr : pick(cosPhi);
+}
+
+// Where the group is not there yet, the user first chooses "Kompensation" from the context menu, and
+// at the ohmic resistor, where there is nothing to compensate, a coil or a capacitor.
+void RandomUser::prepareCompensation(gui::DataWindow *window)
+{
+    CosPhiPanel *panel = panelOf(window);
+    if (!panel->compensationOn())
+        panel->contextMenu()->actions().value(0)->trigger();
+    if (!panel->compensationGroup()->ui.elementPart->isVisibleTo(panel->compensationGroup())) {
+        auto *load = window->findChild<QAbstractButton *>(
+            chance(0.5) ? QStringLiteral("rbSpule") : QStringLiteral("rbKondensator"));
+        if (load)
+            userinput::click(load);
+    }
+}
+
+bool RandomUser::compensate(ToolWindow &given)
+{
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
         return false;
+    ToolWindow &tool = *cosPhi;
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QPushButton *button = panel->compensationGroup()->ui.PBKompensieren;
     QDoubleSpinBox *target = panel->compensationGroup()->ui.spinTarget;
     const double value = random(qRound(target->minimum() * 100), qRound(target->maximum() * 100)) / 100.0;
     perform(QStringLiteral("%1: Ziel-cos φ %2, Kompensieren").arg(nameOf(tool)).arg(value), tool.window,
-        [target, value, button] {
+        [this, window = tool.window, target, value, button] {
+            prepareCompensation(window);
             target->setValue(value);
             userinput::click(button);
         });
     return true;
 }
 
-bool RandomUser::toggleLineCurrent(ToolWindow &tool)
+bool RandomUser::toggleLineCurrent(ToolWindow &given)
 {
-    CosPhiPanel *panel = panelOf(tool.window);
-    QCheckBox *box = panel ? panel->compensationGroup()->ui.chkNetzstrom : nullptr;
-    if (!usable(box, tool.window))
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
         return false;
-    perform(QStringLiteral("%1: click Netzstrom").arg(nameOf(tool)), tool.window,
-        [box] { userinput::click(box); });
-    return true;
-}
-
-bool RandomUser::coverValues(ToolWindow &tool)
-{
+    ToolWindow &tool = *cosPhi;
     CosPhiPanel *panel = panelOf(tool.window);
     if (!panel)
         return false;
-    QAction *entry = panel->contextMenu()->actions().value(1);
-    perform(QStringLiteral("%1: context menu, Werte verdecken %2")
-                .arg(nameOf(tool), entry->isChecked() ? "off" : "on"),
-        tool.window, [entry] { entry->trigger(); });
+    QCheckBox *box = panel->compensationGroup()->ui.chkNetzstrom;
+    perform(QStringLiteral("%1: click Netzstrom").arg(nameOf(tool)), tool.window,
+        [this, window = tool.window, box] {
+            prepareCompensation(window);
+            userinput::click(box);
+        });
     return true;
 }
 
-bool RandomUser::uncoverValues(ToolWindow &tool)
+// "Werte verdecken" on or off from the context menu, or, while values are covered, "Aufdecken" or a
+// click on one covered value.
+bool RandomUser::coverOrUncoverValues(ToolWindow &given)
 {
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
     CosPhiPanel *panel = panelOf(tool.window);
-    if (!panel || !panel->valuesCovered())
+    if (!panel)
         return false;
     QList<CosPhiValueLabel *> covered;
     for (CosPhiValueLabel *label : panel->findChildren<CosPhiValueLabel *>()) {
         if (label->covered() && label->isVisibleTo(tool.window))
             covered.append(label);
     }
-    auto *button = panel->findChild<QPushButton *>(QStringLiteral("PBAufdecken"));
+    if (!panel->valuesCovered() || chance(0.3)) {
+        QAction *entry = panel->contextMenu()->actions().value(1);
+        perform(QStringLiteral("%1: context menu, Werte verdecken %2")
+                    .arg(nameOf(tool), panel->valuesCovered() ? "off" : "on"),
+            tool.window, [entry] { entry->trigger(); });
+        return true;
+    }
     if (covered.isEmpty() || chance(0.5)) {
-        if (!usable(button, tool.window))
-            return false;
+        auto *button = panel->findChild<QPushButton *>(QStringLiteral("PBAufdecken"));
         perform(QStringLiteral("%1: click Aufdecken").arg(nameOf(tool)), tool.window,
             [button] { userinput::click(button); });
         return true;

@@ -203,11 +203,12 @@ private:
     bool measureAndCopy(ToolWindow &tool);
     bool clickPanelControl(ToolWindow &tool);
     // The cos-phi panel's compensation and covered values, as the user reaches them.
+    ToolWindow *cosPhiWindow(ToolWindow &given);
     bool toggleCompensation(ToolWindow &tool);
     bool compensate(ToolWindow &tool);
+    void prepareCompensation(gui::DataWindow *window);
     bool toggleLineCurrent(ToolWindow &tool);
-    bool coverValues(ToolWindow &tool);
-    bool uncoverValues(ToolWindow &tool);
+    bool coverOrUncoverValues(ToolWindow &tool);
     bool savePng(ToolWindow &tool);
     bool saveSvg(ToolWindow &tool);
     bool printToPdf(ToolWindow &tool);
