@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <tools/ToolExample.h>
@@ -36,6 +37,11 @@ public:
     // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
     QList<gui::SettingProblem> applyExample(const ToolExample &example);
 
+    // What a drawing of this window draws with: its settings and what else the window draws with
+    // (drawingExtras), so that the drawing can be made again on a window that is never shown.
+    QVariantMap drawingDescription() const;
+    void applyDrawingDescription(const QVariantMap &description);
+
     // The canvas the window draws on.
     ccOszillograph *canvas() const;
 
@@ -59,6 +65,10 @@ protected:
     // put in after the form's, once settingsApplied has run, and each one refused is reported.
     virtual gui::Settings ownSettings() const { return {}; }
     virtual QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings);
+    // What a drawing depends on besides the settings (the cos-phi panel's compensation and mean
+    // power line), and taking it from another window of the tool.
+    virtual QVariantMap drawingExtras() const { return {}; }
+    virtual void applyDrawingExtras(const QVariantMap &) { }
 
 private:
     void showExample(int index);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CustomControl.h"
 
 #include "CustomControlAccessible.h"
@@ -184,6 +185,7 @@ void CustomControl::clearRecord()
 {
     m_record.clear();
     m_dashTrail.clear();
+    wiped();
 }
 
 void CustomControl::repaintPicture()

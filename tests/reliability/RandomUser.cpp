@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomUser.h"
 
 #include "SmallDisk.h"
@@ -13,8 +14,6 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureDialogs.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
@@ -33,6 +32,8 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiValueLabel.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CosPhiCompensation.h"
 
 #include <algorithm>
@@ -95,6 +96,11 @@ double CosPhiCompensation::largestValue() const
 bool CosPhiCompensation::needed(double targetCosPhi) const
 {
     return element() != Element::None && m_load.cosPhi() < std::min(targetCosPhi, 1.0);
+}
+
+bool CosPhiCompensation::targetReachable() const
+{
+    return std::abs(m_load.phi()) < 90 && m_load.nAmplitude() > 0;
 }
 
 // The line keeps P and as much reactive power of the load's kind as the target allows:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>
@@ -22,10 +23,15 @@ public:
 
     static QString coveredText() { return QStringLiteral("?"); }
 
+signals:
+    // The number came into sight or went out of it.
+    void coveredChanged(bool covered);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void cover(bool covered);
     void showValue();
 
     QString m_name;

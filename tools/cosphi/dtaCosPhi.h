@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dtaCosPhi_vo.h"
@@ -35,9 +36,12 @@ protected:
     // The panel's: compensation, covered values, the mean power.
     gui::Settings ownSettings() const override;
     QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings) override;
+    QVariantMap drawingExtras() const override;
+    void applyDrawingExtras(const QVariantMap &extras) override;
 
 private:
     void showPhase(int position);
+    void followPhaseSlider();
     void showSettingsInPanel();
     void placePanel();
 
