@@ -189,14 +189,18 @@ def cosphi_from_the_readme(d):
         area = d.box(d.one(shell, 'layered pane', None))
         frame = wait_until(lambda: (d.find(application, 'frame', caption) or [None])[0], 15, f'"{caption}"')
         # Maximised at 200 %, it is larger than the area, which scrolls: it starts at the area's top left
-        # and reaches past its right and bottom edges.
+        # and reaches past its right and bottom edges. Larger than the area, a normal window would lie
+        # there too: a maximised one has no title bar of its own (the shell's title names it) and cannot
+        # be resized.
         def maximised():
             x, y, w, h = d.box(frame)
-            return (x, y) == area[:2] and w >= area[2] - 30 and h >= area[3] - 30
+            return (x, y) == area[:2] and w >= area[2] - 30 and h >= area[3] - 30 \
+                and shell.name.endswith(f'[{caption}]') and not frame.getState().contains(d.atspi.STATE_RESIZABLE)
         try:
             wait_until(maximised, 10, f'"{caption}" maximised')
         except Failure:
-            raise Failure(f'"{caption}" at {d.box(frame)} is not maximised in the area {area} ({save_screen("readme")})')
+            raise Failure(f'"{caption}" at {d.box(frame)} is not maximised in the area {area}, the shell\'s title '
+                          f'"{shell.name}" ({save_screen("readme")})')
         if not frame.getState().contains(d.atspi.STATE_SHOWING):
             raise Failure(f'the maximised "{caption}" is not showing to a screen reader ({save_screen("readme")})')
         d.one(shell, 'label', '200 %', seconds=5)
