@@ -39,7 +39,7 @@ QVariant SingleLineEdit::usableSetting(const QVariant &value, QString &problem) 
     const QString text
         = type == QMetaType::Double ? QString::number(value.toDouble(), 'g', 15) : value.toString();
     const auto refuse = [&problem, &text](const char *reason) {
-        problem = QCoreApplication::translate("gui::Control", reason).arg(text);
+        problem = QCoreApplication::translate("gui::Control", reason).arg(shortened(text));
         return QVariant();
     };
     if (type != QMetaType::QString && !number)

@@ -43,7 +43,7 @@ QString fieldLabel(const QWidget *client, const QString &name)
 
 QString SettingProblem::message() const
 {
-    return field + QStringLiteral(": ") + reason;
+    return Control::shortened(field) + QStringLiteral(": ") + reason;
 }
 
 Settings settingsOf(const QWidget *client, const QStringList &left)
