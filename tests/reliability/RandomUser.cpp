@@ -1390,8 +1390,12 @@ bool RandomUser::measureAndCopy(ToolWindow &tool)
 
 // Controls beside the form (the cos-phi panel's "Mittelwert P"): whatever can be ticked in the window
 // and is not one of the form's controls.
-bool RandomUser::clickPanelControl(ToolWindow &tool)
+bool RandomUser::clickPanelControl(ToolWindow &given)
 {
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
     QList<QAbstractButton *> panel;
     for (QAbstractButton *button : tool.window->findChildren<QAbstractButton *>()) {
         if (button->isCheckable() && button->isEnabled() && !dynamic_cast<gui::Control *>(button))
@@ -1438,11 +1442,18 @@ RandomUser::ToolWindow *RandomUser::cosPhiWindow(ToolWindow &given)
 {
     if (given.tool == Tool::CosPhi)
         return &given;
-    QList<ToolWindow *> cosPhi;
-    for (ToolWindow *tool : openWindows()) {
-        if (tool->tool == Tool::CosPhi)
-            cosPhi.append(tool);
-    }
+    const auto open = [this] {
+        QList<ToolWindow *> cosPhi;
+        for (ToolWindow *tool : openWindows()) {
+            if (tool->tool == Tool::CosPhi)
+                cosPhi.append(tool);
+        }
+        return cosPhi;
+    };
+    // Without one, the user opens "Cosinus Phi" first.
+    if (open().isEmpty() && openWindows().size() < MostWindows)
+        openWindow(Tool::CosPhi);
+    const QList<ToolWindow *> cosPhi = open();
     return cosPhi.isEmpty() ? nullptr : pick(cosPhi);
 }
 
