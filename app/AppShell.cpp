@@ -48,6 +48,9 @@ AppShell::AppShell(gui::Window *owner)
     groupProfileEntries();
     showProfile();
     createLessonMenu();
+    // A start at another zoom (the one remembered, or the command line's) finds the zoom set already.
+    if (gui::Zoom::instance().percent() != 100)
+        followZoom();
 }
 
 void AppShell::createLessonMenu()

@@ -54,14 +54,33 @@ void ToolWindow::retranslate()
 
 gui::Settings ToolWindow::settings() const
 {
-    return gui::settingsOf(client(), m_notSettings);
+    gui::Settings all = gui::settingsOf(client(), m_notSettings);
+    all.insert(ownSettings());
+    return all;
 }
 
 QList<gui::SettingProblem> ToolWindow::applySettings(const gui::Settings &settings)
 {
-    const QList<gui::SettingProblem> problems = gui::applySettingsTo(client(), settings, m_notSettings);
+    const gui::Settings kept = ownSettings();
+    gui::Settings form;
+    gui::Settings own;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        (kept.contains(it.key()) ? own : form).insert(it.key(), it.value());
+    QList<gui::SettingProblem> problems = gui::applySettingsTo(client(), form, m_notSettings);
     settingsApplied();
+    if (!own.isEmpty())
+        problems += applyOwnSettings(own);
     return problems;
+}
+
+QString ToolWindow::fieldLabel(const QString &name) const
+{
+    return gui::fieldLabel(client(), name);
+}
+
+QList<gui::SettingProblem> ToolWindow::applyOwnSettings(const gui::Settings &)
+{
+    return {};
 }
 
 // The canvas is wiped at once, so that the example shows itself alone, whichever way its drawing

@@ -498,6 +498,10 @@
         <source>%1 kapazitiv</source>
         <translation>%1 capacitive</translation>
     </message>
+    <message>
+        <source>eine Spule unter %1 mH schlösse das Netz kurz</source>
+        <translation>a coil below %1 mH would short the mains</translation>
+    </message>
 </context>
 <context>
     <name>CosPhiExample</name>
@@ -833,32 +837,56 @@
         <translation>%1: “%2” is neither on nor off</translation>
     </message>
     <message>
-        <source>„windows“ ist keine Liste von Fenstern</source>
-        <translation>“windows” is not a list of windows</translation>
-    </message>
-    <message>
-        <source>%1: kein Werkzeug dieses Namens</source>
-        <translation>%1: no tool of that name</translation>
-    </message>
-    <message>
-        <source>%1: Platz „%2“ ist kein Rechteck</source>
-        <translation>%1: place “%2” is not a rectangle</translation>
-    </message>
-    <message>
         <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
         <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
-    </message>
-    <message>
-        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
-        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
     </message>
     <message>
         <source>%1: kein Feld „%2“</source>
         <translation>%1: no field “%2”</translation>
     </message>
     <message>
-        <source>%1, %2: „%3“ kann kein Feld halten</source>
-        <translation>%1, %2: no field can hold “%3”</translation>
+        <source>eine Liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>eine Gruppe von Werten</source>
+        <translation>a group of values</translation>
+    </message>
+    <message>
+        <source>ein leerer Wert</source>
+        <translation>an empty value</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Die Liste der Fenster lässt sich nicht lesen.</source>
+        <translation>The list of windows cannot be read.</translation>
+    </message>
+    <message>
+        <source>Fenster %1: nennt kein Werkzeug</source>
+        <translation>Window %1: names no tool</translation>
+    </message>
+    <message>
+        <source>Fenster %1: kein Werkzeug „%2“</source>
+        <translation>Window %1: no tool “%2”</translation>
+    </message>
+    <message>
+        <source>%1: der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster öffnet sich, wo sein Werkzeug es öffnet</source>
+        <translation>%1: the place is no rectangle of whole pixels; the window opens where its tool opens it</translation>
+    </message>
+    <message>
+        <source>%1, Zeichnen beim Öffnen: „%2“ ist weder an noch aus</source>
+        <translation>%1, drawing on opening: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 kann kein Feld halten</source>
+        <translation>%1, %2: %3 cannot be held by a field</translation>
     </message>
     <message>
         <source>%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann</source>
@@ -898,6 +926,10 @@
     <message>
         <source>%1 gibt es nicht mehr; der Unterricht ist aus der Liste genommen.</source>
         <translation>%1 is gone; the lesson has been taken off the list.</translation>
+    </message>
+    <message>
+        <source>Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in der Datei.</source>
+        <translation>Windows and fields this program does not know stay in the file unchanged when it is saved.</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1448,10 @@
     <message>
         <source>kein Feld mit Einstellung</source>
         <translation>no field with a setting</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
     </message>
 </context>
 <context>

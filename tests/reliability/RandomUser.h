@@ -212,6 +212,13 @@ private:
     bool chooseExample(ToolWindow &tool);
     bool measureAndCopy(ToolWindow &tool);
     bool clickPanelControl(ToolWindow &tool);
+    // The cos-phi panel's compensation and covered values, as the user reaches them.
+    ToolWindow *cosPhiWindow(ToolWindow &given);
+    bool toggleCompensation(ToolWindow &tool);
+    bool compensate(ToolWindow &tool);
+    void prepareCompensation(gui::DataWindow *window);
+    bool toggleLineCurrent(ToolWindow &tool);
+    bool coverOrUncoverValues(ToolWindow &tool);
     bool savePng(ToolWindow &tool);
     bool saveSvg(ToolWindow &tool);
     bool printToPdf(ToolWindow &tool);
@@ -221,6 +228,12 @@ private:
     bool saveLesson();
     bool saveLessonAs();
     bool openLesson();
+    bool openDrawingLesson();
+    bool openRecentLesson();
+    bool toggleRestoreAtStart();
+    // Lets the windows that a lesson has draw on opening draw, each as a handler of its own.
+    void drawWhatOpens();
+    void restoreAtStart();
     bool chooseDisplayProfile();
     bool chooseLineWidth();
     bool exportAnimation(ToolWindow &tool);
@@ -337,6 +350,10 @@ private:
     bool m_mayLeave = true;
     // Lesson files the program wrote, which open again.
     QStringList m_lessonsSaved;
+    // The windows of lessons that draw on opening whose drawing was let run.
+    QList<QPointer<gui::DataWindow>> m_drewOnOpening;
+    // Set when a shell starts while "Beim Start wiederherstellen" is on: its first turn restores.
+    bool m_restorePending = false;
     // An animation is being written: the progress calls back with the events, and the user may
     // cancel it.
     bool m_exporting = false;

@@ -10,6 +10,7 @@
 #include "CosPhiPens.h"
 
 #include <canvas/LegendStrip.h>
+#include <gui/Control.h>
 #include <gui/NumberLocale.h>
 #include <gui/ProfileChoice.h>
 
@@ -238,6 +239,36 @@ void CosPhiPanel::showCompensation()
     m_phasors->setElementValue(value);
     m_triangle->setElementValue(value);
     m_compensation->showValues(m_shown);
+}
+
+gui::Settings CosPhiPanel::settings() const
+{
+    gui::Settings all = m_compensation->settings();
+    all.insert(QStringLiteral("chkKompensation"), compensationOn());
+    all.insert(QStringLiteral("chkVerdecken"), valuesCovered());
+    all.insert(QStringLiteral("chkMittelwert"), meanPowerShown());
+    return all;
+}
+
+// Compensation goes on first, so that its group takes its values as the user's hand would.
+QList<gui::SettingProblem> CosPhiPanel::applySettings(const gui::Settings &settings)
+{
+    QList<gui::SettingProblem> problems;
+    const auto state = [&](const QString &name, const auto &put) {
+        if (!settings.contains(name))
+            return;
+        QString problem;
+        const QVariant on = gui::Control::usableState(settings.value(name), problem);
+        if (on.isValid())
+            put(on.toBool());
+        else
+            problems.append({ name, problem });
+    };
+    state(QStringLiteral("chkKompensation"), [this](bool on) { setCompensationOn(on); });
+    problems += m_compensation->applySettings(settings);
+    state(QStringLiteral("chkVerdecken"), [this](bool on) { setValuesCovered(on); });
+    state(QStringLiteral("chkMittelwert"), [this](bool on) { m_meanPower->setChecked(on); });
+    return problems;
 }
 
 void CosPhiPanel::setValuesCovered(bool covered)

@@ -4,6 +4,8 @@
 #include <tools/cosphi/CosPhiCompensation.h>
 #include <tools/cosphi/CosPhiQuantities.h>
 
+#include <gui/WindowSettings.h>
+
 #include <QLocale>
 #include <QTimer>
 #include <QVariantMap>
@@ -76,6 +78,12 @@ public:
     // that the window keeps it from sight elsewhere too.
     bool valueCovered(const QString &name) const;
     QMenu *contextMenu() const { return m_menu; }
+
+    // What a lesson keeps of the panel: "Kompensation" on or off ("chkKompensation") with the group's
+    // settings, "Werte verdecken" ("chkVerdecken") and "Mittelwert P" ("chkMittelwert"). Which values
+    // were uncovered is no setting: covered values come back covered.
+    gui::Settings settings() const;
+    QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
     // Opens it at the panel's top left, as the keyboard would.
     void showContextMenu();
 

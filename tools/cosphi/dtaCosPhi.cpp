@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtaCosPhi.h"
 
+#include "CosPhiCompensationGroup.h"
 #include "CosPhiPanel.h"
 #include "CosPhiSettings.h"
 
@@ -168,6 +169,24 @@ void dtaCosPhi::followPhaseSlider()
             circuit->Pressed(false);
     }
     showSettingsInPanel();
+}
+
+// Compensation is switched on by its group's own check, which the group's title names.
+QString dtaCosPhi::fieldLabel(const QString &name) const
+{
+    if (name == QLatin1String("chkKompensation"))
+        return m_panel->compensationGroup()->title();
+    return dtaCosPhi_vo::fieldLabel(name);
+}
+
+gui::Settings dtaCosPhi::ownSettings() const
+{
+    return m_panel->settings();
+}
+
+QList<gui::SettingProblem> dtaCosPhi::applyOwnSettings(const gui::Settings &settings)
+{
+    return m_panel->applySettings(settings);
 }
 
 // The field stands for phi: while the panel covers phi, it shows no more than the panel does.

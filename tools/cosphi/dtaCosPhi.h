@@ -26,12 +26,16 @@ public:
     Q_INVOKABLE void PBSchliessen();
 
     CosPhiPanel *panel() const { return m_panel; }
+    QString fieldLabel(const QString &name) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    // The panel's: compensation, covered values, the mean power.
+    gui::Settings ownSettings() const override;
+    QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings) override;
     QVariantMap drawingExtras() const override;
     void applyDrawingExtras(const QVariantMap &extras) override;
 
