@@ -1,5 +1,6 @@
 #include "DrawingFrame.h"
 
+#include "CanvasDescription.h"
 #include "CurvePen.h"
 #include "DrawingHalt.h"
 #include "ccOszillograph.h"
@@ -42,11 +43,14 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
         m_canvas->wipeForNewDrawing();
     m_wipes = m_canvas->drawingWipes();
     m_canvas->halting()->drawingStarted();
+    m_canvas->description()->drawingStarted();
 }
 
 DrawingFrame::~DrawingFrame()
 {
+    const bool stopped = !goesOn();
     m_canvas->halting()->drawingEnded();
+    m_canvas->description()->drawingEnded(stopped);
     gui::SelectObject(m_dc, m_previousPen);
     if (m_ownsPen)
         gui::DeleteObject(m_pen);
@@ -75,6 +79,7 @@ void DrawingFrame::usePen(gui::HPEN pen)
 
 bool DrawingFrame::step()
 {
+    m_canvas->description()->drawingStepped();
     if (m_canvas->frameTap())
         return tappedStep(0);
     gui::App::ApplicationExec(1);

@@ -1,5 +1,6 @@
 #include "ToolWindow.h"
 
+#include "CanvasDescription.h"
 #include "ccOszillograph.h"
 
 #include <gui/Icon.h>
@@ -28,6 +29,8 @@ void ToolWindow::finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examp
         return titles;
     });
     connect(canvas, &ccOszillograph::exampleChosen, this, &ToolWindow::showExample);
+    canvas->setAccessibleName(windowTitle());
+    canvas->description()->setDescriber([this] { return canvasDescription(); });
 }
 
 void ToolWindow::retranslate()
@@ -35,6 +38,8 @@ void ToolWindow::retranslate()
     retranslateForm();
     Caption(windowTitle());
     setAccessibleName(windowTitle());
+    if (m_canvas)
+        m_canvas->setAccessibleName(windowTitle());
 }
 
 gui::Settings ToolWindow::settings() const

@@ -189,13 +189,13 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("chkSpannung") << "chkSpannung"
                                  << "Spannung" << true << true;
     QTest::newRow("rbOhm") << "rbOhm"
-                           << "Ohm'scher Widerstand" << true << false;
+                           << "Ohm'scher Widerstand" << true << true;
     QTest::newRow("rbSpule") << "rbSpule"
-                             << "Ideale Spule" << true << false;
+                             << "Ideale Spule" << true << true;
     QTest::newRow("rbKondensator") << "rbKondensator"
-                                   << "Idealer Kondensator" << true << false;
+                                   << "Idealer Kondensator" << true << true;
     QTest::newRow("hslPhase") << "hslPhase"
-                              << "" << false << false;
+                              << "" << false << true;
     QTest::newRow("GB1") << "GB1"
                          << " Anzeige " << true << false;
     QTest::newRow("PBReset") << "PBReset"
@@ -211,7 +211,7 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("PBZeichnen") << "PBZeichnen"
                                 << "Start" << true << true;
     QTest::newRow("hslWiderstand") << "hslWiderstand"
-                                   << "" << false << false;
+                                   << "" << false << true;
     QTest::newRow("TXT8") << "TXT8"
                           << "  niedrig     Widerstand       hoch" << true << false;
     QTest::newRow("PBLoeschen") << "PBLoeschen"
@@ -221,7 +221,7 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("PBAbbruch") << "PBAbbruch"
                                << "Abbruch" << true << true;
     QTest::newRow("hslSpeed") << "hslSpeed"
-                              << "" << false << false;
+                              << "" << false << true;
     QTest::newRow("TXT9") << "TXT9"
                           << "Zeichnungs Geschwindigkeit" << true << false;
 }

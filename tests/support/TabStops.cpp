@@ -18,3 +18,17 @@ QString accessibleNameOf(QWidget *widget)
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
+
+QStringList tabCycle(QWidget *root, QWidget *first)
+{
+    QStringList names { first->objectName() };
+    const qsizetype most = root->findChildren<QWidget *>().size() + 1;
+    for (QWidget *next = first->nextInFocusChain(); next && next != first && names.size() <= most;
+         next = next->nextInFocusChain()) {
+        const bool stop = (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(root)
+            && root->isAncestorOf(next);
+        if (stop)
+            names.append(next->objectName());
+    }
+    return names;
+}

@@ -8,11 +8,13 @@
 
 #include <gui/NumberLocale.h>
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -158,6 +160,12 @@ void CosPhiPanel::createMenu()
     m_coverAction->setCheckable(true);
     connect(m_coverAction, &QAction::triggered, this, &CosPhiPanel::setValuesCovered);
     connect(m_compensation, &QGroupBox::toggled, m_compensationAction, &QAction::setChecked);
+    // The Menu key reaches the panel from whichever of its controls has the focus; Shift+F10 too.
+    auto *keyboardMenu = new QAction(this);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, &CosPhiPanel::showContextMenu);
 }
 
 void CosPhiPanel::contextMenuEvent(QContextMenuEvent *event)
@@ -265,6 +273,8 @@ CosPhiValueLabel *CosPhiPanel::addValueRow(
     nameLabel->setTextFormat(Qt::RichText);
     auto *value = new CosPhiValueLabel(accessibleName, this);
     value->setObjectName(objectName);
+    // The name labels its value for assistive technology.
+    nameLabel->setBuddy(value);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;

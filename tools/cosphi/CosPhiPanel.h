@@ -62,7 +62,8 @@ public:
     bool valuesCovered() const;
     void uncoverValues();
     QMenu *contextMenu() const { return m_menu; }
-    // Opens it at the panel's top left, as the keyboard would.
+    // Opens it at the panel's top left, as the keyboard does (the Menu key or Shift+F10 on any of
+    // the panel's controls).
     void showContextMenu();
 
     // What the panel shows at this moment, and at which column its phasors stand.

@@ -1,6 +1,7 @@
 #include "dtaCosPhi.h"
 
 #include "CosPhiPanel.h"
+#include "CosPhiQuantities.h"
 #include "CosPhiSettings.h"
 
 #include <gui/Events.h>
@@ -10,6 +11,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int StartResistance = 75;
@@ -89,6 +91,9 @@ void dtaCosPhi::PBZeichnen()
     ui.ccCosPhi->lWeiter(true);
     const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
     const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
+    m_drawnPhi = CosPhiQuantities(nPhase, nAmplitude).phi();
+    m_drawnCurrent = ui.chkStrom->Checked();
+    m_drawnPower = ui.chkLeistung->Checked();
     ui.ccCosPhi->DrawCurve(
         nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(), ui.hslSpeed->ThumbPosition());
 }
@@ -187,4 +192,32 @@ void dtaCosPhi::placePanel()
         setRoomBelowForm(std::max(0, top + panelHeight + PanelGap - zoomedFormSize().height()));
     }
     m_panel->show();
+}
+
+// "Spannung und Strom an der idealen Spule, φ = +90°": the waves of the latest run, the load they
+// belong to and its phase angle.
+QString dtaCosPhi::canvasDescription() const
+{
+    QString waves;
+    if (m_drawnCurrent && m_drawnPower)
+        waves = tr("Spannung, Strom und Leistung");
+    else if (m_drawnCurrent)
+        waves = tr("Spannung und Strom");
+    else if (m_drawnPower)
+        waves = tr("Spannung und Leistung");
+    else
+        waves = tr("Spannung");
+    QString load;
+    if (m_drawnPhi == 0)
+        load = tr("am Ohm'schen Widerstand");
+    else if (m_drawnPhi == 90)
+        load = tr("an der idealen Spule");
+    else if (m_drawnPhi == -90)
+        load = tr("am idealen Kondensator");
+    else if (m_drawnPhi > 0)
+        load = tr("an einer induktiven Last");
+    else
+        load = tr("an einer kapazitiven Last");
+    const QString sign = m_drawnPhi > 0 ? QStringLiteral("+") : m_drawnPhi < 0 ? QStringLiteral("−") : QString();
+    return tr("%1 %2, φ = %3%4°").arg(waves, load, sign).arg(std::abs(m_drawnPhi));
 }

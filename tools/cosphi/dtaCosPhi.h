@@ -31,6 +31,7 @@ protected:
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    QString canvasDescription() const override;
 
 private:
     void showPhase(int position);
@@ -38,4 +39,8 @@ private:
     void placePanel();
 
     CosPhiPanel *m_panel;
+    // What the latest run draws: phi in degrees, and whether current and power are among its waves.
+    int m_drawnPhi = 0;
+    bool m_drawnCurrent = false;
+    bool m_drawnPower = false;
 };
