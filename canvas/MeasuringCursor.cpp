@@ -39,6 +39,7 @@ bool MeasuringCursor::press(int key, Qt::KeyboardModifiers modifiers, QSize canv
         return true;
     }
     const QPoint moved = *m_place + step;
-    m_place = QPoint(std::clamp(moved.x(), 0, canvas.width() - 1), std::clamp(moved.y(), 0, canvas.height() - 1));
+    m_place
+        = QPoint(std::clamp(moved.x(), 0, canvas.width() - 1), std::clamp(moved.y(), 0, canvas.height() - 1));
     return true;
 }

@@ -49,6 +49,16 @@ QList<RadioButton *> RadioButton::groupInReadingOrder() const
     return buttons;
 }
 
+// Qt keeps only the focused button of a group a tab stop; here every button stays one.
+void RadioButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    const QList<QAbstractButton *> members = group() ? group()->buttons() : QList<QAbstractButton *> { this };
+    for (QAbstractButton *member : members)
+        if (qobject_cast<RadioButton *>(member))
+            member->setFocusPolicy(Qt::StrongFocus);
+}
+
 void RadioButton::keyPressEvent(QKeyEvent *event)
 {
     int direction = 0;

@@ -35,6 +35,7 @@ public:
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool m_inValueGroup = false;

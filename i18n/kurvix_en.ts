@@ -680,6 +680,113 @@
     </message>
 </context>
 <context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>Nichts gezeichnet</source>
+        <translation>Nothing drawn</translation>
+    </message>
+    <message>
+        <source>%1, angehalten</source>
+        <translation>%1, halted</translation>
+    </message>
+    <message>
+        <source>%1, fertig</source>
+        <translation>%1, finished</translation>
+    </message>
+    <message>
+        <source>%1, abgebrochen</source>
+        <translation>%1, stopped</translation>
+    </message>
+    <message>
+        <source>%1. Messpunkt: %2</source>
+        <translation>%1. Measuring point: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCosPhi</name>
+    <message>
+        <source>Spannung, Strom und Leistung</source>
+        <translation>Voltage, current and power</translation>
+    </message>
+    <message>
+        <source>Spannung und Strom</source>
+        <translation>Voltage and current</translation>
+    </message>
+    <message>
+        <source>Spannung und Leistung</source>
+        <translation>Voltage and power</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>am Ohm&apos;schen Widerstand</source>
+        <translation>at the ohmic resistor</translation>
+    </message>
+    <message>
+        <source>an der idealen Spule</source>
+        <translation>at the ideal coil</translation>
+    </message>
+    <message>
+        <source>am idealen Kondensator</source>
+        <translation>at the ideal capacitor</translation>
+    </message>
+    <message>
+        <source>an einer induktiven Last</source>
+        <translation>at an inductive load</translation>
+    </message>
+    <message>
+        <source>an einer kapazitiven Last</source>
+        <translation>at a capacitive load</translation>
+    </message>
+    <message>
+        <source>%1 %2, φ = %3%4°</source>
+        <translation>%1 %2, φ = %3%4°</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCycloide</name>
+    <message>
+        <source>Hypocycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Hypocycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Epicycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Epicycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Cycloide, Rollkreis %1</source>
+        <translation>Cycloid, rolling circle %1</translation>
+    </message>
+    <message>
+        <source>Keine Kurve</source>
+        <translation>No curve</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2 von %3</source>
+        <translation>%1, run %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>dtaLissajous</name>
+    <message>
+        <source>Lissajous-Figur %1 : %2, Phase %3°</source>
+        <translation>Lissajous figure %1 : %2, phase %3°</translation>
+    </message>
+</context>
+<context>
+    <name>dtaParabel</name>
+    <message>
+        <source>Kubische Parabel %1</source>
+        <translation>Cubic parabola %1</translation>
+    </message>
+    <message>
+        <source>Parabel %1</source>
+        <translation>Parabola %1</translation>
+    </message>
+</context>
+<context>
     <name>dtaCosPhi_vo</name>
     <message>
         <source>Demo Blindleistung / Phasenwinkel</source>

@@ -1,5 +1,6 @@
 #include "CurvePixels.h"
 #include "SleepRecorder.h"
+#include "TabStops.h"
 
 #include <app/AppShell.h>
 #include <gui/Zoom.h>
@@ -67,6 +68,7 @@ private slots:
     void startAtOnceDrawsTheVoltageAlone();
     void formControls_data();
     void formControls();
+    void tabGoesThroughEveryControlOnce();
     void sliderRanges_data();
     void sliderRanges();
     void legendStrips_data();
@@ -239,6 +241,16 @@ void CosPhiWindowTest::formControls()
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
     QVERIFY(control->isVisibleTo(window));
+}
+
+// Down the column of controls as the form shows them, the canvas, the buttons below it, then the
+// panel, and round to the first. The panel's hidden rows ("Kompensation", covering) take no stop.
+void CosPhiWindowTest::tabGoesThroughEveryControlOnce()
+{
+    const QStringList order { "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
+        "SLEPhase", "hslPhase", "hslWiderstand", "hslSpeed", "PBReset", "ccCosPhi", "PBZeichnen", "PBAbbruch",
+        "PBLoeschen", "PBSchliessen", "chkMittelwert" };
+    QCOMPARE(tabCycle(window, window->findChild<QWidget *>(order.first())), order);
 }
 
 void CosPhiWindowTest::sliderRanges_data()

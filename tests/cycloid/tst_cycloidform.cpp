@@ -229,16 +229,14 @@ void CycloidFormTest::radioGroup()
     QCOMPARE(group->Value(), QStringLiteral("rbOutside"));
 }
 
-// Tab goes through every control once, in the order the form shows them (down the column of
-// controls, then the canvas), and comes round to the first.
+// Every control takes the focus from the keyboard; the order Tab goes in is the window's
+// (tst_cycloidwindow), where each spinner is worked through its field.
 void CycloidFormTest::tabOrderAndAccessibleNames()
 {
-    const QStringList order { "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
-        "chkFestkreis", "rbPlane", "rbOutside", "rbInside", "PBClear", "PBZeichnen", "PBAbbruch", "PBSchliessen",
-        "CUS1" };
-    QCOMPARE(tabCycle(form, control<QWidget>(form, "SLEFest")), order);
-    for (const QString &name : order)
-        QCOMPARE(control<QWidget>(form, name)->focusPolicy(), Qt::StrongFocus);
+    for (const char *name : { "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
+             "chkFestkreis", "rbPlane", "rbOutside", "rbInside", "PBClear", "PBZeichnen", "PBAbbruch",
+             "PBSchliessen", "CUS1" })
+        QCOMPARE(control<QWidget>(form, QLatin1String(name))->focusPolicy(), Qt::StrongFocus);
 
     const QList<QPair<QString, QString>> names {
         { "SLEFest", "Festkreis" },

@@ -232,10 +232,10 @@ void dtaLissajousTest::spinners()
 
 void dtaLissajousTest::tabOrderAndNames()
 {
-    // Every control once, down the column and then the canvas. A spinner with a field is worked
-    // through its field; the one without a field is a stop of its own.
-    const QStringList order { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "vspKreise", "SLEFreqX", "SLEFreqY",
-        "SLEPause", "hslPause", "PBZeichnen", "PBAbbruch", "PBSchliessen", "CUS1" };
+    // Every control once, down the column and then the canvas; each spinner is worked through its
+    // field.
+    const QStringList order { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause",
+        "hslPause", "PBZeichnen", "PBAbbruch", "PBSchliessen", "CUS1" };
     QCOMPARE(tabCycle(window, window->ui.SLEX), order);
     QCOMPARE(window->ui.vspX->focusPolicy(), Qt::NoFocus);
 

@@ -274,10 +274,9 @@ void RandomUser::makeFolders()
 void RandomUser::run()
 {
     gui::setSleepClock({ [this] { return m_now; }, [this](std::int64_t deadline) { onWait(deadline); } });
-    gui::setTimerStarter(
-        [this](QObject *context, int milliseconds, bool, std::function<void()> fire) {
-            startTimer(context, milliseconds, fire);
-        });
+    gui::setTimerStarter([this](QObject *context, int milliseconds, bool, std::function<void()> fire) {
+        startTimer(context, milliseconds, fire);
+    });
     PictureDialogs dialogs;
     dialogs.askFileName = [this](QWidget *, PictureDialogs::File, const QString &) {
         return std::exchange(m_dialogAnswer, QString());

@@ -218,6 +218,8 @@ QString dtaCosPhi::canvasDescription() const
         load = tr("an einer induktiven Last");
     else
         load = tr("an einer kapazitiven Last");
-    const QString sign = m_drawnPhi > 0 ? QStringLiteral("+") : m_drawnPhi < 0 ? QStringLiteral("−") : QString();
+    const QString sign = m_drawnPhi > 0 ? QStringLiteral("+")
+        : m_drawnPhi < 0                ? QStringLiteral("−")
+                                        : QString();
     return tr("%1 %2, φ = %3%4°").arg(waves, load, sign).arg(std::abs(m_drawnPhi));
 }

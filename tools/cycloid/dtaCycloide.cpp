@@ -35,11 +35,10 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
     ui.chkRollkreis->Checked(true);
     ui.chkFestkreis->Disable();
 
-    connect(
-        ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) {
-            m_drawnRun = run;
-            txtDurchlauf(QString::number(run));
-        });
+    connect(ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) {
+        m_drawnRun = run;
+        txtDurchlauf(QString::number(run));
+    });
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
