@@ -4,6 +4,8 @@
 #include "ccCycloide.h"
 
 #include <gui/CheckBox.h>
+
+#include <algorithm>
 #include <gui/Events.h>
 #include <gui/FixedText.h>
 #include <gui/Gdi.h>
@@ -166,7 +168,11 @@ QString dtaCycloide::canvasDescription() const
         text = tr("Keine Kurve");
         break;
     }
+    // After its last run the curve reports the one that would follow; the drawing ends there.
     if (m_drawnRun > 0)
-        text = tr("%1, Durchlauf %2 von %3").arg(text).arg(m_drawnRun).arg(m_drawnRuns);
+        text = tr("%1, Durchlauf %2 von %3")
+                   .arg(text)
+                   .arg(std::min<qint64>(m_drawnRun, m_drawnRuns))
+                   .arg(m_drawnRuns);
     return text;
 }
