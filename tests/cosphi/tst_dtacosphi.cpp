@@ -244,10 +244,11 @@ void CosPhiWindowTest::formControls()
 }
 
 // Down the column of controls as the form shows them, the canvas, the buttons below it, then the
-// panel, and round to the first. The panel's hidden rows ("Kompensation", covering) take no stop.
+// panel, and round to the first. "Spannung" is greyed for good (the voltage is always drawn), and
+// the panel's hidden rows ("Kompensation", covering) take no stop.
 void CosPhiWindowTest::tabGoesThroughEveryControlOnce()
 {
-    const QStringList order { "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
+    const QStringList order { "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
         "SLEPhase", "hslPhase", "hslWiderstand", "hslSpeed", "PBReset", "ccCosPhi", "PBZeichnen", "PBAbbruch",
         "PBLoeschen", "PBSchliessen", "chkMittelwert" };
     QCOMPARE(tabCycle(window, window->findChild<QWidget *>(order.first())), order);

@@ -19,15 +19,22 @@ QString accessibleNameOf(QWidget *widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+namespace {
+bool isTabStop(QWidget *root, QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(root)
+        && root->isAncestorOf(widget);
+}
+} // namespace
+
 QStringList tabCycle(QWidget *root, QWidget *first)
 {
-    QStringList names { first->objectName() };
+    QStringList names { isTabStop(root, first) ? first->objectName()
+                                               : QStringLiteral("(no tab stop) ") + first->objectName() };
     const qsizetype most = root->findChildren<QWidget *>().size() + 1;
     for (QWidget *next = first->nextInFocusChain(); next && next != first && names.size() <= most;
          next = next->nextInFocusChain()) {
-        const bool stop = (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(root)
-            && root->isAncestorOf(next);
-        if (stop)
+        if (isTabStop(root, next))
             names.append(next->objectName());
     }
     return names;
