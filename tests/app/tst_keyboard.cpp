@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void measuringCursorReadsOnTheStatusBar();
     void panelMenuFromTheKeyboard();
     void panelValuesAreLabelledByTheirNames();
+    void f10LeadsIntoTheMenuBar();
 
 private:
     ToolWindow *open(const QString &id);
@@ -315,6 +317,21 @@ void KeyboardTest::panelValuesAreLabelledByTheirNames()
     panel->setValuesCovered(true);
     QCOMPARE(
         QAccessible::queryAccessibleInterface(cosPhi)->text(QAccessible::Name), QStringLiteral("cos φ = ?"));
+}
+
+// F10 chooses the menu bar's first entry as Alt does; the arrow keys go on from there.
+void KeyboardTest::f10LeadsIntoTheMenuBar()
+{
+    open(QStringLiteral("cycloid"));
+    window->canvas()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!shell->menuBar()->activeAction());
+    QTest::keyClick(window->canvas(), Qt::Key_F10);
+    const QList<QAction *> entries = shell->menuBar()->actions();
+    QCOMPARE(shell->menuBar()->activeAction(), entries.first());
+    QTest::keyClick(shell->menuBar(), Qt::Key_Right);
+    QCOMPARE(shell->menuBar()->activeAction(), entries.at(1));
+    QTest::keyClick(shell->menuBar(), Qt::Key_Escape);
+    QVERIFY(!shell->menuBar()->activeAction());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -3,7 +3,8 @@
 """Works Kurvix on a virtual screen with the keyboard alone, as a pupil who uses no mouse would, and
 listens to it through the accessibility bus as a screen reader does.
 
-It never moves or clicks the mouse. It opens every tool from the menu (Alt and the arrow keys), goes
+It never moves or clicks the mouse. It opens every tool from the menu (Alt, or F10 in English, and the
+arrow keys), goes
 round each window with Tab and compares the controls it meets with the table below, sets every kind of
 control (fields, spinners, check boxes, radio buttons, sliders), draws, halts (F8) and steps (F9) a
 drawing, moves the measuring cursor over the canvas, opens the canvas's menu (the Menu key and
@@ -113,6 +114,7 @@ TEXTS = {
     'Spannung und Strom an der idealen Spule, φ = +90°, fertig':
         'Voltage and current at the ideal coil, φ = +90°, finished',
     'cos φ = ?': 'cos φ = ?',
+    '200 %': '200%',
 }
 
 
@@ -202,8 +204,8 @@ class Run:
     # --- the menu --------------------------------------------------------------------------------------
 
     def open_tool(self, shell, entry, caption):
-        """Alt, the arrow keys to the entry of the menu bar, Return."""
-        self.key('alt')
+        """Alt (F10 in the English runs), the arrow keys to the entry of the menu bar, Return."""
+        self.key('F10' if self.english else 'alt')
         bar = self.wait(lambda: (self.d.find(shell, 'menu bar') or [None])[0], 5, 'the menu bar')
         for _ in range(12):
             time.sleep(0.1)
@@ -476,7 +478,10 @@ def run(program, english, zoom):
             r = Run(d, english)
             if zoom == 200:
                 r.key('ctrl+equal', 'ctrl+equal', 'ctrl+equal')
-                d.one(shell, 'label', '200 %', seconds=10)
+                try:
+                    d.one(shell, 'label', r.t('200 %'), seconds=10)
+                except Failure:
+                    raise Failure(f'the status bar does not show the zoom ({save_screen("zoom")})')
             r.cycloid(shell)
             r.parabola(shell)
             r.lissajous(shell)
