@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kurvix: `make run` builds and starts the program (only the program and what it needs, with only the
 # packages it needs), `make test` builds everything and runs every test twice:
 # once in the normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer (the normal build

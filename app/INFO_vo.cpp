@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "INFO_vo.h"
 
 INFO_vo::INFO_vo(gui::Window *owner)

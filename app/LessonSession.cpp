@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonSession.h"
 
 #include "LessonDialogs.h"
 #include "LessonWindows.h"
 
-#include <canvas/FileProblem.h>
+#include <output/FileProblem.h>
 #include <gui/ShellWindow.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonWindows.h"
 
 #include "funApp.h"
 
-#include <canvas/LightLook.h>
+#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>

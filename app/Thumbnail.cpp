@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Thumbnail.h"
 
 #include "App.h"
 #include "LessonWindows.h"
 
-#include <canvas/FileProblem.h>
+#include <output/FileProblem.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>

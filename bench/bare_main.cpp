@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program can do to show a window: an empty main window of the size of Kurvix's
 // shell, with the same first-frame probe as the program. With --menu the window also has a menu bar
 // with the shell's entries, which is the least a program with a menu does: its first frame needs

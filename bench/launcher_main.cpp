@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvix as its own main starts it, with the same command line, with the first-frame probe installed on the
 // application before the shell is built.
 #include "FirstFrameProbe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
 // Usage: kurvix_bench [--rounds N]
 //        [--only cost|pacing|abort|zoom|profile|lesson|memory|animation|display|startup] [--case NAME]

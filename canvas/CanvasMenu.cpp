@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CanvasMenu.h"
 
 #include "DrawingHalt.h"
-#include "LightLook.h"
 #include "ccOszillograph.h"
+
+#include <output/LightLook.h>
 
 #include <QAction>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolWindowAccessible.h"
 
 #include "DataWindow.h"

@@ -2,195 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CanvasMenu</name>
+    <name>AnimationCommandLine</name>
     <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
+        <source>Speichert eine Zeichnung als Animation.</source>
+        <translation>Saves a drawing as an animation.</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
+        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
+        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
     <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>Datei</source>
+        <translation>file</translation>
     </message>
     <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
+        <source>Das Werkzeug: %1.</source>
+        <translation>The tool: %1.</translation>
     </message>
     <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
+        <source>Werkzeug</source>
+        <translation>tool</translation>
     </message>
     <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
+        <source>Eine Einstellung des Werkzeugs.</source>
+        <translation>A setting of the tool.</translation>
     </message>
     <message>
-        <source>Beispiele</source>
-        <translation>Examples</translation>
+        <source>Feld=Wert</source>
+        <translation>field=value</translation>
     </message>
     <message>
-        <source>Als Animation speichern …</source>
-        <translation>Save as Animation …</translation>
-    </message>
-</context>
-<context>
-    <name>CanvasPicture</name>
-    <message>
-        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
-        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
-    </message>
-</context>
-<context>
-    <name>ClipboardPicture</name>
-    <message>
-        <source>Die Zwischenablage ist nicht verfügbar.</source>
-        <translation>The clipboard is not available.</translation>
-    </message>
-</context>
-<context>
-    <name>FileProblem</name>
-    <message>
-        <source>„%1“ ist ein Ordner.</source>
-        <translation>“%1” is a folder.</translation>
+        <source>Bilder pro Sekunde, %1 bis %2.</source>
+        <translation>Frames per second, %1 to %2.</translation>
     </message>
     <message>
-        <source>„%1“ ist eine Datei, kein Ordner.</source>
-        <translation>“%1” is a file, not a folder.</translation>
+        <source>Anzahl</source>
+        <translation>number</translation>
     </message>
     <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder “%1” does not exist.</translation>
+        <source>Die Länge in Sekunden, %1 bis %2.</source>
+        <translation>The length in seconds, %1 to %2.</translation>
     </message>
     <message>
-        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
-        <translation>The folder “%1” may not be written to.</translation>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
     </message>
     <message>
-        <source>Das System nannte keinen Grund.</source>
-        <translation>The system gave no reason.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
+        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
+        <translation>There is no tool “%1”; there are %2.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht gedruckt werden.
-
-%1</source>
-        <translation>The picture could not be printed.
-
-%1</translation>
+        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
+        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
-
-%2</source>
-        <translation>The picture could not be printed on “%1”.
-
-%2</translation>
+        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
+        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The picture could not be saved in the file “%1”.
-
-%2</translation>
+        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>An animation is drawn from one lesson file, not from %1.</translation>
     </message>
     <message>
-        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
-        <translation>This drawing cannot be saved as an animation.</translation>
+        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
+        <translation>Either a lesson file or --tool with --set, not both.</translation>
     </message>
     <message>
-        <source>Die Animation wird gespeichert …</source>
-        <translation>Saving the animation …</translation>
+        <source>%1 lässt sich nicht verwenden:</source>
+        <translation>%1 cannot be used:</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
+        <translation>%1 has no window that could be drawn.</translation>
     </message>
     <message>
-        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The animation could not be saved in the file “%1”.
-
-%2</translation>
+        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
+        <translation>“%1”: a setting is written as field=value.</translation>
+    </message>
+    <message>
+        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
+        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
+        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
     </message>
 </context>
 <context>
-    <name>PictureDialogs</name>
-    <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG-Bilder (*.svg)</source>
-        <translation>SVG images (*.svg)</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern</source>
-        <translation>Save as SVG</translation>
-    </message>
-    <message>
-        <source>GIF-Animationen (*.gif)</source>
-        <translation>GIF animations (*.gif)</translation>
-    </message>
-    <message>
-        <source>MP4-Videos (*.mp4)</source>
-        <translation>MP4 videos (*.mp4)</translation>
-    </message>
-    <message>
-        <source>WebM-Videos (*.webm)</source>
-        <translation>WebM videos (*.webm)</translation>
-    </message>
+    <name>AnimationDialog</name>
     <message>
         <source>Als Animation speichern</source>
         <translation>Save as Animation</translation>
     </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264)</source>
+        <translation>MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM (VP9)</source>
+        <translation>WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>&amp;Sekunden:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;wie gezeichnet</source>
+        <translation>&amp;as drawn</translation>
+    </message>
+    <message>
+        <source>&amp;Bilder pro Sekunde:</source>
+        <translation>Fra&amp;mes per second:</translation>
+    </message>
+    <message>
+        <source>G&amp;röße:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>wie die Leinwand</source>
+        <translation>as the canvas</translation>
+    </message>
+    <message>
+        <source>doppelt (2×)</source>
+        <translation>double (2×)</translation>
+    </message>
+    <message>
+        <source>dreifach (3×)</source>
+        <translation>triple (3×)</translation>
+    </message>
+    <message>
+        <source>&amp;Endlos wiederholen (GIF)</source>
+        <translation>&amp;Repeat without end (GIF)</translation>
+    </message>
+    <message>
+        <source>&amp;Helles Bild</source>
+        <translation>&amp;Light Picture</translation>
+    </message>
 </context>
 <context>
-    <name>PrintedPicture</name>
+    <name>AnimationFrames</name>
     <message>
-        <source>Es ist kein Drucker da.</source>
-        <translation>There is no printer.</translation>
+        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
+        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
     <message>
-        <source>Der Drucker nahm den Auftrag nicht an.</source>
-        <translation>The printer did not accept the job.</translation>
-    </message>
-</context>
-<context>
-    <name>SvgFile</name>
-    <message>
-        <source>Gezeichnet mit %1</source>
-        <translation>Drawn with %1</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
-        <translation>The SVG file could not be created.</translation>
+        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +310,165 @@
     <message>
         <source>Kurvix mit Custom Controls</source>
         <translation>Kurvix with Custom Controls</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>Nichts gezeichnet</source>
+        <translation>Nothing drawn</translation>
+    </message>
+    <message>
+        <source>%1, angehalten</source>
+        <translation>%1, halted</translation>
+    </message>
+    <message>
+        <source>%1, fertig</source>
+        <translation>%1, finished</translation>
+    </message>
+    <message>
+        <source>%1, abgebrochen</source>
+        <translation>%1, stopped</translation>
+    </message>
+    <message>
+        <source>%1. Messpunkt: %2</source>
+        <translation>%1. Measuring point: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasMenu</name>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPicture</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
+        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardPicture</name>
+    <message>
+        <source>Die Zwischenablage ist nicht verfügbar.</source>
+        <translation>The clipboard is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Das Fenster füllt den ganzen Bildschirm.</source>
+        <translation>The window fills the whole screen.</translation>
+    </message>
+    <message>
+        <source>Alle Fenster so groß (%1 bis %2 %).</source>
+        <translation>Every window this large (%1 to %2 %).</translation>
+    </message>
+    <message>
+        <source>PROZENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>Die Sprache: de oder en.</source>
+        <translation>The language: de or en.</translation>
+    </message>
+    <message>
+        <source>Öffnet ein Fenster des Werkzeugs (%1).</source>
+        <translation>Opens a window of the tool (%1).</translation>
+    </message>
+    <message>
+        <source>Setzt ein Feld des Werkzeugs; mehrmals möglich.</source>
+        <translation>Sets a field of the tool; may be repeated.</translation>
+    </message>
+    <message>
+        <source>FELD=WERT</source>
+        <translation>FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>Das Werkzeug zeichnet gleich.</source>
+        <translation>The tool draws at once.</translation>
+    </message>
+    <message>
+        <source>Zeichnet Kurven Schritt für Schritt.</source>
+        <translation>Draws curves step by step.</translation>
+    </message>
+    <message>
+        <source>unterricht.kurvix</source>
+        <translation>lesson.kurvix</translation>
+    </message>
+    <message>
+        <source>Der Unterricht, der sich öffnet.</source>
+        <translation>The lesson to open.</translation>
+    </message>
+    <message>
+        <source>[unterricht.kurvix]</source>
+        <translation>[lesson.kurvix]</translation>
+    </message>
+    <message>
+        <source>Nur ein Unterricht auf einmal: %1</source>
+        <translation>Only one lesson at a time: %1</translation>
+    </message>
+    <message>
+        <source>--language: „%1“ ist weder de noch en</source>
+        <translation>--language: “%1” is neither de nor en</translation>
+    </message>
+    <message>
+        <source>--zoom: „%1“ ist keine Prozentzahl von %2 bis %3</source>
+        <translation>--zoom: “%1” is no percentage from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--set und --draw gelten dem Werkzeug von --tool</source>
+        <translation>--set and --draw apply to the tool of --tool</translation>
+    </message>
+    <message>
+        <source>--tool: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--tool: no tool “%1” (there are %2)</translation>
+    </message>
+    <message>
+        <source>--set: „%1“ ist nicht FELD=WERT</source>
+        <translation>--set: “%1” is not FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--set: %1 hat kein Feld „%2“</source>
+        <translation>--set: %1 has no field “%2”</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
+        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
+    </message>
+    <message>
+        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
+        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -549,6 +685,29 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder “%1” may not be written to.</translation>
+    </message>
+    <message>
+        <source>Das System nannte keinen Grund.</source>
+        <translation>The system gave no reason.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Kurvix – Anleitung</source>
@@ -577,8 +736,8 @@
         <translation>Version  </translation>
     </message>
     <message>
-        <source>Informationen über das Programm  'Kurvix' </source>
-        <translation>About the program  'Kurvix' </translation>
+        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
+        <translation>About the program  &apos;Kurvix&apos; </translation>
     </message>
     <message>
         <source>%1 KB frei</source>
@@ -587,477 +746,6 @@
     <message>
         <source>%1 % frei</source>
         <translation>%1 % free</translation>
-    </message>
-    <message>
-        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
-        <translation>About the program  &apos;Kurvix&apos; </translation>
-    </message>
-</context>
-<context>
-    <name>LissajousExample</name>
-    <message>
-        <source>Kreis</source>
-        <translation>Circle</translation>
-    </message>
-    <message>
-        <source>1 : 2</source>
-        <translation>1 : 2</translation>
-    </message>
-    <message>
-        <source>2 : 3</source>
-        <translation>2 : 3</translation>
-    </message>
-    <message>
-        <source>3 : 4</source>
-        <translation>3 : 4</translation>
-    </message>
-</context>
-<context>
-    <name>ParabelExample</name>
-    <message>
-        <source>Normalparabel</source>
-        <translation>Standard parabola</translation>
-    </message>
-    <message>
-        <source>Verschobene Parabel</source>
-        <translation>Shifted parabola</translation>
-    </message>
-    <message>
-        <source>Kubische Parabel</source>
-        <translation>Cubic parabola</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Dialog Caption</source>
-        <translation>Dialog Caption</translation>
-    </message>
-    <message>
-        <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
-        <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
-    </message>
-</context>
-<context>
-    <name>ccCosPhi</name>
-    <message>
-        <source>ωt = %1°   t = %2 ms</source>
-        <translation>ωt = %1°   t = %2 ms</translation>
-    </message>
-    <message>
-        <source>   u = %1 V</source>
-        <translation>   u = %1 V</translation>
-    </message>
-    <message>
-        <source>   i = %1 A</source>
-        <translation>   i = %1 A</translation>
-    </message>
-    <message>
-        <source>   p = %1 W</source>
-        <translation>   p = %1 W</translation>
-    </message>
-    <message>
-        <source>   i Netz = %1 A</source>
-        <translation>   i line = %1 A</translation>
-    </message>
-</context>
-<context>
-    <name>ccOszillograph</name>
-    <message>
-        <source>Messwert kopieren</source>
-        <translation>Copy Measurement</translation>
-    </message>
-    <message>
-        <source>x = %1   y = %2</source>
-        <translation>x = %1   y = %2</translation>
-    </message>
-</context>
-<context>
-    <name>ccParabel</name>
-    <message>
-        <source>%1   Kurve: y = %2</source>
-        <translation>%1   curve: y = %2</translation>
-    </message>
-</context>
-<context>
-    <name>CanvasDescription</name>
-    <message>
-        <source>Nichts gezeichnet</source>
-        <translation>Nothing drawn</translation>
-    </message>
-    <message>
-        <source>%1, angehalten</source>
-        <translation>%1, halted</translation>
-    </message>
-    <message>
-        <source>%1, fertig</source>
-        <translation>%1, finished</translation>
-    </message>
-    <message>
-        <source>%1, abgebrochen</source>
-        <translation>%1, stopped</translation>
-    </message>
-    <message>
-        <source>%1. Messpunkt: %2</source>
-        <translation>%1. Measuring point: %2</translation>
-    </message>
-</context>
-<context>
-    <name>dtaCosPhi</name>
-    <message>
-        <source>Spannung, Strom und Leistung</source>
-        <translation>Voltage, current and power</translation>
-    </message>
-    <message>
-        <source>Spannung und Strom</source>
-        <translation>Voltage and current</translation>
-    </message>
-    <message>
-        <source>Spannung und Leistung</source>
-        <translation>Voltage and power</translation>
-    </message>
-    <message>
-        <source>Spannung</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>am Ohm&apos;schen Widerstand</source>
-        <translation>at the ohmic resistor</translation>
-    </message>
-    <message>
-        <source>an der idealen Spule</source>
-        <translation>at the ideal coil</translation>
-    </message>
-    <message>
-        <source>am idealen Kondensator</source>
-        <translation>at the ideal capacitor</translation>
-    </message>
-    <message>
-        <source>an einer induktiven Last</source>
-        <translation>at an inductive load</translation>
-    </message>
-    <message>
-        <source>an einer kapazitiven Last</source>
-        <translation>at a capacitive load</translation>
-    </message>
-    <message>
-        <source>%1 %2, φ = %3%4°</source>
-        <translation>%1 %2, φ = %3%4°</translation>
-    </message>
-</context>
-<context>
-    <name>dtaCycloide</name>
-    <message>
-        <source>Hypocycloide, Rollkreis %1, Festkreis %2</source>
-        <translation>Hypocycloid, rolling circle %1, fixed circle %2</translation>
-    </message>
-    <message>
-        <source>Epicycloide, Rollkreis %1, Festkreis %2</source>
-        <translation>Epicycloid, rolling circle %1, fixed circle %2</translation>
-    </message>
-    <message>
-        <source>Cycloide, Rollkreis %1</source>
-        <translation>Cycloid, rolling circle %1</translation>
-    </message>
-    <message>
-        <source>Keine Kurve</source>
-        <translation>No curve</translation>
-    </message>
-    <message>
-        <source>%1, Durchlauf %2 von %3</source>
-        <translation>%1, run %2 of %3</translation>
-    </message>
-</context>
-<context>
-    <name>dtaLissajous</name>
-    <message>
-        <source>Lissajous-Figur %1 : %2, Phase %3°</source>
-        <translation>Lissajous figure %1 : %2, phase %3°</translation>
-    </message>
-</context>
-<context>
-    <name>dtaParabel</name>
-    <message>
-        <source>Kubische Parabel %1</source>
-        <translation>Cubic parabola %1</translation>
-    </message>
-    <message>
-        <source>Parabel %1</source>
-        <translation>Parabola %1</translation>
-    </message>
-</context>
-<context>
-    <name>dtaCosPhi_vo</name>
-    <message>
-        <source>Demo Blindleistung / Phasenwinkel</source>
-        <translation>Reactive Power / Phase Angle Demo</translation>
-    </message>
-    <message>
-        <source>Schliessen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Strom</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Spannung</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>Ohm'scher Widerstand</source>
-        <translation>Ohmic resistor</translation>
-    </message>
-    <message>
-        <source>Ideale Spule</source>
-        <translation>Ideal inductor</translation>
-    </message>
-    <message>
-        <source>Idealer Kondensator</source>
-        <translation>Ideal capacitor</translation>
-    </message>
-    <message>
-        <source>Phasenwinkel Cos-Phi</source>
-        <translation>Phase angle cos phi</translation>
-    </message>
-    <message>
-        <source> Anzeige </source>
-        <translation> Show </translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Leistung</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>niedrig Widerstand hoch</source>
-        <translation>low resistance high</translation>
-    </message>
-    <message>
-        <source>  niedrig     Widerstand       hoch</source>
-        <translation>  low       Resistance        high</translation>
-    </message>
-    <message>
-        <source>Loschen</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Zeichnungs Geschwindigkeit</source>
-        <translation>Drawing speed</translation>
-    </message>
-    <message>
-        <source>Ohm&apos;scher Widerstand</source>
-        <translation>Ohmic resistor</translation>
-    </message>
-</context>
-<context>
-    <name>dtaCycloide_vo</name>
-    <message>
-        <source>Cycloiden</source>
-        <translation>Cycloids</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Festkreis</source>
-        <translation>Fixed circle</translation>
-    </message>
-    <message>
-        <source>Rollkreis</source>
-        <translation>Rolling circle</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Schliessen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Pause (msec)</source>
-        <translation>Pause (ms)</translation>
-    </message>
-    <message>
-        <source>Abstand</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Durchläufe</source>
-        <translation>Runs</translation>
-    </message>
-    <message>
-        <source>Aktueller Durchlauf</source>
-        <translation>Current run</translation>
-    </message>
-    <message>
-        <source>Mit Rollkreis</source>
-        <translation>Show rolling circle</translation>
-    </message>
-    <message>
-        <source>Mit Festkreis</source>
-        <translation>Show fixed circle</translation>
-    </message>
-    <message>
-        <source>Kreis aussen (Epicycloide)</source>
-        <translation>Outside the circle (epicycloid)</translation>
-    </message>
-    <message>
-        <source>Kreis innen (Hypocycloide)</source>
-        <translation>Inside the circle (hypocycloid)</translation>
-    </message>
-    <message>
-        <source>Auf der Ebene (Cycloide)</source>
-        <translation>On a straight line (cycloid)</translation>
-    </message>
-</context>
-<context>
-    <name>dtaLissajous_vo</name>
-    <message>
-        <source>Demo Lissajous Figuren</source>
-        <translation>Lissajous Figures Demo</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Amplitude X (%)</source>
-        <translation>Amplitude X (%)</translation>
-    </message>
-    <message>
-        <source>Amplitude Y (%)</source>
-        <translation>Amplitude Y (%)</translation>
-    </message>
-    <message>
-        <source>Phasenwinkel Schrittweite</source>
-        <translation>Phase step</translation>
-    </message>
-    <message>
-        <source>Kreisdurchläufe</source>
-        <translation>Turns</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Schliessen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Frequenz X</source>
-        <translation>Frequency X</translation>
-    </message>
-    <message>
-        <source>Frequenz Y</source>
-        <translation>Frequency Y</translation>
-    </message>
-    <message>
-        <source>Pause (msec)</source>
-        <translation>Pause (ms)</translation>
-    </message>
-</context>
-<context>
-    <name>dtaParabel_vo</name>
-    <message>
-        <source>Parabeln </source>
-        <translation>Parabolas </translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Schliessen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Automatisch Zeichnen</source>
-        <translation>Draw automatically</translation>
-    </message>
-    <message>
-        <source>Exponent Z=2</source>
-        <translation>Exponent Z=2</translation>
-    </message>
-    <message>
-        <source>Exponent Z=3</source>
-        <translation>Exponent Z=3</translation>
-    </message>
-</context>
-<context>
-    <name>gui::Control</name>
-    <message>
-        <source>hält keine Einstellung</source>
-        <translation>holds no setting</translation>
-    </message>
-    <message>
-        <source>„%1“ ist weder an noch aus</source>
-        <translation>“%1” is neither on nor off</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine der Wahlen %2</source>
-        <translation>“%1” is none of the choices %2</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Text</source>
-        <translation>“%1” is no text</translation>
-    </message>
-    <message>
-        <source>„%1“ hat mehr als eine Zeile</source>
-        <translation>“%1” has more than one line</translation>
-    </message>
-    <message>
-        <source>„%1“ ist länger, als das Feld fasst</source>
-        <translation>“%1” is longer than the field holds</translation>
-    </message>
-    <message>
-        <source>„%1“ nimmt das Feld nicht an</source>
-        <translation>the field does not take “%1”</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine ganze Zahl</source>
-        <translation>“%1” is not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 liegt nicht zwischen %2 und %3</source>
-        <translation>%1 is not between %2 and %3</translation>
-    </message>
-    <message>
-        <source>kein Feld mit Einstellung</source>
-        <translation>no field with a setting</translation>
-    </message>
-</context>
-<context>
-    <name>gui::VerticalSpinner</name>
-    <message>
-        <source>%1 erhöhen</source>
-        <translation>Increase %1</translation>
-    </message>
-    <message>
-        <source>%1 verringern</source>
-        <translation>Decrease %1</translation>
     </message>
 </context>
 <context>
@@ -1205,90 +893,168 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>LissajousExample</name>
     <message>
-        <source>Das Fenster füllt den ganzen Bildschirm.</source>
-        <translation>The window fills the whole screen.</translation>
+        <source>Kreis</source>
+        <translation>Circle</translation>
     </message>
     <message>
-        <source>Alle Fenster so groß (%1 bis %2 %).</source>
-        <translation>Every window this large (%1 to %2 %).</translation>
+        <source>1 : 2</source>
+        <translation>1 : 2</translation>
     </message>
     <message>
-        <source>PROZENT</source>
-        <translation>PERCENT</translation>
+        <source>2 : 3</source>
+        <translation>2 : 3</translation>
     </message>
     <message>
-        <source>Die Sprache: de oder en.</source>
-        <translation>The language: de or en.</translation>
+        <source>3 : 4</source>
+        <translation>3 : 4</translation>
+    </message>
+</context>
+<context>
+    <name>ParabelExample</name>
+    <message>
+        <source>Normalparabel</source>
+        <translation>Standard parabola</translation>
     </message>
     <message>
-        <source>Öffnet ein Fenster des Werkzeugs (%1).</source>
-        <translation>Opens a window of the tool (%1).</translation>
+        <source>Verschobene Parabel</source>
+        <translation>Shifted parabola</translation>
     </message>
     <message>
-        <source>Setzt ein Feld des Werkzeugs; mehrmals möglich.</source>
-        <translation>Sets a field of the tool; may be repeated.</translation>
+        <source>Kubische Parabel</source>
+        <translation>Cubic parabola</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
     </message>
     <message>
-        <source>FELD=WERT</source>
-        <translation>FIELD=VALUE</translation>
+        <source>Drucken</source>
+        <translation>Print</translation>
     </message>
     <message>
-        <source>Das Werkzeug zeichnet gleich.</source>
-        <translation>The tool draws at once.</translation>
+        <source>Das Bild konnte nicht gedruckt werden.
+
+%1</source>
+        <translation>The picture could not be printed.
+
+%1</translation>
     </message>
     <message>
-        <source>Zeichnet Kurven Schritt für Schritt.</source>
-        <translation>Draws curves step by step.</translation>
+        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
+
+%2</source>
+        <translation>The picture could not be printed on “%1”.
+
+%2</translation>
     </message>
     <message>
-        <source>unterricht.kurvix</source>
-        <translation>lesson.kurvix</translation>
+        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The picture could not be saved in the file “%1”.
+
+%2</translation>
     </message>
     <message>
-        <source>Der Unterricht, der sich öffnet.</source>
-        <translation>The lesson to open.</translation>
+        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
+        <translation>This drawing cannot be saved as an animation.</translation>
     </message>
     <message>
-        <source>[unterricht.kurvix]</source>
-        <translation>[lesson.kurvix]</translation>
+        <source>Die Animation wird gespeichert …</source>
+        <translation>Saving the animation …</translation>
     </message>
     <message>
-        <source>Nur ein Unterricht auf einmal: %1</source>
-        <translation>Only one lesson at a time: %1</translation>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>--language: „%1“ ist weder de noch en</source>
-        <translation>--language: “%1” is neither de nor en</translation>
+        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The animation could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialogs</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
     </message>
     <message>
-        <source>--zoom: „%1“ ist keine Prozentzahl von %2 bis %3</source>
-        <translation>--zoom: “%1” is no percentage from %2 to %3</translation>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <source>--set und --draw gelten dem Werkzeug von --tool</source>
-        <translation>--set and --draw apply to the tool of --tool</translation>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
     </message>
     <message>
-        <source>--tool: kein Werkzeug „%1“ (es gibt %2)</source>
-        <translation>--tool: no tool “%1” (there are %2)</translation>
+        <source>Drucken</source>
+        <translation>Print</translation>
     </message>
     <message>
-        <source>--set: „%1“ ist nicht FELD=WERT</source>
-        <translation>--set: “%1” is not FIELD=VALUE</translation>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
     </message>
     <message>
-        <source>--set: %1 hat kein Feld „%2“</source>
-        <translation>--set: %1 has no field “%2”</translation>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
     </message>
     <message>
-        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
-        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
+        <source>GIF-Animationen (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
     </message>
     <message>
-        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
-        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
+        <source>MP4-Videos (*.mp4)</source>
+        <translation>MP4 videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Videos (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPicture</name>
+    <message>
+        <source>Es ist kein Drucker da.</source>
+        <translation>There is no printer.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nahm den Auftrag nicht an.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Dialog Caption</source>
+        <translation>Dialog Caption</translation>
+    </message>
+    <message>
+        <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
+        <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
+    </message>
+</context>
+<context>
+    <name>SvgFile</name>
+    <message>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
     </message>
 </context>
 <context>
@@ -1303,172 +1069,398 @@
     </message>
 </context>
 <context>
-    <name>AnimationCommandLine</name>
+    <name>ccCosPhi</name>
     <message>
-        <source>Speichert eine Zeichnung als Animation.</source>
-        <translation>Saves a drawing as an animation.</translation>
+        <source>ωt = %1°   t = %2 ms</source>
+        <translation>ωt = %1°   t = %2 ms</translation>
     </message>
     <message>
-        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
-        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
+        <source>   u = %1 V</source>
+        <translation>   u = %1 V</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>file</translation>
+        <source>   i = %1 A</source>
+        <translation>   i = %1 A</translation>
     </message>
     <message>
-        <source>Das Werkzeug: %1.</source>
-        <translation>The tool: %1.</translation>
+        <source>   p = %1 W</source>
+        <translation>   p = %1 W</translation>
     </message>
     <message>
-        <source>Werkzeug</source>
-        <translation>tool</translation>
-    </message>
-    <message>
-        <source>Eine Einstellung des Werkzeugs.</source>
-        <translation>A setting of the tool.</translation>
-    </message>
-    <message>
-        <source>Feld=Wert</source>
-        <translation>field=value</translation>
-    </message>
-    <message>
-        <source>Bilder pro Sekunde, %1 bis %2.</source>
-        <translation>Frames per second, %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>number</translation>
-    </message>
-    <message>
-        <source>Die Länge in Sekunden, %1 bis %2.</source>
-        <translation>The length in seconds, %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
-        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
-    </message>
-    <message>
-        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
-        <translation>There is no tool “%1”; there are %2.</translation>
-    </message>
-    <message>
-        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
-        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
-    </message>
-    <message>
-        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
-        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
-    </message>
-    <message>
-        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
-        <translation>An animation is drawn from one lesson file, not from %1.</translation>
-    </message>
-    <message>
-        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
-        <translation>Either a lesson file or --tool with --set, not both.</translation>
-    </message>
-    <message>
-        <source>%1 lässt sich nicht verwenden:</source>
-        <translation>%1 cannot be used:</translation>
-    </message>
-    <message>
-        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
-        <translation>%1 has no window that could be drawn.</translation>
-    </message>
-    <message>
-        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
-        <translation>“%1”: a setting is written as field=value.</translation>
-    </message>
-    <message>
-        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
-        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
-    </message>
-    <message>
-        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
-        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
+        <source>   i Netz = %1 A</source>
+        <translation>   i line = %1 A</translation>
     </message>
 </context>
 <context>
-    <name>AnimationDialog</name>
+    <name>ccOszillograph</name>
     <message>
-        <source>Als Animation speichern</source>
-        <translation>Save as Animation</translation>
+        <source>Messwert kopieren</source>
+        <translation>Copy Measurement</translation>
     </message>
     <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Format:</translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
-        <source>MP4 (H.264)</source>
-        <translation>MP4 (H.264)</translation>
-    </message>
-    <message>
-        <source>WebM (VP9)</source>
-        <translation>WebM (VP9)</translation>
-    </message>
-    <message>
-        <source>Länge:</source>
-        <translation>Length:</translation>
-    </message>
-    <message>
-        <source>&amp;Sekunden:</source>
-        <translation>&amp;Seconds:</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>&amp;wie gezeichnet</source>
-        <translation>&amp;as drawn</translation>
-    </message>
-    <message>
-        <source>&amp;Bilder pro Sekunde:</source>
-        <translation>Fra&amp;mes per second:</translation>
-    </message>
-    <message>
-        <source>G&amp;röße:</source>
-        <translation>Si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>wie die Leinwand</source>
-        <translation>as the canvas</translation>
-    </message>
-    <message>
-        <source>doppelt (2×)</source>
-        <translation>double (2×)</translation>
-    </message>
-    <message>
-        <source>dreifach (3×)</source>
-        <translation>triple (3×)</translation>
-    </message>
-    <message>
-        <source>&amp;Endlos wiederholen (GIF)</source>
-        <translation>&amp;Repeat without end (GIF)</translation>
-    </message>
-    <message>
-        <source>&amp;Helles Bild</source>
-        <translation>&amp;Light Picture</translation>
+        <source>x = %1   y = %2</source>
+        <translation>x = %1   y = %2</translation>
     </message>
 </context>
 <context>
-    <name>AnimationFrames</name>
+    <name>ccParabel</name>
     <message>
-        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
-        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
+        <source>%1   Kurve: y = %2</source>
+        <translation>%1   curve: y = %2</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCosPhi</name>
+    <message>
+        <source>Spannung, Strom und Leistung</source>
+        <translation>Voltage, current and power</translation>
     </message>
     <message>
-        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
-        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+        <source>Spannung und Strom</source>
+        <translation>Voltage and current</translation>
+    </message>
+    <message>
+        <source>Spannung und Leistung</source>
+        <translation>Voltage and power</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>am Ohm&apos;schen Widerstand</source>
+        <translation>at the ohmic resistor</translation>
+    </message>
+    <message>
+        <source>an der idealen Spule</source>
+        <translation>at the ideal coil</translation>
+    </message>
+    <message>
+        <source>am idealen Kondensator</source>
+        <translation>at the ideal capacitor</translation>
+    </message>
+    <message>
+        <source>an einer induktiven Last</source>
+        <translation>at an inductive load</translation>
+    </message>
+    <message>
+        <source>an einer kapazitiven Last</source>
+        <translation>at a capacitive load</translation>
+    </message>
+    <message>
+        <source>%1 %2, φ = %3%4°</source>
+        <translation>%1 %2, φ = %3%4°</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCosPhi_vo</name>
+    <message>
+        <source>Demo Blindleistung / Phasenwinkel</source>
+        <translation>Reactive Power / Phase Angle Demo</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Strom</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Ohm&apos;scher Widerstand</source>
+        <translation>Ohmic resistor</translation>
+    </message>
+    <message>
+        <source>Ideale Spule</source>
+        <translation>Ideal inductor</translation>
+    </message>
+    <message>
+        <source>Idealer Kondensator</source>
+        <translation>Ideal capacitor</translation>
+    </message>
+    <message>
+        <source>Phasenwinkel Cos-Phi</source>
+        <translation>Phase angle cos phi</translation>
+    </message>
+    <message>
+        <source> Anzeige </source>
+        <translation> Show </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>niedrig Widerstand hoch</source>
+        <translation>low resistance high</translation>
+    </message>
+    <message>
+        <source>  niedrig     Widerstand       hoch</source>
+        <translation>  low       Resistance        high</translation>
+    </message>
+    <message>
+        <source>Loschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zeichnungs Geschwindigkeit</source>
+        <translation>Drawing speed</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCycloide</name>
+    <message>
+        <source>Hypocycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Hypocycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Epicycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Epicycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Cycloide, Rollkreis %1</source>
+        <translation>Cycloid, rolling circle %1</translation>
+    </message>
+    <message>
+        <source>Keine Kurve</source>
+        <translation>No curve</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2 von %3</source>
+        <translation>%1, run %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>dtaCycloide_vo</name>
+    <message>
+        <source>Cycloiden</source>
+        <translation>Cycloids</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Festkreis</source>
+        <translation>Fixed circle</translation>
+    </message>
+    <message>
+        <source>Rollkreis</source>
+        <translation>Rolling circle</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pause (msec)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Durchläufe</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Aktueller Durchlauf</source>
+        <translation>Current run</translation>
+    </message>
+    <message>
+        <source>Mit Rollkreis</source>
+        <translation>Show rolling circle</translation>
+    </message>
+    <message>
+        <source>Mit Festkreis</source>
+        <translation>Show fixed circle</translation>
+    </message>
+    <message>
+        <source>Kreis aussen (Epicycloide)</source>
+        <translation>Outside the circle (epicycloid)</translation>
+    </message>
+    <message>
+        <source>Kreis innen (Hypocycloide)</source>
+        <translation>Inside the circle (hypocycloid)</translation>
+    </message>
+    <message>
+        <source>Auf der Ebene (Cycloide)</source>
+        <translation>On a straight line (cycloid)</translation>
+    </message>
+</context>
+<context>
+    <name>dtaLissajous</name>
+    <message>
+        <source>Lissajous-Figur %1 : %2, Phase %3°</source>
+        <translation>Lissajous figure %1 : %2, phase %3°</translation>
+    </message>
+</context>
+<context>
+    <name>dtaLissajous_vo</name>
+    <message>
+        <source>Demo Lissajous Figuren</source>
+        <translation>Lissajous Figures Demo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Amplitude X (%)</source>
+        <translation>Amplitude X (%)</translation>
+    </message>
+    <message>
+        <source>Amplitude Y (%)</source>
+        <translation>Amplitude Y (%)</translation>
+    </message>
+    <message>
+        <source>Phasenwinkel Schrittweite</source>
+        <translation>Phase step</translation>
+    </message>
+    <message>
+        <source>Kreisdurchläufe</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Frequenz X</source>
+        <translation>Frequency X</translation>
+    </message>
+    <message>
+        <source>Frequenz Y</source>
+        <translation>Frequency Y</translation>
+    </message>
+    <message>
+        <source>Pause (msec)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>dtaParabel</name>
+    <message>
+        <source>Kubische Parabel %1</source>
+        <translation>Cubic parabola %1</translation>
+    </message>
+    <message>
+        <source>Parabel %1</source>
+        <translation>Parabola %1</translation>
+    </message>
+</context>
+<context>
+    <name>dtaParabel_vo</name>
+    <message>
+        <source>Parabeln </source>
+        <translation>Parabolas </translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Automatisch Zeichnen</source>
+        <translation>Draw automatically</translation>
+    </message>
+    <message>
+        <source>Exponent Z=2</source>
+        <translation>Exponent Z=2</translation>
+    </message>
+    <message>
+        <source>Exponent Z=3</source>
+        <translation>Exponent Z=3</translation>
+    </message>
+</context>
+<context>
+    <name>gui::Control</name>
+    <message>
+        <source>hält keine Einstellung</source>
+        <translation>holds no setting</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder an noch aus</source>
+        <translation>“%1” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Wahlen %2</source>
+        <translation>“%1” is none of the choices %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Text</source>
+        <translation>“%1” is no text</translation>
+    </message>
+    <message>
+        <source>„%1“ hat mehr als eine Zeile</source>
+        <translation>“%1” has more than one line</translation>
+    </message>
+    <message>
+        <source>„%1“ ist länger, als das Feld fasst</source>
+        <translation>“%1” is longer than the field holds</translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt das Feld nicht an</source>
+        <translation>the field does not take “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl</source>
+        <translation>“%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 liegt nicht zwischen %2 und %3</source>
+        <translation>%1 is not between %2 and %3</translation>
+    </message>
+    <message>
+        <source>kein Feld mit Einstellung</source>
+        <translation>no field with a setting</translation>
+    </message>
+</context>
+<context>
+    <name>gui::VerticalSpinner</name>
+    <message>
+        <source>%1 erhöhen</source>
+        <translation>Increase %1</translation>
+    </message>
+    <message>
+        <source>%1 verringern</source>
+        <translation>Decrease %1</translation>
     </message>
 </context>
 </TS>

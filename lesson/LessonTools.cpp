@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonTools.h"
 
 bool LessonTools::hasField(const QString &id, const QString &field) const

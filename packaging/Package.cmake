@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that `make package` builds from what the install rules put in place. Included
 # from the top level, where CPack has to be set up.
 set(CPACK_GENERATOR DEB)

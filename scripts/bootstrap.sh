@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kurvix needs, when they are missing:
 #   bootstrap.sh run    what building and running the program needs (make run)
 #   bootstrap.sh test   that, and what the tests, the fuzzers, the benchmark and packaging need (the default)

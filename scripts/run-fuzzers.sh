@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzzer for the given number of seconds on a copy of its committed seed corpus, so that a
 # run never changes the repository. Fails on the first fuzzer that finds a fault. A fuzzer with a third
 # field (name:seeds:inputs) runs until it has tried that many inputs instead, within ten minutes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kurvix_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBRARIES <targets...>)
 # Builds a Qt Test executable and registers it with CTest on the offscreen platform. A WIDGET_FREE test
 # links only what it names and Qt Test, without the shared test support (which brings the widgets): it

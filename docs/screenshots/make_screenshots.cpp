@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the four tools for the README, made by the program itself: the shell with one tool
 // window, after a drawing that the tool's buttons started, without the pauses.
 //   make_screenshots OUTPUT_FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Kurvix's three 32 x 32 icons as XPM files (16-colour palette, cyan background).
 
 Run it after changing a picture; the XPM files it writes are compiled into the program. The program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the splash picture with the program's own canvas and cycloid arithmetic: an epicycloid with its
 // rolling and fixed circle, framed by a thin border, 413 x 412 pixels. Run it after changing how the
 // canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png

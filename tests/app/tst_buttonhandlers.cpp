@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <app/Info.h>
 #include <canvas/ToolWindow.h>
 #include <gui/PushButton.h>

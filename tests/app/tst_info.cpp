@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <KurvixVersion.h>
 #include <app/AppShell.h>
 #include <app/Info.h>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureCommands.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureCommands.h>
+#include <output/PictureDialogs.h>
 #include <gui/CheckBox.h>
 #include <gui/ColourVision.h>
 #include <gui/DisplayProfile.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureDialogs.h>
 #include <gui/DataWindow.h>
 #include <gui/DrawingRecord.h>
 

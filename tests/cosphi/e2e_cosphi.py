@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cos-phi window on the real screen: its three waves, and the AC panel's values."""
 
 import math

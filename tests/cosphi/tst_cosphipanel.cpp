@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiPhasorDiagram.h>

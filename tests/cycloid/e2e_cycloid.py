@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cycloid window on the real screen: an epicycloid drawn and saved through the context menu,
 a long pause ended by "Abbruch", and the drawing halted and stepped with F8 and F9."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a scratch folder and checks what a desktop needs of it.
 
 Usage: check_install.py <build folder> <source folder> <version>

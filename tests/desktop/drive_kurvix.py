@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works Kurvix on a virtual screen as a user would, and checks what it draws.
 
 Starts a virtual X server, a session bus and the accessibility bus, then Kurvix on Qt's xcb platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as a lesson file are read without undefined behaviour, and whatever the reader makes
 // of them is written and read back unchanged and without a problem.
 #include <lesson/LessonReader.h>

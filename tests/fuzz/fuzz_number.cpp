@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into a field becomes a whole number without undefined behaviour, and the number is the
 // one a plain digit-by-digit reading with saturation gives.
 #include <gui/NumberFromText.h>

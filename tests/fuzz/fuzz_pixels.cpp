@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any pair of points, finite or not, huge or tiny: converting to pixels has no undefined behaviour and
 // saturates; a clipped line never leaves the bounds; and for the whole-pixel lines a drawing hands on,
 // the clipped line lies on the original one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any drawing record, replayed: it tells every line, fill and clip in the order they were recorded,
 // and it paints again onto a canvas's surface at another zoom and as an SVG picture without undefined
 // behaviour or a fault, the SVG well-formed. The entries have the shapes the device context records:

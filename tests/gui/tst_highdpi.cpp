@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: two device pixels to each of the program's pixels.
 #include "CanvasDrawing.h"
 #include "TestWindow.h"

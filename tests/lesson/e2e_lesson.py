@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lessons on the real screen: a second Kurvix started with a lesson file on its command line shows the
 lesson's window with its values, and saves the lesson again through "Speichern unter …" (Ctrl+Shift+S)
 and the file dialog. The first Kurvix, which the other scenarios work, is left alone."""

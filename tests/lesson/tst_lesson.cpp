@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SleepRecorder.h"
 #include "SmallDisk.h"
 #include "SurfacePixels.h"
@@ -6,7 +7,7 @@
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
-#include <canvas/LightLook.h>
+#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>

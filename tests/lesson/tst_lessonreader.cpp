@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Lissajous window on the real screen: the animated figure and its end."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The parabola window on the real screen: a parabola drawn, and drawn again at 200 % and saved as
 SVG."""
 

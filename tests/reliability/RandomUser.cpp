@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomUser.h"
 
 #include "SmallDisk.h"
@@ -14,8 +15,8 @@
 #include <canvas/CanvasDescription.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureDialogs.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The voltage, current and power of one run of the cos-phi canvas, column by column. A column is at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LissajousPhase.h"
 
 LissajousPhase::LissajousPhase(std::int32_t nKreise, std::int32_t nPhaseStep)

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "AnimationFrames.h"
+#include "AnimationOptions.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ToolWindow;
+
+// A drawing saved as an animation: GIF, MP4 or WebM, made from the frames of the drawing on a window
+// that is never shown (AnimationFrames). The file goes to a temporary file first and takes its name
+// only when complete, so that a cancel or a failure leaves no file (and an existing one as it was).
+// Opens no dialog, so that it works without a window.
+class AnimationFile {
+    Q_DECLARE_TR_FUNCTIONS(AnimationFile)
+public:
+    struct Result {
+        AnimationFrames::Outcome outcome = AnimationFrames::Outcome::Done;
+        // Why it failed.
+        QString reason;
+    };
+
+    // `window` holds the settings to draw with and must not be shown; its drawing runs twice.
+    static Result write(ToolWindow *window, const AnimationOptions &options, const QString &fileName,
+        const AnimationFrames::Progress &progress = {});
+
+    // Makes a new window of the tool whose window this is, owned by none, or none.
+    using WindowMaker = std::function<ToolWindow *(const ToolWindow &like)>;
+    // The program says how its tools' windows are made (from its list of the tools); until then no
+    // canvas offers to save an animation.
+    static void setWindowMaker(WindowMaker maker);
+    static bool canMakeWindows();
+    // A window of the same tool as `shown`, with its settings, for drawing off the screen.
+    static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown);
+
+    // The part of `frame` that differs from `before` (all of it where the sizes differ).
+    static QRect changedPart(const QImage &before, const QImage &frame);
+};

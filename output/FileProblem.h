@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QSaveFile;
+
+// Why a file could not be written, in words the user can act on: a folder that is missing, a file
+// where a folder should be, a folder where the file should be, a folder that may not be written to;
+// otherwise what the system said.
+class FileProblem {
+    Q_DECLARE_TR_FUNCTIONS(FileProblem)
+public:
+    static QString reason(const QString &fileName, const QString &systemReason);
+    // Puts a file that was written in place of the named one, or, where any of it could not be
+    // written, cancels it; answers why it failed, or an empty text.
+    static QString commit(QSaveFile &file);
+
+private:
+    static QString systemWords(const QString &systemReason);
+};
