@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SleepRecorder.h"
+#include "TabStops.h"
 
 #include <app/AppShell.h>
 #include <canvas/CanvasDescription.h>
@@ -39,6 +40,8 @@ private slots:
     void panelMenuFromTheKeyboard();
     void panelValuesAreLabelledByTheirNames();
     void f10LeadsIntoTheMenuBar();
+    void panelTabOrderFollowsItsSections_data();
+    void panelTabOrderFollowsItsSections();
 
 private:
     ToolWindow *open(const QString &id);
@@ -332,6 +335,41 @@ void KeyboardTest::f10LeadsIntoTheMenuBar()
     QCOMPARE(shell->menuBar()->activeAction(), entries.at(1));
     QTest::keyClick(shell->menuBar(), Qt::Key_Escape);
     QVERIFY(!shell->menuBar()->activeAction());
+}
+
+void KeyboardTest::panelTabOrderFollowsItsSections_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QStringList>("order");
+    const QStringList group { "CosPhiCompensationGroup", "spinElement", "chkNetzstrom", "spinTarget",
+        "PBKompensieren" };
+    // Beside the canvas the sections stand one below the other, "Kompensation" below the values.
+    QTest::newRow("beside the canvas")
+        << true << QStringList { "chkVerdecken", "PBAufdecken" } + group + QStringList { "chkMittelwert" };
+    // Below the canvas the sections stand side by side, "Kompensation" below them all.
+    QTest::newRow("below the canvas")
+        << false << QStringList { "chkVerdecken", "PBAufdecken", "chkMittelwert" } + group;
+}
+
+// With compensation and covering switched on, Tab goes through the panel as it reads.
+void KeyboardTest::panelTabOrderFollowsItsSections()
+{
+    QFETCH(bool, beside);
+    QFETCH(QStringList, order);
+    open(QStringLiteral("cosphi"));
+    CosPhiPanel *panel = static_cast<dtaCosPhi *>(window.data())->panel();
+    if (!beside) {
+        window->showNormal();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(panel->arrangement(), beside ? Qt::Vertical : Qt::Horizontal);
+    // A load that needs an element, so that the element's row shows.
+    QVERIFY(window->applySettings({ { "hslPhase", -50 } }).isEmpty());
+    panel->setCompensationOn(true);
+    panel->setValuesCovered(true);
+    QCoreApplication::processEvents();
+    QStringList cycle = tabCycle(panel, panel->findChild<QWidget *>(order.first()));
+    QCOMPARE(cycle, order);
 }
 
 QTEST_MAIN(KeyboardTest)

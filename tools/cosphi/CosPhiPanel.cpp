@@ -100,8 +100,11 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     values->addWidget(m_runNote);
     values->addStretch(1);
 
-    // Hidden, it takes no room: the sections stand as without it.
+    // Hidden, it takes no room: the sections stand as without it. Taken in again, it follows the
+    // values in the order Tab goes, as it does on the screen.
     m_compensation->hide();
+    m_compensation->setParent(nullptr);
+    m_compensation->setParent(this);
     m_compensationIndex = m_layout->count();
     m_layout->addWidget(m_compensation);
 
@@ -291,6 +294,25 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
         showRunNote();
 }
 
+// Tab goes through the panel as it reads: the covering row under the values, then "Kompensation"
+// where it stands below the values (beside the canvas) or below every section (below the canvas),
+// and "Mittelwert P" in the scale's section. Only widgets without children of their own are moved.
+void CosPhiPanel::orderTabStops()
+{
+    if (arrangement() == Qt::Horizontal) {
+        QWidget::setTabOrder(m_uncover, m_meanPower);
+        return;
+    }
+    // Qt orders only widgets that take the focus.
+    QWidget *last = m_compensation;
+    for (QWidget *next = m_compensation->nextInFocusChain(); next && m_compensation->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            last = next;
+    }
+    QWidget::setTabOrder(last, m_meanPower);
+}
+
 void CosPhiPanel::setArrangement(Qt::Orientation orientation)
 {
     if (orientation == arrangement())
@@ -304,6 +326,7 @@ void CosPhiPanel::setArrangement(Qt::Orientation orientation)
         m_outerLayout->removeWidget(m_compensation);
         m_layout->insertWidget(m_compensationIndex, m_compensation);
     }
+    orderTabStops();
 }
 
 Qt::Orientation CosPhiPanel::arrangement() const

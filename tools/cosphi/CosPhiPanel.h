@@ -93,6 +93,7 @@ private:
     CosPhiValueLabel *addValueRow(
         QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName);
     void createMenu();
+    void orderTabStops();
     void showCompensation();
     QList<CosPhiValueLabel *> coverableValues() const;
     void display(const CosPhiQuantities &quantities, int column);
