@@ -49,9 +49,9 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
 
 DrawingFrame::~DrawingFrame()
 {
-    const bool stopped = !goesOn();
+    // The description first: the halt that ends with the drawing is then no news of its own.
+    m_canvas->description()->drawingEnded(!goesOn());
     m_canvas->halting()->drawingEnded();
-    m_canvas->description()->drawingEnded(stopped);
     gui::SelectObject(m_dc, m_previousPen);
     if (m_ownsPen)
         gui::DeleteObject(m_pen);

@@ -3,6 +3,7 @@
 
 #include <canvas/CanvasDescription.h>
 #include <canvas/DrawingFrame.h>
+#include <canvas/DrawingHalt.h>
 #include <canvas/MeasuringCursor.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/Clock.h>
@@ -46,6 +47,7 @@ private slots:
     void stepsAreToldAtMostOncePerInterval();
     void drawingsOneAfterAnotherEndOnce();
     void framesTellTheirDrawing();
+    void stopWhileHaltedIsToldOnce();
     void wipeOutsideADrawingLeavesNothing();
 
     void cursorFollowsTheKeys_data();
@@ -207,6 +209,25 @@ void CanvasDescriptionTest::framesTellTheirDrawing()
     }
     QCoreApplication::sendPostedEvents(canvas->description());
     QCOMPARE(canvas->description()->text(), QStringLiteral("zweiter Schritt, abgebrochen"));
+}
+
+// "Abbruch" while halted: the reader hears the halt and the stop, not a drawing that goes on between.
+void CanvasDescriptionTest::stopWhileHaltedIsToldOnce()
+{
+    SleepRecorder sleeps;
+    {
+        DrawingFrame frame(canvas, DrawingFrame::RaisesFlagAtEnd, 1, Qt::red);
+        canvas->halting()->halt();
+        QVERIFY(canvas->halting()->halted());
+        QMetaObject::invokeMethod(
+            this, [this] { canvas->lWeiter(false); }, Qt::QueuedConnection);
+        QVERIFY(!frame.step(0));
+    }
+    QVERIFY(!canvas->halting()->halted());
+    QCoreApplication::sendPostedEvents(canvas->description());
+    QCOMPARE(heard,
+        QStringList({ QStringLiteral("Parabel y = x² + 1"), QStringLiteral("Parabel y = x² + 1, angehalten"),
+            QStringLiteral("Parabel y = x² + 1, abgebrochen") }));
 }
 
 void CanvasDescriptionTest::wipeOutsideADrawingLeavesNothing()
