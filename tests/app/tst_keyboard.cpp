@@ -39,6 +39,7 @@ private slots:
     void measuringCursorReadsOnTheStatusBar();
     void panelMenuFromTheKeyboard();
     void panelValuesAreLabelledByTheirNames();
+    void coveredPhaseIsCoveredForTheReader();
     void f10LeadsIntoTheMenuBar();
     void panelTabOrderFollowsItsSections_data();
     void panelTabOrderFollowsItsSections();
@@ -320,6 +321,25 @@ void KeyboardTest::panelValuesAreLabelledByTheirNames()
     panel->setValuesCovered(true);
     QCOMPARE(
         QAccessible::queryAccessibleInterface(cosPhi)->text(QAccessible::Name), QStringLiteral("cos φ = ?"));
+}
+
+// The canvas's description says φ as the panel shows it: "?" while covered.
+void KeyboardTest::coveredPhaseIsCoveredForTheReader()
+{
+    SleepRecorder sleeps;
+    open(QStringLiteral("cosphi"));
+    CosPhiPanel *panel = static_cast<dtaCosPhi *>(window.data())->panel();
+    QVERIFY(window->applySettings({ { "hslPhase", -100 } }).isEmpty());
+    QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    ccOszillograph *canvas = window->canvas();
+    QCOMPARE(
+        canvas->accessibleDescription(), QStringLiteral("Spannung an der idealen Spule, φ = +90°, fertig"));
+    panel->setValuesCovered(true);
+    QCOMPARE(canvas->accessibleDescription(), QStringLiteral("Spannung an der idealen Spule, φ = ?, fertig"));
+    panel->uncoverValues();
+    QCOMPARE(
+        canvas->accessibleDescription(), QStringLiteral("Spannung an der idealen Spule, φ = +90°, fertig"));
 }
 
 // F10 chooses the menu bar's first entry as Alt does; the arrow keys go on from there.

@@ -5,6 +5,7 @@
 #include "CosPhiQuantities.h"
 #include "CosPhiSettings.h"
 
+#include <canvas/CanvasDescription.h>
 #include <gui/Events.h>
 #include <gui/FormZoom.h>
 #include <gui/Gdi.h>
@@ -13,6 +14,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 constexpr int StartResistance = 75;
@@ -36,6 +38,16 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     ui.ccCosPhi->setLineCurrent(
         [this](int nPhase, int nAmplitude) { return m_panel->lineCurrentFor(nPhase, nAmplitude); });
     connect(m_panel, &CosPhiPanel::sectionsChanged, this, &dtaCosPhi::placePanel);
+    // What the panel covers stays covered in the phase field and under the mouse.
+    ui.ccCosPhi->setCoveredReadings([this] {
+        return ::ccCosPhi::CoveredReadings { m_panel->valueCovered(QStringLiteral("Ueff")),
+            m_panel->valueCovered(QStringLiteral("Ieff")), m_panel->valueCovered(QStringLiteral("P")),
+            m_panel->valueCovered(QStringLiteral("IeffAfter")) };
+    });
+    connect(m_panel, &CosPhiPanel::coveringChanged, this, [this] {
+        showPhase(ui.hslPhase->ThumbPosition());
+        ui.ccCosPhi->description()->refresh();
+    });
     placePanel();
 }
 
@@ -43,7 +55,7 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
 // control are set.
 void dtaCosPhi::PostInit()
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(0));
+    showPhase(0);
     ui.hslPhase->BlockSize(1);
     ui.rbOhm->Pressed(true);
     ui.chkSpannung->Checked(true);
@@ -58,11 +70,10 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(ui.hslPhase->ThumbPosition());
     ui.rbOhm->Pressed(false);
     ui.rbKondensator->Pressed(false);
     ui.rbSpule->Pressed(false);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -81,8 +92,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
     else
         return;
     ui.hslPhase->ThumbPosition(position);
-    showPhase(position);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
@@ -132,13 +142,40 @@ void dtaCosPhi::PBSchliessen()
 
 void dtaCosPhi::settingsApplied()
 {
-    showPhase(ui.hslPhase->ThumbPosition());
+    followPhaseSlider();
+}
+
+QVariantMap dtaCosPhi::drawingExtras() const
+{
+    return m_panel->drawingState();
+}
+
+void dtaCosPhi::applyDrawingExtras(const QVariantMap &extras)
+{
+    m_panel->takeDrawingState(extras);
+}
+
+// Whatever put the phase slider where it is (a hand, a circuit, settings from a lesson or the
+// command line), the display, the circuits and the panel say the same: a circuit stays pressed only
+// where its preset is the slider's position.
+void dtaCosPhi::followPhaseSlider()
+{
+    const int position = ui.hslPhase->ThumbPosition();
+    showPhase(position);
+    for (const auto &[circuit, preset] :
+        { std::pair { ui.rbOhm, 0 }, std::pair { ui.rbSpule, -100 }, std::pair { ui.rbKondensator, 100 } }) {
+        if (circuit->Pressed() && preset != position)
+            circuit->Pressed(false);
+    }
     showSettingsInPanel();
 }
 
+// The field stands for phi: while the panel covers phi, it shows no more than the panel does.
 void dtaCosPhi::showPhase(int position)
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(m_panel->valueCovered(QStringLiteral("phi"))
+            ? QStringLiteral("?")
+            : CosPhiSettings::phaseText(position));
 }
 
 // The panel shows what the next run would draw.
@@ -156,6 +193,7 @@ void dtaCosPhi::resizeEvent(QResizeEvent *event)
 
 void dtaCosPhi::zoomed()
 {
+    m_panel->zoomed(gui::Zoom::instance().factor());
     placePanel();
 }
 
@@ -196,7 +234,7 @@ void dtaCosPhi::placePanel()
 }
 
 // "Spannung und Strom an der idealen Spule, φ = +90°": the waves of the latest run, the load they
-// belong to and its phase angle.
+// belong to and its phase angle, which a reader hears as "?" while the panel covers it.
 QString dtaCosPhi::canvasDescription() const
 {
     QString waves;
@@ -219,8 +257,12 @@ QString dtaCosPhi::canvasDescription() const
         load = tr("an einer induktiven Last");
     else
         load = tr("an einer kapazitiven Last");
-    const QString sign = m_drawnPhi > 0 ? QStringLiteral("+")
-        : m_drawnPhi < 0                ? QStringLiteral("−")
-                                        : QString();
-    return tr("%1 %2, φ = %3%4°").arg(waves, load, sign).arg(std::abs(m_drawnPhi));
+    QString phi = QStringLiteral("?");
+    if (!m_panel->valueCovered(QStringLiteral("phi"))) {
+        const QString sign = m_drawnPhi > 0 ? QStringLiteral("+")
+            : m_drawnPhi < 0                ? QStringLiteral("−")
+                                            : QString();
+        phi = QStringLiteral("%1%2°").arg(sign).arg(std::abs(m_drawnPhi));
+    }
+    return tr("%1 %2, φ = %3").arg(waves, load, phi);
 }

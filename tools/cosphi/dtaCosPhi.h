@@ -33,9 +33,12 @@ protected:
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
     QString canvasDescription() const override;
+    QVariantMap drawingExtras() const override;
+    void applyDrawingExtras(const QVariantMap &extras) override;
 
 private:
     void showPhase(int position);
+    void followPhaseSlider();
     void showSettingsInPanel();
     void placePanel();
 
