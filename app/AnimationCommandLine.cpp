@@ -5,6 +5,7 @@
 #include "App.h"
 #include "LessonWindows.h"
 
+#include <gui/Control.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <tools/registry/ToolRegistry.h>
@@ -26,6 +27,12 @@ const QString SecondsOption = QStringLiteral("seconds");
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A value as a message repeats it, shortened where it is long.
+QString shown(const QString &value)
+{
+    return gui::Control::shortened(value);
 }
 
 QString toolIds()
@@ -99,7 +106,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     const std::optional<AnimationOptions::Format> format = AnimationOptions::formatOf(request.fileName);
     if (!format) {
         request.problem = tr("„%1“: eine Animation endet auf .gif, .mp4 oder .webm.")
-                              .arg(QDir::toNativeSeparators(request.fileName));
+                              .arg(shown(QDir::toNativeSeparators(request.fileName)));
         return request;
     }
     request.options.format = *format;
@@ -123,7 +130,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     const int fps = QLocale::c().toInt(parser.value(FpsOption), &fpsRead);
     if (!fpsRead || fps < AnimationOptions::MinFps || fps > AnimationOptions::MaxFps) {
         request.problem = tr("--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.")
-                              .arg(parser.value(FpsOption))
+                              .arg(shown(parser.value(FpsOption)))
                               .arg(AnimationOptions::MinFps)
                               .arg(AnimationOptions::MaxFps);
         return request;
@@ -134,7 +141,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     if (!secondsRead
         || !(seconds >= AnimationOptions::MinSeconds && seconds <= AnimationOptions::MaxSeconds)) {
         request.problem = tr("--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.")
-                              .arg(parser.value(SecondsOption))
+                              .arg(shown(parser.value(SecondsOption)))
                               .arg(AnimationOptions::MinSeconds)
                               .arg(AnimationOptions::MaxSeconds);
         return request;
@@ -148,14 +155,16 @@ void AnimationCommandLine::fromTool(const QCommandLineParser &parser, Request &r
     request.tool = ToolRegistry::byId(parser.value(ToolOption));
     if (!request.tool) {
         request.problem = parser.isSet(ToolOption)
-            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.").arg(parser.value(ToolOption), toolIds())
+            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.")
+                  .arg(shown(parser.value(ToolOption)), toolIds())
             : tr("Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.").arg(toolIds());
         return;
     }
     for (const QString &setting : parser.values(SetOption)) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            request.problem = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(setting);
+            request.problem
+                = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(shown(setting));
             return;
         }
         request.settings.insert(setting.left(equals), setting.mid(equals + 1));
@@ -205,6 +214,6 @@ int AnimationCommandLine::run(const QCommandLineParser &parser)
     }
     if (result.written.outcome == AnimationFrames::Outcome::Done)
         return 0;
-    printError(result.written.reason);
+    printError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(asked.fileName), result.written.reason));
     return NotWritten;
 }

@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <gui/Control.h>
+
 #include <QFileInfo>
+
+namespace {
+
+// A value as a message repeats it, shortened where it is long.
+QString shown(const QString &value)
+{
+    return gui::Control::shortened(value);
+}
+
+} // namespace
 
 CommandLine::CommandLine(const LessonTools &tools, int smallestZoom, int largestZoom)
     : m_tools(tools)
@@ -72,7 +84,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return Outcome::Thumbnail;
     }
     if (files.size() > 1) {
-        fault(tr("Nur ein Unterricht auf einmal: %1").arg(files.join(QStringLiteral(", "))));
+        fault(tr("Nur ein Unterricht auf einmal: %1").arg(shown(files.join(QStringLiteral(", ")))));
         return Outcome::Fault;
     }
     m_lessonFile = files.value(0);
@@ -80,7 +92,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_languageOption)) {
         const QString code = m_parser.value(m_languageOption);
         if (code != QLatin1String("de") && code != QLatin1String("en")) {
-            fault(tr("--language: „%1“ ist weder de noch en").arg(code));
+            fault(tr("--language: „%1“ ist weder de noch en").arg(shown(code)));
             return Outcome::Fault;
         }
         m_language = code;
@@ -99,7 +111,7 @@ bool CommandLine::readZoom()
     const int percent = text.toInt(&whole);
     if (!whole || percent < m_smallestZoom || percent > m_largestZoom)
         return fault(tr("--zoom: „%1“ ist keine Prozentzahl von %2 bis %3")
-                         .arg(text)
+                         .arg(shown(text))
                          .arg(m_smallestZoom)
                          .arg(m_largestZoom));
     m_zoom = percent;
@@ -118,14 +130,14 @@ bool CommandLine::readTool()
     window.tool = m_parser.value(m_toolOption);
     if (!m_tools.knows(window.tool))
         return fault(tr("--tool: kein Werkzeug „%1“ (es gibt %2)")
-                         .arg(window.tool, m_tools.ids().join(QStringLiteral(", "))));
+                         .arg(shown(window.tool), m_tools.ids().join(QStringLiteral(", "))));
     for (const QString &set : sets) {
         const qsizetype equals = set.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return fault(tr("--set: „%1“ ist nicht FELD=WERT").arg(set));
+            return fault(tr("--set: „%1“ ist nicht FELD=WERT").arg(shown(set)));
         const QString field = set.left(equals);
         if (!m_tools.hasField(window.tool, field))
-            return fault(tr("--set: %1 hat kein Feld „%2“").arg(window.tool, field));
+            return fault(tr("--set: %1 hat kein Feld „%2“").arg(window.tool, shown(field)));
         window.settings.insert(field, set.mid(equals + 1));
     }
     window.drawOnOpen = m_parser.isSet(m_drawOption);
