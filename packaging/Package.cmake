@@ -16,10 +16,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from dpkg-shlibdeps (Qt SVG and Print Support, for saving and printing pictures,
+# The Qt libraries come from dpkg-shlibdeps (Print Support, for printing pictures,
 # are named here as well); the window-system plugin is loaded at run time, so no library dependency
 # names it, and the dialog fonts map to Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, libqt6printsupport6, fonts-liberation, libgif7, libavformat59, libavcodec59, libswscale6, libavutil57")
+    "qt6-qpa-plugins, libqt6printsupport6, fonts-liberation, libgif7, libavformat59, libavcodec59, libswscale6, libavutil57")
 include(CPack)
