@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolWindow.h"
 
+#include "CanvasDescription.h"
 #include "ccOszillograph.h"
 
 #include <gui/Gdi.h>
@@ -31,6 +32,8 @@ void ToolWindow::finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examp
         return titles;
     });
     connect(canvas, &ccOszillograph::exampleChosen, this, &ToolWindow::showExample);
+    canvas->setAccessibleName(windowTitle());
+    canvas->description()->setDescriber([this] { return canvasDescription(); });
     canvas->setDrawingDescription([this] { return drawingDescription(); });
 }
 
@@ -50,6 +53,8 @@ void ToolWindow::retranslate()
     retranslateForm();
     Caption(windowTitle());
     setAccessibleName(windowTitle());
+    if (m_canvas)
+        m_canvas->setAccessibleName(windowTitle());
 }
 
 gui::Settings ToolWindow::settings() const

@@ -20,7 +20,8 @@ class PushButton;
 
 // What every tool window's form shares: after the Designer form is set up, the window takes the
 // form's size and caption, its icons and its accessible name, and its canvas offers the tool's
-// examples. On a change of language the form's texts and the caption follow.
+// examples and is named for assistive technology after the tool, with the window's description of
+// what it shows (canvasDescription). On a change of language the form's texts and the caption follow.
 //
 // Its settings are those of its controls (gui::settingsOf) and those it keeps itself; an example is named
 // settings plus "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
@@ -96,6 +97,9 @@ protected:
 
     // The form's own texts, as uic made them.
     virtual void retranslateForm() = 0;
+    // What the canvas shows, in the words of the window ("Parabel y = x² + 1"); asked when a drawing
+    // starts, while it runs and when it ends.
+    virtual QString canvasDescription() const { return {}; }
     // After settings were put in: what the window derives from its controls (greyed controls, a
     // display that follows a slider).
     virtual void settingsApplied() { }

@@ -317,6 +317,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>Nichts gezeichnet</source>
+        <translation>Nothing drawn</translation>
+    </message>
+    <message>
+        <source>%1, angehalten</source>
+        <translation>%1, halted</translation>
+    </message>
+    <message>
+        <source>%1, fertig</source>
+        <translation>%1, finished</translation>
+    </message>
+    <message>
+        <source>%1, abgebrochen</source>
+        <translation>%1, stopped</translation>
+    </message>
+    <message>
+        <source>%1. Messpunkt: %2</source>
+        <translation>%1. Measuring point: %2</translation>
+    </message>
+</context>
+<context>
     <name>CanvasMenu</name>
     <message>
         <source>Bild</source>
@@ -1192,6 +1215,49 @@
     </message>
 </context>
 <context>
+    <name>dtaCosPhi</name>
+    <message>
+        <source>Spannung, Strom und Leistung</source>
+        <translation>Voltage, current and power</translation>
+    </message>
+    <message>
+        <source>Spannung und Strom</source>
+        <translation>Voltage and current</translation>
+    </message>
+    <message>
+        <source>Spannung und Leistung</source>
+        <translation>Voltage and power</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>am Ohm&apos;schen Widerstand</source>
+        <translation>at the ohmic resistor</translation>
+    </message>
+    <message>
+        <source>an der idealen Spule</source>
+        <translation>at the ideal coil</translation>
+    </message>
+    <message>
+        <source>am idealen Kondensator</source>
+        <translation>at the ideal capacitor</translation>
+    </message>
+    <message>
+        <source>an einer induktiven Last</source>
+        <translation>at an inductive load</translation>
+    </message>
+    <message>
+        <source>an einer kapazitiven Last</source>
+        <translation>at a capacitive load</translation>
+    </message>
+    <message>
+        <source>%1 %2, φ = %3</source>
+        <translation>%1 %2, φ = %3</translation>
+    </message>
+</context>
+<context>
     <name>dtaCosPhi_vo</name>
     <message>
         <source>Demo Blindleistung / Phasenwinkel</source>
@@ -1263,6 +1329,29 @@
     </message>
 </context>
 <context>
+    <name>dtaCycloide</name>
+    <message>
+        <source>Hypocycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Hypocycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Epicycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Epicycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Cycloide, Rollkreis %1</source>
+        <translation>Cycloid, rolling circle %1</translation>
+    </message>
+    <message>
+        <source>Keine Kurve</source>
+        <translation>No curve</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2 von %3</source>
+        <translation>%1, run %2 of %3</translation>
+    </message>
+</context>
+<context>
     <name>dtaCycloide_vo</name>
     <message>
         <source>Cycloiden</source>
@@ -1330,6 +1419,13 @@
     </message>
 </context>
 <context>
+    <name>dtaLissajous</name>
+    <message>
+        <source>Lissajous-Figur %1 : %2, Phase %3°</source>
+        <translation>Lissajous figure %1 : %2, phase %3°</translation>
+    </message>
+</context>
+<context>
     <name>dtaLissajous_vo</name>
     <message>
         <source>Demo Lissajous Figuren</source>
@@ -1374,6 +1470,17 @@
     <message>
         <source>Pause (msec)</source>
         <translation>Pause (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>dtaParabel</name>
+    <message>
+        <source>Kubische Parabel %1</source>
+        <translation>Cubic parabola %1</translation>
+    </message>
+    <message>
+        <source>Parabel %1</source>
+        <translation>Parabola %1</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
 #include <app/SplashScreen.h>
+#include <canvas/CanvasDescription.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
 #include <canvas/ToolWindow.h>
@@ -299,8 +300,9 @@ void RandomUser::makeFolders()
 void RandomUser::run()
 {
     gui::setSleepClock({ [this] { return m_now; }, [this](std::int64_t deadline) { onWait(deadline); } });
-    gui::setTimerStarter(
-        [this](QObject *context, int, bool, std::function<void()> fire) { startTimer(context, fire); });
+    gui::setTimerStarter([this](QObject *context, int milliseconds, bool, std::function<void()> fire) {
+        startTimer(context, milliseconds, fire);
+    });
     PictureDialogs &dialogs = m_pictureDialogs;
     dialogs.askFileName = [this](QWidget *, PictureDialogs::File, const QString &) {
         return std::exchange(m_dialogAnswer, QString());
@@ -416,9 +418,14 @@ void RandomUser::startShell()
     log(QStringLiteral("shell %1 opened").arg(m_shells));
 }
 
-// Timers fire when the driver lets their time pass; each is known by the object it belongs to.
-void RandomUser::startTimer(QObject *context, const std::function<void()> &fire)
+// Timers fire when the driver lets their time pass; each is known by the object it belongs to. A
+// canvas's description waits on the drawings' clock: its timer fires at the first pass after its time.
+void RandomUser::startTimer(QObject *context, int milliseconds, const std::function<void()> &fire)
 {
+    if (qobject_cast<CanvasDescription *>(context)) {
+        m_descriptionTimers.push_back({ context, m_now + milliseconds, fire });
+        return;
+    }
     if (context != m_splash)
         fail(QStringLiteral("a timer was started for a %1").arg(context->metaObject()->className()));
     m_timers.emplace_back(context, fire);
@@ -438,6 +445,23 @@ void RandomUser::passTime()
         if (m_splash)
             leave(m_splash, QStringLiteral("the splash screen"));
     }
+}
+
+void RandomUser::fireDescriptionTimers()
+{
+    std::vector<DescriptionTimer> due;
+    for (auto timer = m_descriptionTimers.begin(); timer != m_descriptionTimers.end();) {
+        if (!timer->context || timer->due <= m_now) {
+            if (timer->context)
+                due.push_back(std::move(*timer));
+            timer = m_descriptionTimers.erase(timer);
+        } else {
+            ++timer;
+        }
+    }
+    for (DescriptionTimer &timer : due)
+        if (timer.context)
+            timer.fire();
 }
 
 void RandomUser::armTurn()
@@ -463,6 +487,7 @@ void RandomUser::turn()
     checkInvariants();
     if (m_passes >= m_splashDue)
         passTime();
+    fireDescriptionTimers();
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
         workMenu(menu);
         return;

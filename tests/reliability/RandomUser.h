@@ -159,7 +159,8 @@ private:
     };
 
     void startShell();
-    void startTimer(QObject *context, const std::function<void()> &fire);
+    void startTimer(QObject *context, int milliseconds, const std::function<void()> &fire);
+    void fireDescriptionTimers();
     void passTime();
     void armTurn();
     void turn();
@@ -368,6 +369,12 @@ private:
     QPointer<QWidget> m_splash;
     qint64 m_splashDue = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_timers;
+    struct DescriptionTimer {
+        QPointer<QObject> context;
+        std::int64_t due;
+        std::function<void()> fire;
+    };
+    std::vector<DescriptionTimer> m_descriptionTimers;
     bool m_quitting = false;
     int m_passesSinceQuit = 0;
     bool m_modalOpening = false;

@@ -14,11 +14,13 @@
 #include <gui/NumberLocale.h>
 #include <gui/ProfileChoice.h>
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -106,8 +108,11 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     values->addWidget(m_runNote);
     values->addStretch(1);
 
-    // Hidden, it takes no room: the sections stand as without it.
+    // Hidden, it takes no room: the sections stand as without it. Taken in again, it follows the
+    // values in the order Tab goes, as it does on the screen.
     m_compensation->hide();
+    m_compensation->setParent(nullptr);
+    m_compensation->setParent(this);
     m_compensationIndex = m_layout->count();
     m_layout->addWidget(m_compensation);
 
@@ -180,6 +185,12 @@ void CosPhiPanel::createMenu()
     m_coverAction->setCheckable(true);
     connect(m_coverAction, &QAction::triggered, this, &CosPhiPanel::setValuesCovered);
     connect(m_compensation, &QGroupBox::toggled, m_compensationAction, &QAction::setChecked);
+    // The Menu key reaches the panel from whichever of its controls has the focus; Shift+F10 too.
+    auto *keyboardMenu = new QAction(this);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, &CosPhiPanel::showContextMenu);
 }
 
 void CosPhiPanel::contextMenuEvent(QContextMenuEvent *event)
@@ -323,6 +334,8 @@ CosPhiValueLabel *CosPhiPanel::addValueRow(
     nameLabel->setTextFormat(Qt::RichText);
     auto *value = new CosPhiValueLabel(accessibleName, this);
     value->setObjectName(objectName);
+    // The name labels its value for assistive technology.
+    nameLabel->setBuddy(value);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -336,6 +349,25 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
         display(m_settings, 0);
     else
         showRunNote();
+}
+
+// Tab goes through the panel as it reads: the covering row under the values, then "Kompensation"
+// where it stands below the values (beside the canvas) or below every section (below the canvas),
+// and "Mittelwert P" in the scale's section. Only widgets without children of their own are moved.
+void CosPhiPanel::orderTabStops()
+{
+    if (arrangement() == Qt::Horizontal) {
+        QWidget::setTabOrder(m_uncover, m_meanPower);
+        return;
+    }
+    // Qt orders only widgets that take the focus.
+    QWidget *last = m_compensation;
+    for (QWidget *next = m_compensation->nextInFocusChain(); next && m_compensation->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            last = next;
+    }
+    QWidget::setTabOrder(last, m_meanPower);
 }
 
 // The nested layouts keep what they measured until their next activation; the window asks the
@@ -362,6 +394,7 @@ void CosPhiPanel::setArrangement(Qt::Orientation orientation)
         m_outerLayout->removeWidget(m_compensation);
         m_layout->insertWidget(m_compensationIndex, m_compensation);
     }
+    orderTabStops();
 }
 
 Qt::Orientation CosPhiPanel::arrangement() const

@@ -84,7 +84,8 @@ public:
     // were uncovered is no setting: covered values come back covered.
     gui::Settings settings() const;
     QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
-    // Opens it at the panel's top left, as the keyboard would.
+    // Opens it at the panel's top left, as the keyboard does (the Menu key or Shift+F10 on any of
+    // the panel's controls).
     void showContextMenu();
 
     // What the panel shows at this moment, and at which column its phasors stand.
@@ -115,6 +116,7 @@ private:
     CosPhiValueLabel *addValueRow(
         QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName);
     void createMenu();
+    void orderTabStops();
     void showCompensation();
     QList<CosPhiValueLabel *> coverableValues() const;
     void display(const CosPhiQuantities &quantities, int column);

@@ -36,6 +36,7 @@ protected:
     // The panel's: compensation, covered values, the mean power.
     gui::Settings ownSettings() const override;
     QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings) override;
+    QString canvasDescription() const override;
     QVariantMap drawingExtras() const override;
     void applyDrawingExtras(const QVariantMap &extras) override;
 
@@ -46,4 +47,8 @@ private:
     void placePanel();
 
     CosPhiPanel *m_panel;
+    // What the latest run draws: phi in degrees, and whether current and power are among its waves.
+    int m_drawnPhi = 0;
+    bool m_drawnCurrent = false;
+    bool m_drawnPower = false;
 };

@@ -16,6 +16,13 @@ public:
     Q_INVOKABLE void PBSchliessen();
     void HorizontalSlide(gui::SliderEvent *event) override;
 
+protected:
+    QString canvasDescription() const override;
+
 private:
     void drawFigures();
+
+    // The frequencies of the latest animation.
+    int m_drawnFreqX = 1;
+    int m_drawnFreqY = 1;
 };
