@@ -727,6 +727,9 @@ void LessonTest::theDialogsStartInAFolderThatExists_data()
 void LessonTest::theDialogsStartInAFolderThatExists()
 {
     QFETCH(bool, documents);
+#ifdef Q_OS_WIN
+    QSKIP("Windows names the user's folders itself, whatever HOME says");
+#endif
     const QTemporaryDir home;
     const QByteArray keptHome = qgetenv("HOME");
     const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");

@@ -328,9 +328,11 @@ def work_the_program(wine, folder, keep):
         wait_until(settled, 20, 'the canvas to settle in the full screen', pause=1)
         print(f'ok: the lesson opened the cycloid window; its canvas is {boxes[-1][2]}x{boxes[-1][3]} at '
               f'{boxes[-1][0]},{boxes[-1][1]}', flush=True)
-        # The focus is in the window's first field ("Festkreis"); "Zeichnen" comes after "Rollkreis".
-        xdotool('key', 'Tab')
-        xdotool('key', 'Tab')
+        # The focus is in the window's first field ("Festkreis"); the Tab order follows the form down
+        # its column: four more fields, the two check boxes, the three kinds of curve, "Löschen", and then
+        # "Zeichnen".
+        for _ in range(11):
+            xdotool('key', 'Tab')
         xdotool('key', 'space')
         found = []
         shown = canvas = None
