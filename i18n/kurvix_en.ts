@@ -1172,8 +1172,28 @@
         <translation>--set: “%1” is not FIELD=VALUE</translation>
     </message>
     <message>
-        <source>--set: %1 hat kein Feld „%2“</source>
-        <translation>--set: %1 has no field “%2”</translation>
+        <source>--set: %1 hat kein Feld „%2“ (es gibt %3)</source>
+        <translation>--set: %1 has no field “%2” (there are %3)</translation>
+    </message>
+    <message>
+        <source>Nennt die Felder des Werkzeugs, die --set setzt.</source>
+        <translation>Lists the fields of the tool that --set sets.</translation>
+    </message>
+    <message>
+        <source>Alle Optionen: %1 --help</source>
+        <translation>All options: %1 --help</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --%2</source>
+        <translation>--%1 only goes together with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 geht nicht zusammen mit --%2</source>
+        <translation>--%1 does not go together with --%2</translation>
+    </message>
+    <message>
+        <source>--help-fields: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--help-fields: no tool “%1” (there are %2)</translation>
     </message>
     <message>
         <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
@@ -1197,10 +1217,6 @@
 </context>
 <context>
     <name>AnimationCommandLine</name>
-    <message>
-        <source>Speichert eine Zeichnung als Animation.</source>
-        <translation>Saves a drawing as an animation.</translation>
-    </message>
     <message>
         <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
         <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
@@ -1252,10 +1268,6 @@
     <message>
         <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
         <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
-    </message>
-    <message>
-        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
-        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
     </message>
     <message>
         <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
@@ -1362,6 +1374,28 @@
     <message>
         <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
         <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>Die Felder von %1 für --set FELD=WERT, mit ihren Startwerten:</source>
+        <translation>The fields of %1 for --set FIELD=VALUE, with their start values:</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Freie Software: GNU GPL, Version 3 oder später</source>
+        <translation>Free software: GNU GPL, version 3 or later</translation>
+    </message>
+    <message>
+        <source>Lizenz %1: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</source>
+        <translation>License %1: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 </TS>

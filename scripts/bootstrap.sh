@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kurvix needs, when they are missing:
 #   bootstrap.sh run    what building and running the program needs (make run)
-#   bootstrap.sh test   that, and what the tests, the fuzzers, the benchmark and packaging need (the default)
+#   bootstrap.sh package  that, and what making the Debian package needs (make package)
+#   bootstrap.sh test   all of these, and what the tests, the fuzzers and the benchmark need (the default)
 # As root it uses apt-get; otherwise it prints the one command that would do it and stops.
 set -euo pipefail
 
 purpose=${1:-test}
 case "$purpose" in
-    run | test) ;;
+    run | package | test) ;;
     *)
-        echo "usage: $0 [run|test]" >&2
+        echo "usage: $0 [run|package|test]" >&2
         exit 2
         ;;
 esac
@@ -26,6 +27,8 @@ run_packages=(
     # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries
     libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
+# CPack's helpers: dpkg-shlibdeps finds the libraries the program links, file tells programs apart
+package_packages=(dpkg-dev file)
 test_packages=(
     # faster builds again and again (CMake uses it when it is there)
     ccache
@@ -36,11 +39,13 @@ test_packages=(
     xvfb xauth
     # the end-to-end test on a virtual screen: input, screenshots, the accessibility bus and its client
     xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
-    # installing and packaging: validators of the menu entry and the AppStream file, and CPack's helpers
-    desktop-file-utils appstream dpkg-dev file
+    # installing and packaging: validators of the menu entry and the AppStream file, of the package
+    # (lintian) and of the manual page, and the shell completion's functions
+    desktop-file-utils appstream lintian man-db bash-completion
 )
 
 packages=("${run_packages[@]}")
+[ "$purpose" != run ] && packages+=("${package_packages[@]}")
 [ "$purpose" = test ] && packages+=("${test_packages[@]}")
 
 missing=()
