@@ -2,6 +2,9 @@
 # The Debian package that `make package` builds from what the install rules put in place. Included
 # from the top level, where CPack has to be set up.
 set(CPACK_GENERATOR DEB)
+# Installing builds only what it installs (the program, its icons and compressed pages), not the
+# tests and tools: `make package` builds those targets itself.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME kurvix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws classic curves step by step, for teaching")

@@ -10,6 +10,7 @@ transparent ground; the manual page, the shell completion, the licence and the c
 
 import configparser
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -135,9 +136,19 @@ def check(build, source, version, prefix):
             raise Failure(f'the {size} px icon: {problem}')
 
     manual = subprocess.run(['man', '--warnings', '-l', os.path.join(prefix, 'share/man/man1/kurvix.1.gz')],
-                            capture_output=True, text=True, timeout=60, env=dict(os.environ, MANWIDTH='80'))
-    if manual.returncode != 0 or manual.stderr.strip() or '--export-animation' not in manual.stdout:
+                            capture_output=True, text=True, timeout=60,
+                            env=dict(os.environ, MANWIDTH='80', LANG='C.UTF-8'))
+    if manual.returncode != 0 or manual.stderr.strip():
         raise Failure(f'the manual page: {manual.stderr}')
+    # The page names every option the program's help lists.
+    help_text = subprocess.run([program, '--help'], capture_output=True, text=True, timeout=60,
+                               env=dict(os.environ, LANG='C.UTF-8', QT_QPA_PLATFORM='offscreen')).stdout
+    options = set(re.findall(r'(?<![\w-])--[a-z][a-z-]*', help_text))
+    if len(options) < 10:
+        raise Failure(f'the program\'s help lists only {sorted(options)}')
+    missing = sorted(o for o in options if o not in manual.stdout)
+    if missing:
+        raise Failure(f'the manual page does not name {missing}')
     copyright_text = open(os.path.join(prefix, 'share/doc/kurvix/copyright'), encoding='utf-8').read()
     if not copyright_text.startswith('Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'):
         raise Failure('the copyright file is not in the machine-readable format')
