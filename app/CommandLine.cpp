@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,13 +96,21 @@ CommandLine::CommandLine(const LessonTools &tools, int smallestZoom, int largest
     m_parser.addVersionOption();
     m_parser.addPositionalArgument(
         tr("unterricht.kurvix"), tr("Der Unterricht, der sich öffnet."), tr("[unterricht.kurvix]"));
-    m_parser.addOptions({ m_fullScreenOption, m_zoomOption, m_languageOption, m_toolOption, m_setOption,
-        m_drawOption, m_thumbnailOption, m_helpFieldsOption });
+    addOptions({ m_fullScreenOption, m_zoomOption, m_languageOption, m_toolOption, m_setOption, m_drawOption,
+        m_thumbnailOption, m_helpFieldsOption });
 }
 
 void CommandLine::addOptions(const QList<QCommandLineOption> &options)
 {
-    m_parser.addOptions(options);
+    for (const QCommandLineOption &option : options)
+        addOption(option);
+}
+
+void CommandLine::addOption(const QCommandLineOption &option)
+{
+    m_parser.addOption(option);
+    if (!option.valueName().isEmpty())
+        m_valueOptions.append(option.names());
 }
 
 bool CommandLine::fault(const QString &problem)
@@ -135,19 +144,27 @@ std::optional<QString> CommandLine::languageAsked(const QStringList &arguments)
     return std::nullopt;
 }
 
-bool CommandLine::asksForNoWindow(const QStringList &arguments)
+bool CommandLine::asksForNoWindow(const QStringList &arguments) const
 {
-    static const QStringList Jobs { QStringLiteral("-h"), QStringLiteral("-?"), QStringLiteral("--help"),
-        QStringLiteral("--help-all"), QStringLiteral("-v"), QStringLiteral("--version"),
-        QLatin1String("--") + ThumbnailOption, QLatin1String("--") + HelpFieldsOption,
-        QLatin1String("--") + ExportOption };
+    // Every name of an option counts after two dashes, the short ones too (--h, --v).
+    static const QStringList Jobs { QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help"),
+        QStringLiteral("help-all"), QStringLiteral("v"), QStringLiteral("version"), ThumbnailOption,
+        HelpFieldsOption, ExportOption };
+    // -h, -? and -v, also run together.
+    static const QRegularExpression ShortJobs(QStringLiteral("^-[hv?]+$"));
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == EndOfOptions)
             return false;
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (ShortJobs.match(argument).hasMatch())
+            return true;
+        if (!argument.startsWith(EndOfOptions))
+            continue;
+        const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
         if (Jobs.contains(name))
             return true;
+        if (!argument.contains(QLatin1Char('=')) && m_valueOptions.contains(name))
+            ++i;
     }
     return false;
 }

@@ -27,6 +27,7 @@ public:
     CommandLine(const LessonTools &tools, int smallestZoom, int largestZoom);
 
     void addOptions(const QList<QCommandLineOption> &options);
+    void addOption(const QCommandLineOption &option);
     // The arguments with the program's name first (Qt's own options already taken out).
     Outcome parse(const QStringList &arguments);
 
@@ -58,7 +59,8 @@ public:
     // program speaks, so that the help and every message are in it; and whether the arguments ask
     // for something done without a window (help, version, thumbnail, animation).
     static std::optional<QString> languageAsked(const QStringList &arguments);
-    static bool asksForNoWindow(const QStringList &arguments);
+    // Read as the parser reads them, values of options skipped, before Qt has taken out its own.
+    bool asksForNoWindow(const QStringList &arguments) const;
 
     // How the program exits after a faulty command line.
     static constexpr int FaultStatus = 2;
@@ -98,4 +100,6 @@ private:
     QStringList m_thumbnail;
     int m_thumbnailSize = 0;
     QString m_helpFieldsTool;
+    // The names of the options that take a value, long and short.
+    QStringList m_valueOptions;
 };

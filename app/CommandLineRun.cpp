@@ -51,7 +51,8 @@ void print(std::FILE *stream, const QString &text)
 
 std::optional<QString> CommandLineRun::choosePlatform(const QStringList &arguments)
 {
-    if (CommandLine::asksForNoWindow(arguments)) {
+    // Only the options' names count here; the texts come in the program's language later.
+    if (commandLine()->asksForNoWindow(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::nullopt;
     }
@@ -62,6 +63,14 @@ std::optional<QString> CommandLineRun::choosePlatform(const QStringList &argumen
     if (problem)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return problem;
+}
+
+std::unique_ptr<CommandLine> CommandLineRun::commandLine()
+{
+    const QList<int> &zoom = gui::Zoom::steps();
+    auto commandLine = std::make_unique<CommandLine>(LessonWindows::tools(), zoom.first(), zoom.last());
+    commandLine->addOptions(AnimationCommandLine::exportOptions());
+    return commandLine;
 }
 
 std::optional<QString> CommandLineRun::styleAsked(const QStringList &arguments)
@@ -80,10 +89,8 @@ int CommandLineRun::main(int argc, char **argv, const std::function<void()> &bef
         QApplication::setStyle(*style);
     if (const std::optional<QString> language = CommandLine::languageAsked(given))
         Language::apply(*language);
-    const QList<int> &zoom = gui::Zoom::steps();
-    CommandLine commandLine(LessonWindows::tools(), zoom.first(), zoom.last());
-    commandLine.addOptions(AnimationCommandLine::exportOptions());
-    return follow(app, commandLine, displayProblem, beforeStart);
+    std::unique_ptr<CommandLine> commandLine = CommandLineRun::commandLine();
+    return follow(app, *commandLine, displayProblem, beforeStart);
 }
 
 int CommandLineRun::follow(App &app, CommandLine &commandLine, const std::optional<QString> &displayProblem,

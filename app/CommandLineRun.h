@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class App;
@@ -26,6 +27,9 @@ public:
     // prints them.
     static QString fieldsText(const QString &tool);
     static QString versionText();
+
+    // The program's command line with every option, its texts in the language in force.
+    static std::unique_ptr<CommandLine> commandLine();
 
 private:
     // Chooses the platform before the application object exists: the problem of the display, when

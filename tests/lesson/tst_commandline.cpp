@@ -152,6 +152,12 @@ void CommandLineTest::argumentsAreLookedAtBeforeParsing_data()
     QTest::newRow("fields") << QStringList { "--help-fields=cycloid" } << QString() << true;
     QTest::newRow("thumbnail") << QStringList { "--thumbnail", "a", "b", "9" } << QString() << true;
     QTest::newRow("animation") << QStringList { "--export-animation=a.gif" } << QString() << true;
+    QTest::newRow("a short name after two dashes") << QStringList { "--h" } << QString() << true;
+    QTest::newRow("help and version run together") << QStringList { "-vh" } << QString() << true;
+    QTest::newRow("Qt's option with a v") << QStringList { "-reverse" } << QString() << false;
+    QTest::newRow("a value that looks like help") << QStringList { "--tool", "--help" } << QString() << false;
+    QTest::newRow("a value joined, then help")
+        << QStringList { "--tool=cycloid", "--help" } << QString() << true;
     QTest::newRow("a file after the options' end")
         << QStringList { "--", "--help", "--language=en" } << QString() << false;
 }
@@ -163,7 +169,10 @@ void CommandLineTest::argumentsAreLookedAtBeforeParsing()
     QFETCH(bool, windowless);
     const QStringList all = QStringList { QStringLiteral("kurvix") } + arguments;
     QCOMPARE(CommandLine::languageAsked(all).value_or(QString()), language);
-    QCOMPARE(CommandLine::asksForNoWindow(all), windowless);
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    commandLine.addOptions(
+        { { QStringLiteral("export-animation"), QStringLiteral("file"), QStringLiteral("F") } });
+    QCOMPARE(commandLine.asksForNoWindow(all), windowless);
 }
 
 void CommandLineTest::moreOptionsJoinTheParser()
