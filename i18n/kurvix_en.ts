@@ -200,24 +200,24 @@
         <translation>E&amp;xit	ALT+F4</translation>
     </message>
     <message>
-        <source>Cycloide</source>
-        <translation>Cycloids</translation>
+        <source>&amp;Cycloide</source>
+        <translation>&amp;Cycloids</translation>
     </message>
     <message>
-        <source>Parabel</source>
-        <translation>Parabolas</translation>
+        <source>&amp;Parabel</source>
+        <translation>&amp;Parabolas</translation>
     </message>
     <message>
-        <source>Lissajous</source>
-        <translation>Lissajous</translation>
+        <source>&amp;Lissajous</source>
+        <translation>&amp;Lissajous</translation>
     </message>
     <message>
-        <source>Cosinus Phi</source>
-        <translation>Cosine Phi</translation>
+        <source>C&amp;osinus Phi</source>
+        <translation>C&amp;osine Phi</translation>
     </message>
     <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Info</source>
@@ -240,8 +240,8 @@
         <translation>English</translation>
     </message>
     <message>
-        <source>Ansicht</source>
-        <translation>View</translation>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Größer	Strg++</source>
@@ -300,8 +300,8 @@
         <translation>4 Pixels</translation>
     </message>
     <message>
-        <source>Unterricht</source>
-        <translation>Lesson</translation>
+        <source>&amp;Unterricht</source>
+        <translation>L&amp;esson</translation>
     </message>
     <message>
         <source>Öffnen …	Strg+O</source>

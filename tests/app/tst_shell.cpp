@@ -71,8 +71,8 @@ void ShellTest::menuBarHasTheCommandsInOrder()
 {
     const QList<QAction *> actions = barActions(shell);
     QCOMPARE(actions.size(), 8);
-    const QStringList texts { "B&eenden\tALT+F4", "Cycloide", "Parabel", "Lissajous", "Cosinus Phi",
-        "Ansicht", "Unterricht", "Hilfe" };
+    const QStringList texts { "B&eenden\tALT+F4", "&Cycloide", "&Parabel", "&Lissajous", "C&osinus Phi",
+        "&Ansicht", "&Unterricht", "&Hilfe" };
     const QStringList names { "Appende", "Cycloide", "Parabel", "Lissajous", "CosPhi", "_Ansicht",
         "_Unterricht", "_Hilfe" };
     const QList<int> ids { 975, 976, 977, 978, 979, 982, 1001, 980 };
@@ -139,6 +139,8 @@ void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero_data()
     QTest::addColumn<bool>("splashShown");
     QTest::newRow("B&eenden") << "menu" << false;
     QTest::newRow("Alt+F4") << "key" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << false;
+    QTest::newRow("Ctrl+Q, splash screen up") << "Ctrl+Q" << true;
     QTest::newRow("B&eenden, splash screen up") << "menu" << true;
     QTest::newRow("Alt+F4, splash screen up") << "key" << true;
     QTest::newRow("close box, splash screen up") << "close box" << true;
@@ -157,6 +159,8 @@ void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero()
     QTimer::singleShot(0, shell, [&] {
         if (way == QLatin1String("key"))
             QTest::keyClick(shell, Qt::Key_F4, Qt::AltModifier);
+        else if (way == QLatin1String("Ctrl+Q"))
+            QTest::keyClick(shell, Qt::Key_Q, Qt::ControlModifier);
         else if (way == QLatin1String("menu"))
             commandAction(shell, 975)->trigger();
         else
