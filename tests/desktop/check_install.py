@@ -31,6 +31,7 @@ EXPECTED = {
     'share/bash-completion/completions/kurvix',
     'share/doc/kurvix/copyright',
     'share/doc/kurvix/changelog.gz',
+    'share/lintian/overrides/kurvix',
 } | {f'share/icons/hicolor/{size}x{size}/apps/kurvix.png' for size in ICON_SIZES}
 
 
