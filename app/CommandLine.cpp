@@ -190,9 +190,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return readHelpFields() ? Outcome::HelpFields : Outcome::Fault;
     if (m_parser.isSet(m_thumbnailOption))
         return readThumbnail() ? Outcome::Thumbnail : Outcome::Fault;
-    // The animation's own options and its source are read by the export (AnimationCommandLine).
+    // The animation's own options and its source are read by the export (AnimationCommandLine); the
+    // tool's fields are checked here, as for a window.
     if (given.contains(ExportOption))
-        return Outcome::Animation;
+        return !m_parser.isSet(m_toolOption) || readTool() ? Outcome::Animation : Outcome::Fault;
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1) {
         fault(tr("Nur ein Unterricht auf einmal: %1").arg(files.join(QStringLiteral(", "))));

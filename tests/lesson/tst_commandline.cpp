@@ -71,6 +71,10 @@ void CommandLineTest::faultsAreNamed_data()
         "--export-animation", "a.gif" } << "--export-animation geht nicht zusammen mit --thumbnail";
     QTest::newRow("an animation is not zoomed") << QStringList { "--export-animation", "a.gif", "--tool",
         "cycloid", "--zoom", "200" } << "--zoom geht nicht zusammen mit --export-animation";
+    QTest::newRow("an animation of a field the tool has not")
+        << QStringList { "--export-animation", "a.gif", "--tool", "lissajous", "--set", "SLEFest=3" }
+        << "--set: lissajous hat kein Feld „SLEFest“ (es gibt SLEX, SLEY, SLEPhase, SLEKreise, SLEFreqX, "
+           "SLEFreqY, SLEPause, hslPause)";
     QTest::newRow("fields of no tool") << QStringList { "--help-fields", "pendel" }
                                        << "--help-fields: kein Werkzeug „pendel“ (es gibt cosphi, cycloid, "
                                           "lissajous, parabola)";
