@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <canvas/AnimationOptions.h>
+#include <output/AnimationOptions.h>
 #include <lesson/LessonView.h>
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnimationCommandLineOptions.h"
 
-#include <canvas/AnimationOptions.h>
+#include <output/AnimationOptions.h>
 
 const QString AnimationCommandLineOptions::Export = QStringLiteral("export-animation");
 const QString AnimationCommandLineOptions::Fps = QStringLiteral("fps");

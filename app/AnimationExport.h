@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <canvas/AnimationFile.h>
-#include <canvas/AnimationOptions.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationOptions.h>
 
 #include <QVariantMap>
 

@@ -4,7 +4,7 @@
 #include "LessonDialogs.h"
 #include "LessonWindows.h"
 
-#include <canvas/FileProblem.h>
+#include <output/FileProblem.h>
 #include <gui/ShellWindow.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>

@@ -3,7 +3,7 @@
 
 #include "funApp.h"
 
-#include <canvas/LightLook.h>
+#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>

@@ -4,7 +4,7 @@
 #include "App.h"
 #include "LessonWindows.h"
 
-#include <canvas/FileProblem.h>
+#include <output/FileProblem.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>

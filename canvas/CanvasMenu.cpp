@@ -2,8 +2,9 @@
 #include "CanvasMenu.h"
 
 #include "DrawingHalt.h"
-#include "LightLook.h"
 #include "ccOszillograph.h"
+
+#include <output/LightLook.h>
 
 #include <QAction>
 #include <QMenu>

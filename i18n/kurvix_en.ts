@@ -2,195 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CanvasMenu</name>
+    <name>AnimationCommandLine</name>
     <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
+        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
+        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
+        <source>Datei</source>
+        <translation>file</translation>
     </message>
     <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>Das Werkzeug: %1.</source>
+        <translation>The tool: %1.</translation>
     </message>
     <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
+        <source>Werkzeug</source>
+        <translation>tool</translation>
     </message>
     <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
+        <source>Eine Einstellung des Werkzeugs.</source>
+        <translation>A setting of the tool.</translation>
     </message>
     <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
+        <source>Feld=Wert</source>
+        <translation>field=value</translation>
     </message>
     <message>
-        <source>Beispiele</source>
-        <translation>Examples</translation>
+        <source>Bilder pro Sekunde, %1 bis %2.</source>
+        <translation>Frames per second, %1 to %2.</translation>
     </message>
     <message>
-        <source>Als Animation speichern …</source>
-        <translation>Save as Animation …</translation>
-    </message>
-</context>
-<context>
-    <name>CanvasPicture</name>
-    <message>
-        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
-        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
-    </message>
-</context>
-<context>
-    <name>ClipboardPicture</name>
-    <message>
-        <source>Die Zwischenablage ist nicht verfügbar.</source>
-        <translation>The clipboard is not available.</translation>
-    </message>
-</context>
-<context>
-    <name>FileProblem</name>
-    <message>
-        <source>„%1“ ist ein Ordner.</source>
-        <translation>“%1” is a folder.</translation>
+        <source>Anzahl</source>
+        <translation>number</translation>
     </message>
     <message>
-        <source>„%1“ ist eine Datei, kein Ordner.</source>
-        <translation>“%1” is a file, not a folder.</translation>
+        <source>Die Länge in Sekunden, %1 bis %2.</source>
+        <translation>The length in seconds, %1 to %2.</translation>
     </message>
     <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder “%1” does not exist.</translation>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
     </message>
     <message>
-        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
-        <translation>The folder “%1” may not be written to.</translation>
+        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
+        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
     </message>
     <message>
-        <source>Das System nannte keinen Grund.</source>
-        <translation>The system gave no reason.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
+        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
+        <translation>There is no tool “%1”; there are %2.</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
+        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht gedruckt werden.
-
-%1</source>
-        <translation>The picture could not be printed.
-
-%1</translation>
+        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>An animation is drawn from one lesson file, not from %1.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
-
-%2</source>
-        <translation>The picture could not be printed on “%1”.
-
-%2</translation>
+        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
+        <translation>Either a lesson file or --tool with --set, not both.</translation>
     </message>
     <message>
-        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The picture could not be saved in the file “%1”.
-
-%2</translation>
+        <source>%1 lässt sich nicht verwenden:</source>
+        <translation>%1 cannot be used:</translation>
     </message>
     <message>
-        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
-        <translation>This drawing cannot be saved as an animation.</translation>
+        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
+        <translation>%1 has no window that could be drawn.</translation>
     </message>
     <message>
-        <source>Die Animation wird gespeichert …</source>
-        <translation>Saving the animation …</translation>
+        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
+        <translation>“%1”: a setting is written as field=value.</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
+        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
     </message>
     <message>
-        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The animation could not be saved in the file “%1”.
-
-%2</translation>
+        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
+        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
     </message>
 </context>
 <context>
-    <name>PictureDialogs</name>
-    <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG-Bilder (*.svg)</source>
-        <translation>SVG images (*.svg)</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save Picture</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern</source>
-        <translation>Save as SVG</translation>
-    </message>
-    <message>
-        <source>GIF-Animationen (*.gif)</source>
-        <translation>GIF animations (*.gif)</translation>
-    </message>
-    <message>
-        <source>MP4-Videos (*.mp4)</source>
-        <translation>MP4 videos (*.mp4)</translation>
-    </message>
-    <message>
-        <source>WebM-Videos (*.webm)</source>
-        <translation>WebM videos (*.webm)</translation>
-    </message>
+    <name>AnimationDialog</name>
     <message>
         <source>Als Animation speichern</source>
         <translation>Save as Animation</translation>
     </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264)</source>
+        <translation>MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>WebM (VP9)</source>
+        <translation>WebM (VP9)</translation>
+    </message>
+    <message>
+        <source>Länge:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>&amp;Sekunden:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;wie gezeichnet</source>
+        <translation>&amp;as drawn</translation>
+    </message>
+    <message>
+        <source>&amp;Bilder pro Sekunde:</source>
+        <translation>Fra&amp;mes per second:</translation>
+    </message>
+    <message>
+        <source>G&amp;röße:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>wie die Leinwand</source>
+        <translation>as the canvas</translation>
+    </message>
+    <message>
+        <source>doppelt (2×)</source>
+        <translation>double (2×)</translation>
+    </message>
+    <message>
+        <source>dreifach (3×)</source>
+        <translation>triple (3×)</translation>
+    </message>
+    <message>
+        <source>&amp;Endlos wiederholen (GIF)</source>
+        <translation>&amp;Repeat without end (GIF)</translation>
+    </message>
+    <message>
+        <source>&amp;Helles Bild</source>
+        <translation>&amp;Light Picture</translation>
+    </message>
 </context>
 <context>
-    <name>PrintedPicture</name>
+    <name>AnimationFrames</name>
     <message>
-        <source>Es ist kein Drucker da.</source>
-        <translation>There is no printer.</translation>
+        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
+        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
     <message>
-        <source>Der Drucker nahm den Auftrag nicht an.</source>
-        <translation>The printer did not accept the job.</translation>
-    </message>
-</context>
-<context>
-    <name>SvgFile</name>
-    <message>
-        <source>Gezeichnet mit %1</source>
-        <translation>Drawn with %1</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
-        <translation>The SVG file could not be created.</translation>
+        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
     </message>
 </context>
 <context>
@@ -198,26 +167,6 @@
     <message>
         <source>B&amp;eenden	ALT+F4</source>
         <translation>E&amp;xit	ALT+F4</translation>
-    </message>
-    <message>
-        <source>&amp;Cycloide</source>
-        <translation>&amp;Cycloids</translation>
-    </message>
-    <message>
-        <source>&amp;Parabel</source>
-        <translation>&amp;Parabolas</translation>
-    </message>
-    <message>
-        <source>&amp;Lissajous</source>
-        <translation>&amp;Lissajous</translation>
-    </message>
-    <message>
-        <source>C&amp;osinus Phi</source>
-        <translation>C&amp;osine Phi</translation>
-    </message>
-    <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Info</source>
@@ -238,10 +187,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>&amp;Ansicht</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Größer	Strg++</source>
@@ -300,10 +245,6 @@
         <translation>4 Pixels</translation>
     </message>
     <message>
-        <source>&amp;Unterricht</source>
-        <translation>L&amp;esson</translation>
-    </message>
-    <message>
         <source>Öffnen …	Strg+O</source>
         <translation>Open …	Ctrl+O</translation>
     </message>
@@ -323,6 +264,34 @@
         <source>Beim Start wiederherstellen</source>
         <translation>Restore at Start</translation>
     </message>
+    <message>
+        <source>&amp;Cycloide</source>
+        <translation>&amp;Cycloids</translation>
+    </message>
+    <message>
+        <source>&amp;Parabel</source>
+        <translation>&amp;Parabolas</translation>
+    </message>
+    <message>
+        <source>&amp;Lissajous</source>
+        <translation>&amp;Lissajous</translation>
+    </message>
+    <message>
+        <source>C&amp;osinus Phi</source>
+        <translation>C&amp;osine Phi</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Unterricht</source>
+        <translation>L&amp;esson</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -333,6 +302,169 @@
     <message>
         <source>Kurvix mit Custom Controls</source>
         <translation>Kurvix with Custom Controls</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasMenu</name>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPicture</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien. Als Vektorgrafik ist sie darum nicht verfügbar; als PNG-Bild lässt sie sich speichern.</source>
+        <translation>This drawing has more than %L1 lines, so it is not available as a vector picture; it can be saved as a PNG image.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardPicture</name>
+    <message>
+        <source>Die Zwischenablage ist nicht verfügbar.</source>
+        <translation>The clipboard is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Das Fenster füllt den ganzen Bildschirm.</source>
+        <translation>The window fills the whole screen.</translation>
+    </message>
+    <message>
+        <source>Alle Fenster so groß (%1 bis %2 %).</source>
+        <translation>Every window this large (%1 to %2 %).</translation>
+    </message>
+    <message>
+        <source>PROZENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>Die Sprache: de oder en.</source>
+        <translation>The language: de or en.</translation>
+    </message>
+    <message>
+        <source>Öffnet ein Fenster des Werkzeugs (%1).</source>
+        <translation>Opens a window of the tool (%1).</translation>
+    </message>
+    <message>
+        <source>Setzt ein Feld des Werkzeugs; mehrmals möglich.</source>
+        <translation>Sets a field of the tool; may be repeated.</translation>
+    </message>
+    <message>
+        <source>FELD=WERT</source>
+        <translation>FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>Das Werkzeug zeichnet gleich.</source>
+        <translation>The tool draws at once.</translation>
+    </message>
+    <message>
+        <source>Zeichnet Kurven Schritt für Schritt.</source>
+        <translation>Draws curves step by step.</translation>
+    </message>
+    <message>
+        <source>unterricht.kurvix</source>
+        <translation>lesson.kurvix</translation>
+    </message>
+    <message>
+        <source>Der Unterricht, der sich öffnet.</source>
+        <translation>The lesson to open.</translation>
+    </message>
+    <message>
+        <source>[unterricht.kurvix]</source>
+        <translation>[lesson.kurvix]</translation>
+    </message>
+    <message>
+        <source>Nur ein Unterricht auf einmal: %1</source>
+        <translation>Only one lesson at a time: %1</translation>
+    </message>
+    <message>
+        <source>--language: „%1“ ist weder de noch en</source>
+        <translation>--language: “%1” is neither de nor en</translation>
+    </message>
+    <message>
+        <source>--zoom: „%1“ ist keine Prozentzahl von %2 bis %3</source>
+        <translation>--zoom: “%1” is no percentage from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--set und --draw gelten dem Werkzeug von --tool</source>
+        <translation>--set and --draw apply to the tool of --tool</translation>
+    </message>
+    <message>
+        <source>--tool: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--tool: no tool “%1” (there are %2)</translation>
+    </message>
+    <message>
+        <source>--set: „%1“ ist nicht FELD=WERT</source>
+        <translation>--set: “%1” is not FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
+        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
+    </message>
+    <message>
+        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
+        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Nennt die Felder des Werkzeugs, die --set setzt.</source>
+        <translation>Lists the fields of the tool that --set sets.</translation>
+    </message>
+    <message>
+        <source>Alle Optionen: %1 --help</source>
+        <translation>All options: %1 --help</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --%2</source>
+        <translation>--%1 only goes together with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 geht nicht zusammen mit --%2</source>
+        <translation>--%1 does not go together with --%2</translation>
+    </message>
+    <message>
+        <source>--help-fields: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--help-fields: no tool “%1” (there are %2)</translation>
+    </message>
+    <message>
+        <source>--set: %1 hat kein Feld „%2“ (es gibt %3)</source>
+        <translation>--set: %1 has no field “%2” (there are %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>Die Felder von %1 für --set FELD=WERT, mit ihren Startwerten:</source>
+        <translation>The fields of %1 for --set FIELD=VALUE, with their start values:</translation>
     </message>
 </context>
 <context>
@@ -549,6 +681,29 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder “%1” may not be written to.</translation>
+    </message>
+    <message>
+        <source>Das System nannte keinen Grund.</source>
+        <translation>The system gave no reason.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Kurvix – Anleitung</source>
@@ -577,8 +732,8 @@
         <translation>Version  </translation>
     </message>
     <message>
-        <source>Informationen über das Programm  'Kurvix' </source>
-        <translation>About the program  'Kurvix' </translation>
+        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
+        <translation>About the program  &apos;Kurvix&apos; </translation>
     </message>
     <message>
         <source>%1 KB frei</source>
@@ -588,9 +743,164 @@
         <source>%1 % frei</source>
         <translation>%1 % free</translation>
     </message>
+</context>
+<context>
+    <name>LessonDialogs</name>
     <message>
-        <source>Informationen über das Programm  &apos;Kurvix&apos; </source>
-        <translation>About the program  &apos;Kurvix&apos; </translation>
+        <source>Kurvix-Unterricht (*.%1)</source>
+        <translation>Kurvix lesson (*.%1)</translation>
+    </message>
+    <message>
+        <source>Unterricht öffnen</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht speichern</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Der Unterricht „%1“ wurde geändert. Die Änderungen speichern?</source>
+        <translation>The lesson “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Trotzdem öffnen</source>
+        <translation>Open Anyway</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>größer als %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>LessonReader</name>
+    <message>
+        <source>Fenster %1 (%2)</source>
+        <translation>Window %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein JSON: %1 in Zeile %2, Spalte %3</source>
+        <translation>not JSON: %1 in line %2, column %3</translation>
+    </message>
+    <message>
+        <source>keine Unterrichtsdatei von Kurvix</source>
+        <translation>not a Kurvix lesson file</translation>
+    </message>
+    <message>
+        <source>aus einer neueren Version von Kurvix (Format %1, dieses Programm liest bis %2)</source>
+        <translation>from a newer version of Kurvix (format %1, this program reads up to %2)</translation>
+    </message>
+    <message>
+        <source>Zoom: „%1“ ist keine Prozentzahl</source>
+        <translation>Zoom: “%1” is not a percentage</translation>
+    </message>
+    <message>
+        <source>Darstellung: „%1“ ist keine von %2</source>
+        <translation>Display: “%1” is none of %2</translation>
+    </message>
+    <message>
+        <source>Linienstärke: „%1“ liegt nicht zwischen %2 und %3</source>
+        <translation>Line width: “%1” is not between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist weder an noch aus</source>
+        <translation>%1: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>„windows“ ist keine Liste von Fenstern</source>
+        <translation>“windows” is not a list of windows</translation>
+    </message>
+    <message>
+        <source>%1: kein Werkzeug dieses Namens</source>
+        <translation>%1: no tool of that name</translation>
+    </message>
+    <message>
+        <source>%1: Platz „%2“ ist kein Rechteck</source>
+        <translation>%1: place “%2” is not a rectangle</translation>
+    </message>
+    <message>
+        <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
+        <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
+    </message>
+    <message>
+        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
+        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1: kein Feld „%2“</source>
+        <translation>%1: no field “%2”</translation>
+    </message>
+    <message>
+        <source>%1, %2: „%3“ kann kein Feld halten</source>
+        <translation>%1, %2: no field can hold “%3”</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSession</name>
+    <message>
+        <source>unbenannt</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Unterricht öffnen</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen:</source>
+        <translation>%1 cannot be opened:</translation>
+    </message>
+    <message>
+        <source>In %1 lässt sich nicht alles verwenden:</source>
+        <translation>Not everything in %1 can be used:</translation>
+    </message>
+    <message>
+        <source>Unterricht</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Unterricht speichern</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 gibt es nicht mehr; der Unterricht ist aus der Liste genommen.</source>
+        <translation>%1 is gone; the lesson has been taken off the list.</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Freie Software: GNU GPL, Version 3 oder später</source>
+        <translation>Free software: GNU GPL, version 3 or later</translation>
+    </message>
+    <message>
+        <source>Lizenz %1: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</source>
+        <translation>License %1: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +938,115 @@
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gedruckt werden.
+
+%1</source>
+        <translation>The picture could not be printed.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht auf „%1“ gedruckt werden.
+
+%2</source>
+        <translation>The picture could not be printed on “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The picture could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Diese Zeichnung lässt sich nicht als Animation speichern.</source>
+        <translation>This drawing cannot be saved as an animation.</translation>
+    </message>
+    <message>
+        <source>Die Animation wird gespeichert …</source>
+        <translation>Saving the animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The animation could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialogs</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>GIF-Animationen (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4-Videos (*.mp4)</source>
+        <translation>MP4 videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Videos (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern</source>
+        <translation>Save as Animation</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPicture</name>
+    <message>
+        <source>Es ist kein Drucker da.</source>
+        <translation>There is no printer.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nahm den Auftrag nicht an.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Dialog Caption</source>
@@ -636,6 +1055,28 @@
     <message>
         <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
         <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
+    </message>
+</context>
+<context>
+    <name>SvgFile</name>
+    <message>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>kein Fenster</source>
+        <translation>no window</translation>
+    </message>
+    <message>
+        <source>keine Zeichenfläche</source>
+        <translation>no drawing surface</translation>
     </message>
 </context>
 <context>
@@ -698,7 +1139,7 @@
         <translation>Voltage</translation>
     </message>
     <message>
-        <source>Ohm'scher Widerstand</source>
+        <source>Ohm&apos;scher Widerstand</source>
         <translation>Ohmic resistor</translation>
     </message>
     <message>
@@ -748,10 +1189,6 @@
     <message>
         <source>Zeichnungs Geschwindigkeit</source>
         <translation>Drawing speed</translation>
-    </message>
-    <message>
-        <source>Ohm&apos;scher Widerstand</source>
-        <translation>Ohmic resistor</translation>
     </message>
 </context>
 <context>
@@ -951,451 +1388,6 @@
     <message>
         <source>%1 verringern</source>
         <translation>Decrease %1</translation>
-    </message>
-</context>
-<context>
-    <name>LessonDialogs</name>
-    <message>
-        <source>Kurvix-Unterricht (*.%1)</source>
-        <translation>Kurvix lesson (*.%1)</translation>
-    </message>
-    <message>
-        <source>Unterricht öffnen</source>
-        <translation>Open Lesson</translation>
-    </message>
-    <message>
-        <source>Unterricht speichern</source>
-        <translation>Save Lesson</translation>
-    </message>
-    <message>
-        <source>Unterricht</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>Der Unterricht „%1“ wurde geändert. Die Änderungen speichern?</source>
-        <translation>The lesson “%1” has changed. Save the changes?</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Trotzdem öffnen</source>
-        <translation>Open Anyway</translation>
-    </message>
-</context>
-<context>
-    <name>LessonFile</name>
-    <message>
-        <source>größer als %1 MiB</source>
-        <translation>larger than %1 MiB</translation>
-    </message>
-</context>
-<context>
-    <name>LessonReader</name>
-    <message>
-        <source>Fenster %1 (%2)</source>
-        <translation>Window %1 (%2)</translation>
-    </message>
-    <message>
-        <source>kein JSON: %1 in Zeile %2, Spalte %3</source>
-        <translation>not JSON: %1 in line %2, column %3</translation>
-    </message>
-    <message>
-        <source>keine Unterrichtsdatei von Kurvix</source>
-        <translation>not a Kurvix lesson file</translation>
-    </message>
-    <message>
-        <source>aus einer neueren Version von Kurvix (Format %1, dieses Programm liest bis %2)</source>
-        <translation>from a newer version of Kurvix (format %1, this program reads up to %2)</translation>
-    </message>
-    <message>
-        <source>Zoom: „%1“ ist keine Prozentzahl</source>
-        <translation>Zoom: “%1” is not a percentage</translation>
-    </message>
-    <message>
-        <source>Darstellung: „%1“ ist keine von %2</source>
-        <translation>Display: “%1” is none of %2</translation>
-    </message>
-    <message>
-        <source>Linienstärke: „%1“ liegt nicht zwischen %2 und %3</source>
-        <translation>Line width: “%1” is not between %2 and %3</translation>
-    </message>
-    <message>
-        <source>%1: „%2“ ist weder an noch aus</source>
-        <translation>%1: “%2” is neither on nor off</translation>
-    </message>
-    <message>
-        <source>„windows“ ist keine Liste von Fenstern</source>
-        <translation>“windows” is not a list of windows</translation>
-    </message>
-    <message>
-        <source>%1: kein Werkzeug dieses Namens</source>
-        <translation>%1: no tool of that name</translation>
-    </message>
-    <message>
-        <source>%1: Platz „%2“ ist kein Rechteck</source>
-        <translation>%1: place “%2” is not a rectangle</translation>
-    </message>
-    <message>
-        <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
-        <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
-    </message>
-    <message>
-        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
-        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
-    </message>
-    <message>
-        <source>%1: kein Feld „%2“</source>
-        <translation>%1: no field “%2”</translation>
-    </message>
-    <message>
-        <source>%1, %2: „%3“ kann kein Feld halten</source>
-        <translation>%1, %2: no field can hold “%3”</translation>
-    </message>
-</context>
-<context>
-    <name>LessonSession</name>
-    <message>
-        <source>unbenannt</source>
-        <translation>untitled</translation>
-    </message>
-    <message>
-        <source>Unterricht öffnen</source>
-        <translation>Open Lesson</translation>
-    </message>
-    <message>
-        <source>%1 lässt sich nicht öffnen:</source>
-        <translation>%1 cannot be opened:</translation>
-    </message>
-    <message>
-        <source>In %1 lässt sich nicht alles verwenden:</source>
-        <translation>Not everything in %1 can be used:</translation>
-    </message>
-    <message>
-        <source>Unterricht</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>Unterricht speichern</source>
-        <translation>Save Lesson</translation>
-    </message>
-    <message>
-        <source>(keine)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>%1 gibt es nicht mehr; der Unterricht ist aus der Liste genommen.</source>
-        <translation>%1 is gone; the lesson has been taken off the list.</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Das Fenster füllt den ganzen Bildschirm.</source>
-        <translation>The window fills the whole screen.</translation>
-    </message>
-    <message>
-        <source>Alle Fenster so groß (%1 bis %2 %).</source>
-        <translation>Every window this large (%1 to %2 %).</translation>
-    </message>
-    <message>
-        <source>PROZENT</source>
-        <translation>PERCENT</translation>
-    </message>
-    <message>
-        <source>Die Sprache: de oder en.</source>
-        <translation>The language: de or en.</translation>
-    </message>
-    <message>
-        <source>Öffnet ein Fenster des Werkzeugs (%1).</source>
-        <translation>Opens a window of the tool (%1).</translation>
-    </message>
-    <message>
-        <source>Setzt ein Feld des Werkzeugs; mehrmals möglich.</source>
-        <translation>Sets a field of the tool; may be repeated.</translation>
-    </message>
-    <message>
-        <source>FELD=WERT</source>
-        <translation>FIELD=VALUE</translation>
-    </message>
-    <message>
-        <source>Das Werkzeug zeichnet gleich.</source>
-        <translation>The tool draws at once.</translation>
-    </message>
-    <message>
-        <source>Zeichnet Kurven Schritt für Schritt.</source>
-        <translation>Draws curves step by step.</translation>
-    </message>
-    <message>
-        <source>unterricht.kurvix</source>
-        <translation>lesson.kurvix</translation>
-    </message>
-    <message>
-        <source>Der Unterricht, der sich öffnet.</source>
-        <translation>The lesson to open.</translation>
-    </message>
-    <message>
-        <source>[unterricht.kurvix]</source>
-        <translation>[lesson.kurvix]</translation>
-    </message>
-    <message>
-        <source>Nur ein Unterricht auf einmal: %1</source>
-        <translation>Only one lesson at a time: %1</translation>
-    </message>
-    <message>
-        <source>--language: „%1“ ist weder de noch en</source>
-        <translation>--language: “%1” is neither de nor en</translation>
-    </message>
-    <message>
-        <source>--zoom: „%1“ ist keine Prozentzahl von %2 bis %3</source>
-        <translation>--zoom: “%1” is no percentage from %2 to %3</translation>
-    </message>
-    <message>
-        <source>--set und --draw gelten dem Werkzeug von --tool</source>
-        <translation>--set and --draw apply to the tool of --tool</translation>
-    </message>
-    <message>
-        <source>--tool: kein Werkzeug „%1“ (es gibt %2)</source>
-        <translation>--tool: no tool “%1” (there are %2)</translation>
-    </message>
-    <message>
-        <source>--set: „%1“ ist nicht FELD=WERT</source>
-        <translation>--set: “%1” is not FIELD=VALUE</translation>
-    </message>
-    <message>
-        <source>--set: %1 hat kein Feld „%2“ (es gibt %3)</source>
-        <translation>--set: %1 has no field “%2” (there are %3)</translation>
-    </message>
-    <message>
-        <source>Nennt die Felder des Werkzeugs, die --set setzt.</source>
-        <translation>Lists the fields of the tool that --set sets.</translation>
-    </message>
-    <message>
-        <source>Alle Optionen: %1 --help</source>
-        <translation>All options: %1 --help</translation>
-    </message>
-    <message>
-        <source>--%1 gilt nur zusammen mit --%2</source>
-        <translation>--%1 only goes together with --%2</translation>
-    </message>
-    <message>
-        <source>--%1 geht nicht zusammen mit --%2</source>
-        <translation>--%1 does not go together with --%2</translation>
-    </message>
-    <message>
-        <source>--help-fields: kein Werkzeug „%1“ (es gibt %2)</source>
-        <translation>--help-fields: no tool “%1” (there are %2)</translation>
-    </message>
-    <message>
-        <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
-        <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
-    </message>
-    <message>
-        <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
-        <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
-    </message>
-</context>
-<context>
-    <name>Thumbnail</name>
-    <message>
-        <source>kein Fenster</source>
-        <translation>no window</translation>
-    </message>
-    <message>
-        <source>keine Zeichenfläche</source>
-        <translation>no drawing surface</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationCommandLine</name>
-    <message>
-        <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
-        <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>file</translation>
-    </message>
-    <message>
-        <source>Das Werkzeug: %1.</source>
-        <translation>The tool: %1.</translation>
-    </message>
-    <message>
-        <source>Werkzeug</source>
-        <translation>tool</translation>
-    </message>
-    <message>
-        <source>Eine Einstellung des Werkzeugs.</source>
-        <translation>A setting of the tool.</translation>
-    </message>
-    <message>
-        <source>Feld=Wert</source>
-        <translation>field=value</translation>
-    </message>
-    <message>
-        <source>Bilder pro Sekunde, %1 bis %2.</source>
-        <translation>Frames per second, %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>number</translation>
-    </message>
-    <message>
-        <source>Die Länge in Sekunden, %1 bis %2.</source>
-        <translation>The length in seconds, %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>„%1“: eine Animation endet auf .gif, .mp4 oder .webm.</source>
-        <translation>“%1”: an animation ends in .gif, .mp4 or .webm.</translation>
-    </message>
-    <message>
-        <source>Ein Werkzeug „%1“ gibt es nicht; es gibt %2.</source>
-        <translation>There is no tool “%1”; there are %2.</translation>
-    </message>
-    <message>
-        <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
-        <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
-    </message>
-    <message>
-        <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
-        <translation>An animation is drawn from one lesson file, not from %1.</translation>
-    </message>
-    <message>
-        <source>Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.</source>
-        <translation>Either a lesson file or --tool with --set, not both.</translation>
-    </message>
-    <message>
-        <source>%1 lässt sich nicht verwenden:</source>
-        <translation>%1 cannot be used:</translation>
-    </message>
-    <message>
-        <source>%1 hat kein Fenster, das sich zeichnen ließe.</source>
-        <translation>%1 has no window that could be drawn.</translation>
-    </message>
-    <message>
-        <source>„%1“: eine Einstellung wird als Feld=Wert geschrieben.</source>
-        <translation>“%1”: a setting is written as field=value.</translation>
-    </message>
-    <message>
-        <source>--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.</source>
-        <translation>--fps “%1”: whole numbers from %2 to %3 are allowed.</translation>
-    </message>
-    <message>
-        <source>--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.</source>
-        <translation>--seconds “%1”: %2 to %3 seconds are allowed.</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationDialog</name>
-    <message>
-        <source>Als Animation speichern</source>
-        <translation>Save as Animation</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Format:</translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
-        <source>MP4 (H.264)</source>
-        <translation>MP4 (H.264)</translation>
-    </message>
-    <message>
-        <source>WebM (VP9)</source>
-        <translation>WebM (VP9)</translation>
-    </message>
-    <message>
-        <source>Länge:</source>
-        <translation>Length:</translation>
-    </message>
-    <message>
-        <source>&amp;Sekunden:</source>
-        <translation>&amp;Seconds:</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>&amp;wie gezeichnet</source>
-        <translation>&amp;as drawn</translation>
-    </message>
-    <message>
-        <source>&amp;Bilder pro Sekunde:</source>
-        <translation>Fra&amp;mes per second:</translation>
-    </message>
-    <message>
-        <source>G&amp;röße:</source>
-        <translation>Si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>wie die Leinwand</source>
-        <translation>as the canvas</translation>
-    </message>
-    <message>
-        <source>doppelt (2×)</source>
-        <translation>double (2×)</translation>
-    </message>
-    <message>
-        <source>dreifach (3×)</source>
-        <translation>triple (3×)</translation>
-    </message>
-    <message>
-        <source>&amp;Endlos wiederholen (GIF)</source>
-        <translation>&amp;Repeat without end (GIF)</translation>
-    </message>
-    <message>
-        <source>&amp;Helles Bild</source>
-        <translation>&amp;Light Picture</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationFrames</name>
-    <message>
-        <source>Wie gezeichnet dauert diese Zeichnung %L1 s, länger als %L2 s. Bitte eine Länge in Sekunden wählen.</source>
-        <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
-    </message>
-    <message>
-        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
-        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLineRun</name>
-    <message>
-        <source>Die Felder von %1 für --set FELD=WERT, mit ihren Startwerten:</source>
-        <translation>The fields of %1 for --set FIELD=VALUE, with their start values:</translation>
-    </message>
-</context>
-<context>
-    <name>Licence</name>
-    <message>
-        <source>Freie Software: GNU GPL, Version 3 oder später</source>
-        <translation>Free software: GNU GPL, version 3 or later</translation>
-    </message>
-    <message>
-        <source>Lizenz %1: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
-Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
-Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</source>
-        <translation>License %1: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 </TS>

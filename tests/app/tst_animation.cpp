@@ -5,12 +5,12 @@
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
-#include <canvas/AnimationFile.h>
-#include <canvas/AnimationTimeline.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationTimeline.h>
 #include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureCommands.h>
+#include <output/LightLook.h>
+#include <output/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>

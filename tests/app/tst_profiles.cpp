@@ -3,8 +3,8 @@
 #include "ToolWindows.h"
 
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureCommands.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureCommands.h>
+#include <output/PictureDialogs.h>
 #include <gui/CheckBox.h>
 #include <gui/ColourVision.h>
 #include <gui/DisplayProfile.h>

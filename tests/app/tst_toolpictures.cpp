@@ -3,7 +3,7 @@
 #include "ToolWindows.h"
 
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureDialogs.h>
 #include <gui/DataWindow.h>
 #include <gui/DrawingRecord.h>
 

@@ -7,7 +7,7 @@
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
-#include <canvas/LightLook.h>
+#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>

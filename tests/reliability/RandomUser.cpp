@@ -14,8 +14,8 @@
 #include <app/SplashScreen.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureDialogs.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/CheckBox.h>
 #include <gui/Clock.h>

@@ -2,8 +2,9 @@
 #include "AnimationFrames.h"
 
 #include "AnimationTimeline.h"
-#include "ToolWindow.h"
-#include "ccOszillograph.h"
+
+#include <canvas/ToolWindow.h>
+#include <canvas/ccOszillograph.h>
 
 #include <QElapsedTimer>
 #include <QMetaObject>

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureDialogs.h>
+#include <output/PictureDialogs.h>
 
 #include <cerrno>
 #include <cstring>

@@ -10,8 +10,8 @@
 #include "PngFile.h"
 #include "PrintedPicture.h"
 #include "SvgFile.h"
-#include "ToolWindow.h"
 
+#include <canvas/ToolWindow.h>
 #include <gui/CustomControl.h>
 
 #include <QDir>

@@ -20,8 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <canvas/CanvasMenu.h>
-#include <canvas/PictureDialogs.h>
-#include <canvas/PictureFileName.h>
+#include <output/PictureDialogs.h>
+#include <output/PictureFileName.h>
 
 namespace {
 

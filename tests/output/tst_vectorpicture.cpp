@@ -5,12 +5,12 @@
 #include "TestWindow.h"
 
 #include <canvas/CanvasMenu.h>
-#include <canvas/CanvasPicture.h>
-#include <canvas/LightLook.h>
-#include <canvas/PictureDialogs.h>
-#include <canvas/PngFile.h>
-#include <canvas/PrintedPicture.h>
-#include <canvas/SvgFile.h>
+#include <output/CanvasPicture.h>
+#include <output/LightLook.h>
+#include <output/PictureDialogs.h>
+#include <output/PngFile.h>
+#include <output/PrintedPicture.h>
+#include <output/SvgFile.h>
 #include <gui/DrawingRecord.h>
 #include <gui/Gdi.h>
 

@@ -4,10 +4,10 @@
 #include "FileProblem.h"
 #include "GifWriter.h"
 #include "LightLook.h"
-#include "ToolWindow.h"
-#include "VideoWriter.h"
 
+#include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
+#include <output/video/VideoWriter.h>
 
 #include <QPainter>
 #include <QSaveFile>

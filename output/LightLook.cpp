@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LightLook.h"
 
-#include "CanvasColours.h"
+#include <canvas/CanvasColours.h>
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <canvas/AnimationTimeline.h>
+#include <output/AnimationTimeline.h>
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "SleepRecorder.h"
 #include "SvgPicture.h"
 
-#include <canvas/CanvasPicture.h>
-#include <canvas/SvgFile.h>
+#include <output/CanvasPicture.h>
+#include <output/SvgFile.h>
 #include <gui/DrawingRecord.h>
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/ccCycloide.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FrameWriter.h"
+#include <output/FrameWriter.h>
 
 struct AVCodecContext;
 struct AVFormatContext;
