@@ -28,6 +28,7 @@ EXPECTED = {
     'share/thumbnailers/kurvix.thumbnailer',
     'share/icons/hicolor/scalable/apps/kurvix.svg',
     'share/man/man1/kurvix.1.gz',
+    'share/man/de/man1/kurvix.1.gz',
     'share/bash-completion/completions/kurvix',
     'share/doc/kurvix/copyright',
     'share/doc/kurvix/changelog.gz',
@@ -71,6 +72,22 @@ def icon_problem(png, svg, size):
     if far > len(picture) // 10:
         return f'{far} of {len(picture)} pixels differ from the SVG picture'
     return None
+
+
+def manual_problem(program, page, language):
+    """What is wrong with a manual page: what man warns of, or an option of the program's help in that
+    language it leaves out."""
+    manual = subprocess.run(['man', '--warnings', '-l', page], capture_output=True, text=True, timeout=60,
+                            env=dict(os.environ, MANWIDTH='80', LANG='C.UTF-8'))
+    if manual.returncode != 0 or manual.stderr.strip():
+        return manual.stderr
+    help_text = subprocess.run([program, '--language', language, '--help'], capture_output=True, text=True,
+                               timeout=60, env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout
+    options = set(re.findall(r'(?<![\w-])--[a-z][a-z-]*', help_text))
+    if len(options) < 10:
+        return f'the program\'s help lists only {sorted(options)}'
+    missing = sorted(o for o in options if o not in manual.stdout)
+    return f'it does not name {missing}' if missing else None
 
 
 def check(build, source, version, prefix):
@@ -136,20 +153,10 @@ def check(build, source, version, prefix):
         if problem:
             raise Failure(f'the {size} px icon: {problem}')
 
-    manual = subprocess.run(['man', '--warnings', '-l', os.path.join(prefix, 'share/man/man1/kurvix.1.gz')],
-                            capture_output=True, text=True, timeout=60,
-                            env=dict(os.environ, MANWIDTH='80', LANG='C.UTF-8'))
-    if manual.returncode != 0 or manual.stderr.strip():
-        raise Failure(f'the manual page: {manual.stderr}')
-    # The page names every option the program's help lists.
-    help_text = subprocess.run([program, '--help'], capture_output=True, text=True, timeout=60,
-                               env=dict(os.environ, LANG='C.UTF-8', QT_QPA_PLATFORM='offscreen')).stdout
-    options = set(re.findall(r'(?<![\w-])--[a-z][a-z-]*', help_text))
-    if len(options) < 10:
-        raise Failure(f'the program\'s help lists only {sorted(options)}')
-    missing = sorted(o for o in options if o not in manual.stdout)
-    if missing:
-        raise Failure(f'the manual page does not name {missing}')
+    for page, language in (('share/man/man1/kurvix.1.gz', 'en'), ('share/man/de/man1/kurvix.1.gz', 'de')):
+        problem = manual_problem(program, os.path.join(prefix, page), language)
+        if problem:
+            raise Failure(f'the manual page {page}: {problem}')
     copyright_text = open(os.path.join(prefix, 'share/doc/kurvix/copyright'), encoding='utf-8').read()
     if not copyright_text.startswith('Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'):
         raise Failure('the copyright file is not in the machine-readable format')
