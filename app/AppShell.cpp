@@ -14,10 +14,12 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <canvas/ToolWindow.h>
 #include <gui/App.h>
@@ -29,6 +31,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)
@@ -47,6 +50,13 @@ AppShell::AppShell(gui::Window *owner)
     groupProfileEntries();
     showProfile();
     createLessonMenu();
+    // F10 opens the bar's first pop-up menu, from where the arrow keys reach every entry of the bar.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        const QList<QAction *> bar = menuBar()->actions();
+        const auto first = std::find_if(bar.begin(), bar.end(), [](const QAction *a) { return a->menu(); });
+        if (first != bar.end())
+            menuBar()->setActiveAction(*first);
+    });
 }
 
 void AppShell::createLessonMenu()

@@ -9,6 +9,7 @@
 #include <tools/cycloid/dtaCycloide.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -48,6 +49,7 @@ private slots:
     void endingThroughTheMenuOrAltF4ExitsWithStatusZero();
     void quittingDuringADrawingEndsItFirst();
     void menuBarAnswersTheMouseWhileTheSplashIsUp();
+    void theKeyboardReachesTheMenus();
 
 private:
     QPointer<AppShell> shell;
@@ -220,6 +222,26 @@ void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
     QVERIFY(splash->isVisible());
     delete splash.data();
     gui::setTimerStarter({});
+}
+
+// F10 opens the first pop-up of the bar and the arrows go on from there; Alt and a menu's letter open
+// that menu.
+void ShellTest::theKeyboardReachesTheMenus()
+{
+    shell->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell));
+    const QList<QAction *> bar = barActions(shell);
+    QTest::keyClick(shell->windowHandle(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(5)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(6)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QTest::keyClick(shell->windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(7)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(ShellTest)
