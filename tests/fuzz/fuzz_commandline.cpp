@@ -11,7 +11,8 @@
 
 namespace {
 
-// The tools' ids and fields as the program's list of the tools has them.
+// Tools and fields in the shape of the program's: the parser takes them as data, so any such table
+// shows its faults.
 const LessonTools &tools()
 {
     static const LessonTools known = [] {
