@@ -42,12 +42,16 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     if (m_options & WipesCanvasFirst)
         m_canvas->wipeForNewDrawing();
     m_wipes = m_canvas->drawingWipes();
+    const ccOszillograph::ShownDrawing shown = m_canvas->drawingStarted();
+    m_drawingIndex = shown.index;
+    m_drawingId = shown.id;
     m_canvas->halting()->drawingStarted();
 }
 
 DrawingFrame::~DrawingFrame()
 {
     m_canvas->halting()->drawingEnded();
+    m_canvas->drawingEnded(m_drawingId);
     gui::SelectObject(m_dc, m_previousPen);
     if (m_ownsPen)
         gui::DeleteObject(m_pen);
@@ -72,6 +76,16 @@ void DrawingFrame::lineTo(QPointF point)
 void DrawingFrame::usePen(gui::HPEN pen)
 {
     gui::SelectObject(m_dc, pen);
+}
+
+void DrawingFrame::usePen(const ToolPen &pen)
+{
+    gui::HPEN made = CurvePen::create(pen);
+    gui::SelectObject(m_dc, made);
+    if (m_ownsPen)
+        gui::DeleteObject(m_pen);
+    m_pen = made;
+    m_ownsPen = true;
 }
 
 bool DrawingFrame::step()

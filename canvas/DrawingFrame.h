@@ -47,6 +47,9 @@ public:
     DrawingFrame &operator=(const DrawingFrame &) = delete;
 
     gui::HDC dc() const { return m_dc; }
+    // Which of the drawings the canvas shows since its last wipe this one is, from 0: a tool may
+    // tell the curves of several drawings apart by it.
+    int drawingIndex() const { return m_drawingIndex; }
 
     // The drawing's lines, in the canvas's own coordinates: where the next line starts, and a line
     // from there to the point, which is where the one after starts.
@@ -54,6 +57,9 @@ public:
     void lineTo(QPointF point);
     // The lines from here on take this pen, one that the canvas keeps.
     void usePen(gui::HPEN pen);
+    // The lines from here on take this tool's pen, which the frame makes and deletes at the end, in
+    // place of the one it made.
+    void usePen(const ToolPen &pen);
 
     // Puts what was drawn on the screen, lets the program handle every waiting event and answers
     // whether the drawing goes on: not when lWeiter went down, the window is closing, or a newer
@@ -85,6 +91,8 @@ private:
     gui::HPEN m_previousPen;
     bool m_ownsPen;
     std::uint64_t m_wipes;
+    int m_drawingIndex = 0;
+    std::uint64_t m_drawingId = 0;
     std::function<void()> m_haltedPicture;
 };
 

@@ -33,10 +33,12 @@ QPixmap dashTile(const QColor &colour, const QColor &gap, const gui::LineDash &d
 
 } // namespace
 
-void LegendStrip::show(QWidget *strip, const ToolPen &pen, const gui::DisplayProfile &profile)
+void LegendStrip::show(
+    QWidget *strip, const ToolPen &pen, const gui::DisplayProfile &profile, gui::LineDash::Kind own)
 {
     const QColor colour = CurvePen::colour(pen, profile);
-    const gui::LineDash dash = gui::LineDash::of(CurvePen::dash(pen, profile), StripPen);
+    const gui::LineDash::Kind kind = CurvePen::dash(pen, profile);
+    const gui::LineDash dash = gui::LineDash::of(kind == gui::LineDash::Solid ? own : kind, StripPen);
     QPalette palette = strip->palette();
     if (dash.solid()) {
         palette.setColor(QPalette::Window, colour);

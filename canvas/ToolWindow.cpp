@@ -29,6 +29,18 @@ void ToolWindow::finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examp
         return titles;
     });
     connect(canvas, &ccOszillograph::exampleChosen, this, &ToolWindow::showExample);
+    canvas->setDrawingDescription([this] { return drawingDescription(); });
+}
+
+QVariantMap ToolWindow::drawingDescription() const
+{
+    return { { QStringLiteral("settings"), settings() }, { QStringLiteral("extras"), drawingExtras() } };
+}
+
+void ToolWindow::applyDrawingDescription(const QVariantMap &description)
+{
+    applySettings(description.value(QStringLiteral("settings")).toMap());
+    applyDrawingExtras(description.value(QStringLiteral("extras")).toMap());
 }
 
 void ToolWindow::retranslate()

@@ -35,6 +35,11 @@ public:
     // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
     QList<gui::SettingProblem> applyExample(const ToolExample &example);
 
+    // What a drawing of this window draws with: its settings and what else the window draws with
+    // (drawingExtras), so that the drawing can be made again on a window that is never shown.
+    QVariantMap drawingDescription() const;
+    void applyDrawingDescription(const QVariantMap &description);
+
     // The canvas the window draws on.
     ccOszillograph *canvas() const;
 
@@ -54,6 +59,10 @@ protected:
     // After settings were put in: what the window derives from its controls (greyed controls, a
     // display that follows a slider).
     virtual void settingsApplied() { }
+    // What a drawing depends on besides the settings (the cos-phi panel's compensation and mean
+    // power line), and taking it from another window of the tool.
+    virtual QVariantMap drawingExtras() const { return {}; }
+    virtual void applyDrawingExtras(const QVariantMap &) { }
 
 private:
     void showExample(int index);

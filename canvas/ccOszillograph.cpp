@@ -95,6 +95,44 @@ void ccOszillograph::wipeForNewDrawing()
 {
     gui::InvalidateRect(Handle(), nullptr, true);
     ++m_drawingWipes;
+    // The drawings shown so far are gone with the wipe, the ones running too: they end at their
+    // next step.
+    m_shown.clear();
+}
+
+void ccOszillograph::setDrawingDescription(std::function<QVariantMap()> describe)
+{
+    m_describe = std::move(describe);
+}
+
+QList<QVariantMap> ccOszillograph::shownDrawings() const
+{
+    QList<QVariantMap> drawings;
+    for (const Drawing &drawing : m_shown)
+        drawings.append(drawing.description);
+    return drawings;
+}
+
+ccOszillograph::ShownDrawing ccOszillograph::drawingStarted()
+{
+    const QVariantMap description = m_describe ? m_describe() : QVariantMap();
+    if (m_shown.isEmpty() || m_shown.last().description != description)
+        m_shown.append({ description, ++m_lastDrawingId, 0 });
+    ++m_shown.last().running;
+    return { static_cast<int>(m_shown.size()) - 1, m_shown.last().id };
+}
+
+void ccOszillograph::drawingEnded(std::uint64_t id)
+{
+    for (Drawing &drawing : m_shown) {
+        if (drawing.id == id)
+            --drawing.running;
+    }
+}
+
+void ccOszillograph::wiped()
+{
+    m_shown.removeIf([](const Drawing &drawing) { return drawing.running <= 0; });
 }
 
 // Grid and cross are drawn whole; the context is clipped to the region being repainted.

@@ -4,8 +4,10 @@
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
 #include <functional>
 
@@ -63,6 +65,21 @@ public:
     void wipeForNewDrawing();
     std::uint64_t drawingWipes() const { return m_drawingWipes; }
 
+    // The drawings the canvas shows since it was last wiped, in the order they started: each as its
+    // window described it when it started (its settings and what else it draws with), so that they
+    // can be made again, one after the other, off the screen. A drawing that starts as the one
+    // before it did (the circles and the curve of one "Zeichnen", the same curve again) joins it;
+    // a wipe keeps only the drawings that still run.
+    void setDrawingDescription(std::function<QVariantMap()> describe);
+    QList<QVariantMap> shownDrawings() const;
+    // For DrawingFrame: a drawing starts, and is the index-th of those shown (from 0); it ended.
+    struct ShownDrawing {
+        int index;
+        std::uint64_t id;
+    };
+    ShownDrawing drawingStarted();
+    void drawingEnded(std::uint64_t id);
+
     void Expose(gui::ExposeEvent *event) override;
     bool PaintBackground(gui::HDC dc) override;
     void DrawGrid(gui::HDC dc);
@@ -76,6 +93,7 @@ public:
 
 protected:
     QSize fittedSize(QSize size) const override;
+    void wiped() override;
 
 signals:
     void exampleChosen(int index);
@@ -96,4 +114,12 @@ private:
     QAction *m_copyMeasurement;
     std::function<QStringList()> m_examples;
     std::function<void(int)> m_frameTap;
+    struct Drawing {
+        QVariantMap description;
+        std::uint64_t id;
+        int running;
+    };
+    QList<Drawing> m_shown;
+    std::uint64_t m_lastDrawingId = 0;
+    std::function<QVariantMap()> m_describe;
 };

@@ -185,6 +185,7 @@ void CustomControl::clearRecord()
 {
     m_record.clear();
     m_dashTrail.clear();
+    wiped();
 }
 
 void CustomControl::repaintPicture()

@@ -138,6 +138,11 @@ private:
     // Paints the surface for the drawing calls without closing itself.
     friend class SurfacePainter;
 
+protected:
+    // The whole picture is gone (a repaint erased all of it, or the control took a new size).
+    virtual void wiped() { }
+
+private:
     // The surface's area in the control's own pixels.
     QRect surfaceRect() const;
     // Paints the picture onto a new surface from the record, or from the old surface's pixels.

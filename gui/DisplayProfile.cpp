@@ -17,20 +17,23 @@ struct CanvasLook {
     bool dashed;
     // The colours of the curves shown together, the first curve's first; beyond them the colours
     // start again (and the dashes tell them apart).
-    std::array<QColor, 4> curves;
+    std::array<QColor, 5> curves;
 };
 
 // The Okabe–Ito colours that stay apart under every kind of colour blindness: blue, vermilion,
-// black and reddish purple, on white.
+// black, reddish purple and bluish green, on white.
 const CanvasLook &look(DisplayProfile::Kind kind)
 {
-    static const CanvasLook beamer { QColor(250, 250, 246), QColor(150, 150, 150), QColor(150, 100, 0), 3, 3,
-        false, { QColor(0, 60, 170), QColor(190, 0, 0), QColor(0, 110, 0), QColor(120, 0, 140) } };
+    static const CanvasLook beamer {
+        QColor(250, 250, 246), QColor(150, 150, 150), QColor(150, 100, 0), 3, 3, false,
+        { QColor(0, 60, 170), QColor(190, 0, 0), QColor(0, 110, 0), QColor(120, 0, 140), QColor(150, 80, 0) }
+    };
     static const CanvasLook colourBlindSafe { QColor(255, 255, 255), QColor(200, 200, 200),
         QColor(100, 100, 140), 1, 2, true,
-        { QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 0, 0), QColor(204, 121, 167) } };
+        { QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 0, 0), QColor(204, 121, 167),
+            QColor(0, 158, 115) } };
     static const CanvasLook highContrast { QColor(255, 255, 255), QColor(150, 150, 150), QColor(90, 90, 90),
-        4, 3, true, { QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0) } };
+        4, 3, true, { QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0) } };
     switch (kind) {
     case DisplayProfile::Kind::Beamer:
         return beamer;
@@ -43,8 +46,8 @@ const CanvasLook &look(DisplayProfile::Kind kind)
     return highContrast;
 }
 
-constexpr std::array<LineDash::Kind, 4> CurveDashes { LineDash::Solid, LineDash::Dashed, LineDash::Dotted,
-    LineDash::DashDotted };
+constexpr std::array<LineDash::Kind, 5> CurveDashes { LineDash::Solid, LineDash::Dashed, LineDash::Dotted,
+    LineDash::DashDotted, LineDash::LongDashed };
 
 DisplayProfile &currentProfile()
 {

@@ -478,6 +478,10 @@
         <translation>The ohmic resistor needs no compensation: it takes no reactive power.</translation>
     </message>
     <message>
+        <source>Ohne Wirkleistung (P = 0) bleibt cos φ bei 0, was man auch parallel schaltet: ein Ziel-cos φ hat hier keinen Sinn.</source>
+        <translation>Without active power (P = 0) cos φ stays 0, whatever is connected in parallel: a target cos φ means nothing here.</translation>
+    </message>
+    <message>
         <source>Kondensator C</source>
         <translation>Capacitor C</translation>
     </message>

@@ -135,18 +135,18 @@ std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown
 {
     std::unique_ptr<ToolWindow> twin(windowMaker() ? windowMaker()(shown) : nullptr);
     if (twin)
-        twin->applySettings(shown.settings());
+        twin->applyDrawingDescription(shown.drawingDescription());
     return twin;
 }
 
 AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOptions &options,
-    const QString &fileName, const AnimationFrames::Progress &progress)
+    const QString &fileName, const AnimationFrames::Progress &progress, const QList<QVariantMap> &drawings)
 {
     using Outcome = AnimationFrames::Outcome;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
-    AnimationFrames frames(window, options);
+    AnimationFrames frames(window, options, drawings);
     Outcome outcome = frames.plan(progress);
     if (outcome != Outcome::Done)
         return { outcome, frames.problem() };

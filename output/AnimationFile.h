@@ -24,9 +24,10 @@ public:
         QString reason;
     };
 
-    // `window` holds the settings to draw with and must not be shown; its drawing runs twice.
+    // `window` holds the settings to draw with and must not be shown; its drawing runs twice. Given
+    // the drawings a canvas shows (ccOszillograph::shownDrawings), it draws each of them in turn.
     static Result write(ToolWindow *window, const AnimationOptions &options, const QString &fileName,
-        const AnimationFrames::Progress &progress = {});
+        const AnimationFrames::Progress &progress = {}, const QList<QVariantMap> &drawings = {});
 
     // Makes a new window of the tool whose window this is, owned by none, or none.
     using WindowMaker = std::function<ToolWindow *(const ToolWindow &like)>;
@@ -34,7 +35,8 @@ public:
     // canvas offers to save an animation.
     static void setWindowMaker(WindowMaker maker);
     static bool canMakeWindows();
-    // A window of the same tool as `shown`, with its settings, for drawing off the screen.
+    // A window of the same tool as `shown`, with its settings and what else it draws with, for
+    // drawing off the screen.
     static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown);
 
     // The part of `frame` that differs from `before` (all of it where the sizes differ).

@@ -16,10 +16,12 @@ constexpr int ProgressInterval = 50;
 
 } // namespace
 
-AnimationFrames::AnimationFrames(ToolWindow *window, const AnimationOptions &options)
+AnimationFrames::AnimationFrames(
+    ToolWindow *window, const AnimationOptions &options, const QList<QVariantMap> &drawings)
     : m_window(window)
     , m_canvas(window->canvas())
     , m_options(options)
+    , m_drawings(drawings)
 {
     // The zoom gives the surface its size in device pixels; the frames want the scale alone.
     m_canvas->setZoom(m_options.scale / m_canvas->devicePixelRatioF());
@@ -136,7 +138,14 @@ AnimationFrames::Outcome AnimationFrames::run(
         ++moments;
         tell(false);
     });
-    QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+    if (m_drawings.isEmpty())
+        QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+    for (const QVariantMap &drawing : m_drawings) {
+        if (cancelled || !m_problem.isEmpty())
+            break;
+        m_window->applyDrawingDescription(drawing);
+        QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+    }
     m_canvas->setFrameTap({});
     // What the event processing after the drawing would repaint.
     m_canvas->repaintNow();

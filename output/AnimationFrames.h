@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 class ToolWindow;
@@ -29,8 +30,12 @@ public:
 
     enum class Outcome { Done, Cancelled, Failed };
 
-    // The window, with its settings in, belongs to the caller and must not be shown.
-    AnimationFrames(ToolWindow *window, const AnimationOptions &options);
+    // The window, with its settings in, belongs to the caller and must not be shown. With
+    // descriptions of drawings (ToolWindow::drawingDescription), the window draws each of them in
+    // turn on the same canvas, as a canvas on the screen showed them; without, it draws once with the
+    // settings it has.
+    AnimationFrames(
+        ToolWindow *window, const AnimationOptions &options, const QList<QVariantMap> &drawings = {});
 
     // The first run: the moments, the number of frames, the first and the last picture.
     Outcome plan(const Progress &progress);
@@ -52,6 +57,7 @@ private:
     ToolWindow *m_window;
     ccOszillograph *m_canvas;
     AnimationOptions m_options;
+    QList<QVariantMap> m_drawings;
     QList<int> m_pauses;
     QList<int> m_frameMoments;
     QImage m_first;

@@ -12,6 +12,7 @@
 #include "SvgFile.h"
 
 #include <canvas/ToolWindow.h>
+#include <canvas/ccOszillograph.h>
 #include <gui/CustomControl.h>
 
 #include <QDir>
@@ -140,12 +141,17 @@ bool PictureCommands::saveAnimation(const QString &fileName)
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    const AnimationFile::Result result
-        = AnimationFile::write(twin.get(), m_animation, fileName, [&progress](double done) {
-              progress.setValue(static_cast<int>(done * 1000));
-              QCoreApplication::processEvents();
-              return !progress.wasCanceled();
-          });
+    // What the screen shows: every drawing on the canvas since its last wipe, one after the other.
+    const QList<QVariantMap> drawings
+        = shown->canvas() ? shown->canvas()->shownDrawings() : QList<QVariantMap>();
+    const AnimationFile::Result result = AnimationFile::write(
+        twin.get(), m_animation, fileName,
+        [&progress](double done) {
+            progress.setValue(static_cast<int>(done * 1000));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        drawings);
     progress.close();
     if (result.outcome == AnimationFrames::Outcome::Done)
         return true;

@@ -5,26 +5,31 @@
 
 #include <app/AnimationCommandLine.h>
 #include <app/AnimationExport.h>
-#include <output/AnimationFile.h>
-#include <output/AnimationTimeline.h>
 #include <canvas/CanvasColours.h>
 #include <canvas/CanvasMenu.h>
-#include <output/LightLook.h>
-#include <output/PictureCommands.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
+#include <output/AnimationFile.h>
+#include <output/AnimationTimeline.h>
+#include <output/LightLook.h>
+#include <output/PictureCommands.h>
+#include <tools/cosphi/CosPhiCompensationGroup.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiPens.h>
 #include <tools/registry/ToolRegistry.h>
 
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gif_lib.h>
 #include <memory>
 
@@ -34,6 +39,8 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
+
+Q_DECLARE_METATYPE(std::function<void(ToolWindow *)>)
 
 namespace {
 
@@ -254,6 +261,8 @@ private slots:
     void commandLineRefusesBadValues();
     void commandLineExportsALessonsFirstWindow();
     void contextMenuSavesTheWindowsDrawing();
+    void animationShowsWhatTheCanvasShows_data();
+    void animationShowsWhatTheCanvasShows();
 
 private:
     QString lessonFile(const QString &name, const Lesson &lesson);
@@ -680,6 +689,75 @@ void AnimationTest::contextMenuSavesTheWindowsDrawing()
     QCOMPARE(errors, QStringList());
     QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });
     QCOMPARE(readGif(fileName).frames.size(), 50);
+}
+
+using Drawings = std::function<void(ToolWindow *)>;
+
+void AnimationTest::animationShowsWhatTheCanvasShows_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<Drawings>("drawings");
+    QTest::addColumn<QColor>("firstAlone"); // a colour the first drawing shows before the second starts
+
+    const auto draw = [](ToolWindow *window, const QVariantMap &settings) {
+        QVERIFY(window->applySettings(settings).isEmpty());
+        QMetaObject::invokeMethod(window, "PBZeichnen", Qt::DirectConnection);
+    };
+    QTest::newRow("a cubic, then a parabola") << "parabola" << Drawings([draw](ToolWindow *w) {
+        draw(w,
+            { { QStringLiteral("SLEA"), QStringLiteral("1") },
+                { QStringLiteral("RBG1"), QStringLiteral("rbEx3") } });
+        draw(w, { { QStringLiteral("RBG1"), QStringLiteral("rbEx2") } });
+    }) << QColor(30, 254, 254);
+    QTest::newRow("the line current and the mean power") << "cosphi" << Drawings([draw](ToolWindow *w) {
+        auto *panel = w->findChild<CosPhiPanel *>();
+        panel->setCompensationOn(true);
+        draw(w, { { QStringLiteral("hslPhase"), -50 }, { QStringLiteral("chkStrom"), true } });
+        panel->compensationGroup()->ui.spinTarget->setValue(0.95);
+        panel->compensationGroup()->ui.PBKompensieren->click();
+        panel->compensationGroup()->ui.chkNetzstrom->setChecked(true);
+        panel->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"))->setChecked(true);
+        draw(w, {});
+    }) << CosPhiPens::Voltage.colour<QColor>();
+}
+
+// The animation saved from a canvas ends with the picture the canvas shows, every drawing on it
+// since its last wipe made in turn, with all the window draws with besides its settings.
+void AnimationTest::animationShowsWhatTheCanvasShows()
+{
+    QFETCH(QString, tool);
+    QFETCH(Drawings, drawings);
+    QFETCH(QColor, firstAlone);
+    std::unique_ptr<ToolWindow> shown(ToolRegistry::byId(tool)->create(nullptr));
+    {
+        SleepRecorder noSleep;
+        drawings(shown.get());
+    }
+    QCoreApplication::processEvents();
+    const QImage screen = shown->canvas()->surface().convertToFormat(QImage::Format_RGB32);
+
+    const QString fileName = m_folder.filePath(tool + QStringLiteral("-shown.gif"));
+    PictureDialogs dialogs;
+    dialogs.askAnimation = [](QWidget *, const AnimationOptions &offered) {
+        AnimationOptions chosen = offered;
+        chosen.seconds = 3;
+        return std::optional<AnimationOptions>(chosen);
+    };
+    dialogs.askFileName = [&](QWidget *, PictureDialogs::File, const QString &) { return fileName; };
+    QStringList errors;
+    dialogs.showError = [&](QWidget *, const QString &, const QString &text) { errors.append(text); };
+    PictureDialogs::use(dialogs);
+    shown->canvas()->menu()->pictures().saveAnimationAs();
+    PictureDialogs::use({});
+    QCOMPARE(errors, QStringList());
+    const GifFrames gif = readGif(fileName);
+    QVERIFY2(gif.problem.isEmpty(), qPrintable(gif.problem));
+    QVERIFY(gif.frames.size() > 10);
+    QVERIFY2(gif.frames.last() == screen, "the last frame is not the canvas's picture");
+    // The drawings come one after the other: early on, the first one is there alone.
+    const QImage &early = gif.frames.at(gif.frames.size() / 4);
+    QVERIFY(SurfacePixels::contains(early, firstAlone));
+    QVERIFY(early != screen);
 }
 
 QTEST_MAIN(AnimationTest)

@@ -3,14 +3,16 @@
 #include "ToolWindows.h"
 
 #include <canvas/CanvasMenu.h>
-#include <output/PictureCommands.h>
-#include <output/PictureDialogs.h>
+#include <canvas/CurvePen.h>
 #include <gui/CheckBox.h>
 #include <gui/ColourVision.h>
 #include <gui/DisplayProfile.h>
 #include <gui/Gdi.h>
 #include <gui/ProfileChoice.h>
+#include <output/PictureCommands.h>
+#include <output/PictureDialogs.h>
 #include <tools/cosphi/CosPhiPens.h>
+#include <tools/parabola/ParabelPens.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QHash>
@@ -253,6 +255,8 @@ private slots:
     void svgShowsTheProfileAndItsDashes_data();
     void svgShowsTheProfileAndItsDashes();
     void legendStripsMatchTheWaves();
+    void curvesShownTogetherDiffer_data();
+    void curvesShownTogetherDiffer();
 
 private:
     QTemporaryDir folder;
@@ -358,7 +362,7 @@ void ProfilesTest::dashesAreToldApartInGrey_data()
     QTest::newRow("Hoher Kontrast") << Kind::HighContrast << 2 << 1;
 }
 
-// Four curves drawn as the tools draw theirs (short segments, one pixel a step), each as the next
+// Five curves drawn as the tools draw theirs (short segments, one pixel a step), each as the next
 // strand; on a greyscale copy their on and off runs differ, and the first is unbroken.
 void ProfilesTest::dashesAreToldApartInGrey()
 {
@@ -370,11 +374,11 @@ void ProfilesTest::dashesAreToldApartInGrey()
     canvas.Size(QSize(400, 100));
     canvas.repaintNow();
     gui::HDC dc = gui::GetDC(&canvas);
-    constexpr int Strands = 4;
+    constexpr int Strands = 5;
     for (int strand = 0; strand < Strands; ++strand) {
         gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, width, QColor(255, 0, 0), gui::curveRole(strand));
         gui::HPEN previous = gui::SelectObject(dc, pen);
-        const int y = 15 + 22 * strand;
+        const int y = 15 + 20 * strand;
         gui::MoveToEx(dc, 0, y);
         for (int x = 1; x < 400; ++x)
             gui::LineTo(dc, x, y);
@@ -391,7 +395,7 @@ void ProfilesTest::dashesAreToldApartInGrey()
     };
     QList<Signature> signatures;
     for (int strand = 0; strand < Strands; ++strand) {
-        const Runs runs = runsAlong(image, 15 + 22 * strand, 5, 395);
+        const Runs runs = runsAlong(image, 15 + 20 * strand, 5, 395);
         const QString seen = QStringLiteral("strand %1: on %2 off %3")
                                  .arg(strand)
                                  .arg(median(runs.on))
@@ -501,11 +505,67 @@ void ProfilesTest::legendStripsMatchTheWaves()
     const QMap<QRgb, int> current = coloursOf("TXT6");
     QCOMPARE(current.size(), 2);
     QVERIFY(current.contains(safe.curveColour(CosPhiPens::Current.colour(), 1).rgb()));
+    // The mean power and the line current have theirs beside their names, in dashes of their own.
+    for (const auto &[name, pen] : { std::pair { "meanPowerStrip", CosPhiPens::MeanPower.pen },
+             std::pair { "lineCurrentStrip", CosPhiPens::LineCurrent.pen } }) {
+        QWidget *strip = drawing.window->client()->window()->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(strip, name);
+        const QMap<QRgb, int> colours = histogram(strip->grab().toImage());
+        QVERIFY2(colours.contains(CurvePen::colour(pen, safe).rgb()), name);
+        QVERIFY2(colours.size() == 2, name);
+    }
     // Back in "Standard": the strips of today.
     gui::ProfileChoice::instance().choose(DisplayProfile());
     const QMap<QRgb, int> today = coloursOf("TXT6");
     QCOMPARE(today.size(), 1);
     QCOMPARE(QColor::fromRgb(today.firstKey()), CosPhiPens::Current.colour<QColor>());
+}
+
+void ProfilesTest::curvesShownTogetherDiffer_data()
+{
+    QTest::addColumn<Kind>("kind");
+    for (Kind kind : DisplayProfile::kinds())
+        QTest::newRow(qPrintable(DisplayProfile::id(kind))) << kind;
+}
+
+// The curves that can be on one canvas at once, or in one diagram, differ in colour or dash in every
+// profile: the cos-phi waves with the line current and the mean power, the phasors, and parabolas
+// drawn beside each other. A pen with dashes of its own keeps them where the profile draws it solid.
+void ProfilesTest::curvesShownTogetherDiffer()
+{
+    QFETCH(Kind, kind);
+    const DisplayProfile profile(kind);
+    struct Curve {
+        const char *name;
+        ToolPen pen;
+        bool ownDashes;
+    };
+    const QList<QList<Curve>> together {
+        { { "voltage", CosPhiPens::Voltage, false }, { "current", CosPhiPens::Current, false },
+            { "power", CosPhiPens::Power, false }, { "line current", CosPhiPens::LineCurrent.pen, true },
+            { "mean power", CosPhiPens::MeanPower.pen, true } },
+        { { "voltage phasor", CosPhiPens::Voltage, false }, { "current phasor", CosPhiPens::Current, false },
+            { "element's current", CosPhiPens::ElementCurrent, false },
+            { "line current phasor", CosPhiPens::LineCurrent.pen, false } },
+        { { "first parabola", ParabelPens::curve(0), false },
+            { "second parabola", ParabelPens::curve(1), false },
+            { "third parabola", ParabelPens::curve(2), false },
+            { "fourth parabola", ParabelPens::curve(3), false },
+            { "fifth parabola", ParabelPens::curve(4), false } },
+    };
+    const auto look = [&](const Curve &curve) {
+        const gui::LineDash::Kind dash = CurvePen::dash(curve.pen, profile);
+        const int ownDash = -1;
+        return std::pair { CurvePen::colour(curve.pen, profile).rgb(),
+            dash == gui::LineDash::Solid && curve.ownDashes ? ownDash : int(dash) };
+    };
+    for (const QList<Curve> &curves : together) {
+        for (qsizetype i = 0; i < curves.size(); ++i) {
+            for (qsizetype j = i + 1; j < curves.size(); ++j)
+                QVERIFY2(look(curves[i]) != look(curves[j]),
+                    qPrintable(QStringLiteral("%1 and %2").arg(curves[i].name, curves[j].name)));
+        }
+    }
 }
 
 QTEST_MAIN(ProfilesTest)

@@ -2,9 +2,10 @@
 """The cos-phi window on the real screen: its three waves, and the AC panel's values."""
 
 import math
+import time
 
-from drive_kurvix import (BLUE, Expectation, Failure, GREEN, PI, RED, SCREEN, Shot, check_curve, save_screen,
-                          wait_until, xdotool)
+from drive_kurvix import (BLUE, Expectation, Failure, GREEN, PI, RED, SCREEN, Shot, check_curve, click_at,
+                          on_screen, save_screen, wait_until, xdotool)
 
 # The line current's pen after compensation (tools/cosphi/CosPhiPens.h).
 MAGENTA = (255, 0, 255)
@@ -153,5 +154,92 @@ def cosphi_compensation(d):
     d.close_tool(frame, caption)
 
 
+# The power triangle's fill and the voltage's arrow (tools/cosphi/CosPhiPowerTriangle.cpp, CosPhiPens.h).
+TRIANGLE_FILL = (200, 240, 200)
+TRIANGLE_LINE = (0, 110, 0)
+
+
+def named(d, root, name):
+    """The first descendant of root with that accessible name, whatever its role."""
+    def visit(node):
+        for child in node:
+            if child is None:
+                continue
+            if child.name == name:
+                return child
+            found = visit(child)
+            if found:
+                return found
+        return None
+    return wait_until(lambda: visit(root), 5, f'"{name}"')
+
+
+def inked(shot, colours):
+    """The width and height of the smallest box round the pixels of these colours, or (0, 0)."""
+    w, h = shot.box[2], shot.box[3]
+    points = [(x, y) for y in range(0, h, 2) for x in range(0, w, 2) if shot.pixel(x, y) in colours]
+    if not points:
+        return 0, 0
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def cosphi_diagrams_at_200(d):
+    """At 200 %, 45° inductive: the power triangle fills its box in its width or its height, and the
+    voltage's arrow reaches across most of the phasor diagram's half, as at 100 %."""
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    frame = d.open_tool('Cosinus Phi', caption)
+    phase = [s for s in d.find(frame, 'slider') if s.queryValue().minimumValue == -100][0]
+    phase.queryValue().currentValue = -50
+    wait_until(lambda: d.find(frame, 'label', 'φ = +45° induktiv'), 5, 'the phase of 45° inductive')
+    area = d.box(d.one(d.app(), 'layered pane', None))
+    canvas = d.box(d.canvas(frame))
+    click_at(canvas[0] + canvas[2] // 2, canvas[1] + canvas[3] // 2)
+    for _ in range(3):
+        xdotool('key', '--clearmodifiers', 'ctrl+equal')
+    wait_until(lambda: d.box(d.canvas(frame))[2] == 2 * canvas[2], 15, 'the cos-phi canvas at 200 %')
+
+    def inside(box):
+        return box[0] >= area[0] and box[1] >= area[1] and box[0] + box[2] <= area[0] + area[2] \
+            and box[1] + box[3] <= area[1] + area[3]
+    measured = {}
+    for name, colours, share in (('Leistungsdreieck', (TRIANGLE_FILL, TRIANGLE_LINE), 0.6),
+                                 ('Zeigerdiagramm', (BLUE,), 0.3)):
+        node = named(d, frame, name)
+        # Down the shell's upright scroll bar and along the lower one until the diagram is in the area.
+        for _ in range(20):
+            x, y, w, h = d.box(node)
+            if inside((x, y, w, h)):
+                break
+            if y + h > area[1] + area[3]:
+                click_at(area[0] + area[2] - 8, area[1] + area[3] - 60)
+            elif x + w > area[0] + area[2]:
+                click_at(area[0] + area[2] - 60, area[1] + area[3] - 8)
+            elif x < area[0]:
+                click_at(area[0] + 60, area[1] + area[3] - 8)
+            time.sleep(0.3)
+        box = on_screen(d.box(node))
+        if not inside(box) or box[2] <= 0 or box[3] <= 0:
+            raise Failure(f'"{name}" at {d.box(node)} is not in the area {area} ({save_screen("diagram200")})')
+        time.sleep(0.3)
+        width, height = inked(Shot(box), colours)
+        measured[name] = (width, height, box)
+        if name == 'Leistungsdreieck':
+            fills = width >= share * box[2] or height >= share * box[3]
+        else:
+            fills = width >= share * min(box[2], box[3])  # the arrow at rest points to the right
+        if not fills:
+            raise Failure(f'"{name}" draws {width} × {height} pixels in its box {box[2]} × {box[3]} at 200 % '
+                          f'({save_screen("diagram200")})')
+    print(f'ok: at 200 % the triangle draws {measured["Leistungsdreieck"][:2]} in '
+          f'{measured["Leistungsdreieck"][2][2:]}, the voltage arrow {measured["Zeigerdiagramm"][0]} pixels '
+          f'in {measured["Zeigerdiagramm"][2][2:]}', flush=True)
+    click_at(area[0] + area[2] - 8, area[1] + 30)
+    xdotool('key', '--clearmodifiers', 'ctrl+0')
+    wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the cos-phi canvas back at 100 %')
+    d.close_tool(frame, caption)
+
+
 # In the order they run.
-SCENARIOS = [cosphi, cosphi_panel, cosphi_compensation]
+SCENARIOS = [cosphi, cosphi_panel, cosphi_compensation, cosphi_diagrams_at_200]

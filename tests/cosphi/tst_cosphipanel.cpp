@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QtNumeric>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tools/cosphi/CosPhiPens.h>
@@ -32,11 +33,15 @@ private slots:
     void diagrams();
     void phasorPixels_data();
     void phasorPixels();
+    void diagramsFillTheirBoxWithLabelsApart_data();
+    void diagramsFillTheirBoxWithLabelsApart();
     void followsARunAndReturnsToTheSettings();
     void meanPowerIsOffAtFirst();
     void compensationAndCoveringAreOffAtFirst();
     void compensate_data();
     void compensate();
+    void withoutActivePowerNoTarget_data();
+    void withoutActivePowerNoTarget();
     void largestCapacitorOverCompensates();
     void diagramsShowTheCompensation();
     void coveredValuesShowNoNumber();
@@ -252,6 +257,108 @@ void CosPhiPanelTest::phasorPixels()
         QVERIFY(!shows(-voltageAngle, CosPhiPens::Voltage.colour()));
 }
 
+void CosPhiPanelTest::diagramsFillTheirBoxWithLabelsApart_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("box"); // the triangle's box at 100 %; the phasors' is as high and square
+    QTest::newRow("100 %, beside the canvas") << 1.0 << QSize(390, 160);
+    QTest::newRow("100 %, below the canvas") << 1.0 << QSize(240, 220);
+    QTest::newRow("200 %") << 2.0 << QSize(390, 160);
+    QTest::newRow("300 %") << 3.0 << QSize(390, 200);
+}
+
+// At every load, current, compensation and column, the drawing fills its box (the room the labels
+// leave round it, which is most of the box) in its width or height, the labels stay inside the box
+// and apart from each other, and they are large enough to be read from the back of a classroom.
+void CosPhiPanelTest::diagramsFillTheirBoxWithLabelsApart()
+{
+    QFETCH(double, zoom);
+    QFETCH(QSize, box);
+    const QSize size = box * zoom;
+    QFont font = panel->font();
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    CosPhiPowerTriangle triangle;
+    triangle.zoomed(zoom);
+    triangle.setFont(font);
+    triangle.resize(size);
+    CosPhiPhasorDiagram phasors;
+    phasors.zoomed(zoom);
+    phasors.setFont(font);
+    phasors.resize(size.height(), size.height());
+    QCOMPARE(triangle.size(), size);
+    const auto apart = [](const QList<QRectF> &boxes, const QStringList &names, const QRect &inside) {
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            if (!QRectF(inside).contains(boxes[i]))
+                return QStringLiteral("%1 leaves the box").arg(names[i]);
+            for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+                if (boxes[i].intersects(boxes[j]))
+                    return QStringLiteral("%1 overlaps %2").arg(names[i], names[j]);
+            }
+        }
+        return QString();
+    };
+    // From the back row: a label at least a fourteenth of the diagram's height.
+    const double readable = size.height() / 14.0;
+    for (int nPhase : { -90, -60, -45, -18, 0, 18, 45, 90 }) {
+        for (int nAmplitude : { 20, 70 }) {
+            const CosPhiQuantities load(nPhase, nAmplitude);
+            const CosPhiCompensation bare(load);
+            for (double share : { -1.0, 0.0, 0.5, 1.0, 2.0 }) {
+                const std::optional<double> element
+                    = share < 0 || bare.element() == CosPhiCompensation::Element::None
+                    ? std::nullopt
+                    : std::optional<double>(
+                        std::clamp(bare.fullValue() * share, bare.smallestValue(), bare.largestValue()));
+                const QString setting
+                    = QStringLiteral("phase %1, %2 %, element %3")
+                          .arg(nPhase)
+                          .arg(nAmplitude)
+                          .arg(element ? QString::number(*element) : QStringLiteral("none"));
+                triangle.setQuantities(load);
+                triangle.setElementValue(element);
+                QPolygonF drawn = triangle.corners();
+                if (triangle.lineCorner())
+                    drawn << *triangle.lineCorner();
+                const QRectF bounds = drawn.boundingRect();
+                const QRectF area = triangle.drawingArea();
+                QVERIFY2(area.width() >= 0.6 * size.width() && area.height() >= 0.5 * size.height(),
+                    qPrintable(QStringLiteral("%1: room %2 × %3")
+                                   .arg(setting)
+                                   .arg(area.width())
+                                   .arg(area.height())));
+                QVERIFY2(std::abs(bounds.width() - area.width()) < 1.0
+                        || std::abs(bounds.height() - area.height()) < 1.0,
+                    qPrintable(QStringLiteral("%1: the triangle is %2 × %3 in %4 × %5")
+                                   .arg(setting)
+                                   .arg(bounds.width())
+                                   .arg(bounds.height())
+                                   .arg(area.width())
+                                   .arg(area.height())));
+                QVERIFY2(area.contains(bounds.adjusted(0.5, 0.5, -0.5, -0.5)), qPrintable(setting));
+                const QString triangleLabels
+                    = apart(triangle.labelBoxes(), triangle.labelNames(), triangle.rect());
+                QVERIFY2(
+                    triangleLabels.isEmpty(), qPrintable(setting + QStringLiteral(": ") + triangleLabels));
+                for (const QRectF &label : triangle.labelBoxes())
+                    QVERIFY2(label.height() >= readable, qPrintable(setting));
+
+                phasors.setElementValue(element);
+                for (int column : { 0, 45, 90, 200, 300 }) {
+                    phasors.showAt(load, column);
+                    QVERIFY2(phasors.radius() >= 0.35 * size.height(), qPrintable(setting));
+                    const QString phasorLabels
+                        = apart(phasors.labelBoxes(), phasors.labelNames(), phasors.rect());
+                    QVERIFY2(phasorLabels.isEmpty(),
+                        qPrintable(
+                            QStringLiteral("%1, column %2: %3").arg(setting).arg(column).arg(phasorLabels)));
+                    for (const QRectF &label : phasors.labelBoxes())
+                        QVERIFY2(label.height() >= readable, qPrintable(setting));
+                }
+            }
+        }
+    }
+}
+
 // During a run the panel shows the run, whatever the settings do meanwhile; a nested run takes
 // over until it ends, and the outer run's next column brings it back.
 void CosPhiPanelTest::followsARunAndReturnsToTheSettings()
@@ -376,6 +483,43 @@ void CosPhiPanelTest::compensate()
     // P stays.
     QCOMPARE(text("PAfter"), text("PBefore"));
     QVERIFY(!group->ui.ohmicNote->isVisible());
+}
+
+// An ideal coil or capacitor takes no active power: no element brings the line to a target cos phi,
+// and the group says so as it does for the resistor; the element can still be set by hand.
+void CosPhiPanelTest::withoutActivePowerNoTarget_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<bool>("meaningless");
+    QTest::newRow("ideal coil") << -90 << true;
+    QTest::newRow("ideal capacitor") << 90 << true;
+    QTest::newRow("89° inductive") << -89 << false;
+    QTest::newRow("45° capacitive") << 45 << false;
+}
+
+void CosPhiPanelTest::withoutActivePowerNoTarget()
+{
+    QFETCH(int, nPhase);
+    QFETCH(bool, meaningless);
+
+    panel->setCompensationOn(true);
+    panel->showSettings(-45, 45);
+    panel->showSettings(nPhase, 45);
+    auto *group = panel->compensationGroup();
+    QCOMPARE(group->ui.noPowerNote->isVisible(), meaningless);
+    QVERIFY(group->ui.noPowerNote->text().contains(QStringLiteral("P = 0")));
+    QCOMPARE(group->ui.PBKompensieren->isEnabled(), !meaningless);
+    QCOMPARE(group->ui.spinTarget->isEnabled(), !meaningless);
+    QVERIFY(group->ui.elementPart->isVisible());
+    QVERIFY(!group->ui.ohmicNote->isVisible());
+
+    group->ui.spinElement->setValue(group->ui.spinElement->maximum() / 2);
+    const double byHand = group->ui.spinElement->value();
+    group->ui.spinTarget->setValue(0.95);
+    QTest::mouseClick(group->ui.PBKompensieren, Qt::LeftButton);
+    QCOMPARE(group->ui.spinElement->value() == byHand, meaningless);
+    // Set by hand, the element still takes its current from the line.
+    QCOMPARE(group->ui.noPowerNote->isVisible(), meaningless);
 }
 
 // Twice full compensation turns the line capacitive, as far from 1 as the load was.

@@ -5,6 +5,7 @@
 #include <app/AppShell.h>
 #include <gui/Zoom.h>
 #include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiValueLabel.h>
 #include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/dtaCosPhi.h>
 
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +81,8 @@ private slots:
     void slidingShowsThePhaseAndReleasesTheCircuits();
     void circuitsPresetThePhase_data();
     void circuitsPresetThePhase();
+    void settingsPutTheCircuitsInLineWithThePhase_data();
+    void settingsPutTheCircuitsInLineWithThePhase();
     void resetRestoresTheSettingsButNotChecksOrCurves();
 
     void startUsesTheSettings_data();
@@ -101,6 +105,8 @@ private slots:
     void panelSaysWhenTheWavesShowAnotherRun();
     void meanPowerLine_data();
     void meanPowerLine();
+    void coveredValuesStayCoveredElsewhere_data();
+    void coveredValuesStayCoveredElsewhere();
 
 private:
     // The push buttons by name: in the window the names belong to the methods the buttons run.
@@ -405,6 +411,45 @@ void CosPhiWindowTest::circuitsPresetThePhase()
     slide(window->ui.hslSpeed, -30);
     QVERIFY(!pressed->Pressed());
     QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+}
+
+// Settings from a lesson or the command line leave the circuits as the slider's position says,
+// as a slide does: a circuit stays pressed only at its own preset.
+void CosPhiWindowTest::settingsPutTheCircuitsInLineWithThePhase_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("nPhase");
+
+    QTest::newRow("phase -50 alone") << QVariantMap { { QStringLiteral("hslPhase"), -50 } } << QString()
+                                     << "-0.50" << -45;
+    QTest::newRow("phase 100 alone") << QVariantMap { { QStringLiteral("hslPhase"), 100 } } << QString()
+                                     << "1.00" << 90;
+    QTest::newRow("the coil at its preset") << QVariantMap { { QStringLiteral("hslPhase"), -100 },
+        { QStringLiteral("rbOhm"), false }, { QStringLiteral("rbSpule"), true } }
+                                            << "rbSpule"
+                                            << "-1.00" << -90;
+    QTest::newRow("the resistance alone keeps the resistor")
+        << QVariantMap { { QStringLiteral("hslWiderstand"), 60 } } << "rbOhm"
+        << "0.00" << 0;
+    QTest::newRow("a capacitor against the phase")
+        << QVariantMap { { QStringLiteral("rbOhm"), false }, { QStringLiteral("rbKondensator"), true } }
+        << QString() << "0.00" << 0;
+}
+
+void CosPhiWindowTest::settingsPutTheCircuitsInLineWithThePhase()
+{
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, pressed);
+    QFETCH(QString, text);
+    QFETCH(int, nPhase);
+
+    QVERIFY(window->applySettings(settings).isEmpty());
+    for (gui::RadioButton *rb : { window->ui.rbOhm, window->ui.rbSpule, window->ui.rbKondensator })
+        QVERIFY2(rb->Pressed() == (rb->objectName() == pressed), qPrintable(rb->objectName()));
+    QCOMPARE(window->ui.SLEPhase->TextValue(), text);
+    QCOMPARE(window->panel()->shown().nPhase(), nPhase);
 }
 
 void CosPhiWindowTest::resetRestoresTheSettingsButNotChecksOrCurves()
@@ -944,6 +989,62 @@ void CosPhiWindowTest::meanPowerLine()
         QVERIFY(line.top >= row - 1 && line.bottom <= row + 1);
         QVERIFY(CurvePixels::rows(image, Power, 11).isEmpty()); // between two dashes
     }
+}
+
+// While the panel covers its values, the phase field (which stands for phi) and the readings under
+// the mouse (which give the effective values and P away) show "?" as well; a value uncovered in
+// the panel comes into sight there too, and "Aufdecken" shows everything.
+void CosPhiWindowTest::coveredValuesStayCoveredElsewhere_data()
+{
+    QTest::addColumn<QString>("uncovered"); // the panel's value clicked, or none
+    // Whether the phase field, u, i and p show their numbers then.
+    QTest::addColumn<QList<bool>>("inSight");
+
+    QTest::newRow("all covered") << QString() << QList<bool> { false, false, false, false };
+    QTest::newRow("phi uncovered") << "phi" << QList<bool> { true, false, false, false };
+    QTest::newRow("Ueff uncovered") << "Ueff" << QList<bool> { false, true, false, false };
+    QTest::newRow("Ieff uncovered") << "Ieff" << QList<bool> { false, false, true, false };
+    QTest::newRow("P uncovered") << "P" << QList<bool> { false, false, false, true };
+}
+
+void CosPhiWindowTest::coveredValuesStayCoveredElsewhere()
+{
+    QFETCH(QString, uncovered);
+    QFETCH(QList<bool>, inSight);
+
+    window->ui.chkStrom->Checked(true);
+    window->ui.chkLeistung->Checked(true);
+    slide(window->ui.hslPhase, -50);
+    {
+        SleepRecorder noSleep;
+        QTest::mouseClick(button("PBZeichnen"), Qt::LeftButton);
+    }
+    // At 90° the voltage peaks; the current lags by 45°.
+    const QPoint pixel(90, 50);
+    const QString open = window->ui.ccCosPhi->measurement(pixel);
+    const QStringList parts = open.split(QStringLiteral("   "));
+    QCOMPARE(parts.size(), 5); // angle, time, u, i, p
+    QVERIFY2(!open.contains(QLatin1Char('?')), qPrintable(open));
+
+    window->panel()->setValuesCovered(true);
+    if (!uncovered.isEmpty()) {
+        auto *label = window->panel()->findChild<CosPhiValueLabel *>(uncovered);
+        QVERIFY(label && label->covered());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(!label->covered());
+    }
+    QCOMPARE(window->ui.SLEPhase->TextValue(), inSight[0] ? QStringLiteral("-0.50") : QStringLiteral("?"));
+    QStringList expected = parts;
+    for (int reading = 0; reading < 3; ++reading) {
+        QString &part = expected[2 + reading];
+        if (!inSight[1 + reading])
+            part.replace(QRegularExpression(QStringLiteral("= \\S+ ")), QStringLiteral("= ? "));
+    }
+    QCOMPARE(window->ui.ccCosPhi->measurement(pixel), expected.join(QStringLiteral("   ")));
+
+    window->panel()->uncoverValues();
+    QCOMPARE(window->ui.SLEPhase->TextValue(), QStringLiteral("-0.50"));
+    QCOMPARE(window->ui.ccCosPhi->measurement(pixel), open);
 }
 
 QTEST_MAIN(CosPhiWindowTest)

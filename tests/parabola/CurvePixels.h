@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
+#include <algorithm>
 #include <canvas/CanvasColours.h>
 #include <functional>
 #include <tools/parabola/ParabelPens.h>
@@ -26,6 +27,15 @@ inline constexpr QColor Yellow = CanvasColours::Cross;
 inline bool isCyan(const ccParabel *canvas, int column, int row)
 {
     return canvas->surface().pixelColor(column, row) == Cyan;
+}
+
+// Whether a curve of any drawing lies on the pixel: the first in cyan, those drawn beside it in
+// pens of their own.
+inline bool isCurve(const ccParabel *canvas, int column, int row)
+{
+    const QColor colour = canvas->surface().pixelColor(column, row);
+    return std::any_of(ParabelPens::Curves.begin(), ParabelPens::Curves.end(),
+        [&](const ToolPen &pen) { return colour == pen.colour<QColor>(); });
 }
 
 inline QList<int> cyanRows(const ccParabel *canvas, int column)
@@ -56,6 +66,17 @@ inline void whenCyan(ccParabel *canvas, QPoint pixel, std::function<void()> acti
             action();
         else
             whenCyan(canvas, pixel, action);
+    });
+}
+
+// The same for a curve in any of the pens.
+inline void whenCurve(ccParabel *canvas, QPoint pixel, std::function<void()> action)
+{
+    QTimer::singleShot(0, canvas, [canvas, pixel, action] {
+        if (isCurve(canvas, pixel.x(), pixel.y()))
+            action();
+        else
+            whenCurve(canvas, pixel, action);
     });
 }
 

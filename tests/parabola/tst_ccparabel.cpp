@@ -86,9 +86,12 @@ void ccParabelTest::curvePassesItsPoints_data()
         << -1 << 0 << 0 << 2 << CurvePoints { { -60, 60 }, { 60, 60 } };
     QTest::newRow("cubic: 125 above at x = 100, 125 below at x = -100")
         << 1 << 0 << 0 << 3 << CurvePoints { { 100, -125 }, { -100, 125 }, { 0, 0 }, { 40, -8 } };
-    QTest::newRow("b = 1 falls one pixel per pixel")
-        << 0 << 1 << 0 << 2 << CurvePoints { { -150, -150 }, { -1, -1 }, { 0, 0 }, { 1, 1 }, { 150, 150 } };
-    QTest::newRow("b = -1 rises") << 0 << -1 << 0 << 3 << CurvePoints { { -150, 150 }, { 150, -150 } };
+    QTest::newRow("b = 1 rises one pixel per pixel")
+        << 0 << 1 << 0 << 2 << CurvePoints { { -150, 150 }, { -1, 1 }, { 0, 0 }, { 1, -1 }, { 150, -150 } };
+    QTest::newRow("b = -1 falls") << 0 << -1 << 0 << 3 << CurvePoints { { -150, -150 }, { 150, 150 } };
+    // y = x²/60 + 3x - 80: symmetric about x = -90, so the vertex lies left of the axis.
+    QTest::newRow("a = 1, b = 3, c = -2: vertex left of the axis")
+        << 1 << 3 << -2 << 2 << CurvePoints { { -150, 155 }, { -30, 155 }, { 0, 80 }, { 30, -25 } };
     QTest::newRow("c = 1 lifts the line by 40")
         << 0 << 0 << 1 << 2 << CurvePoints { { -190, -40 }, { 190, -40 } };
     QTest::newRow("c = 1 lifts the parabola by 40")
@@ -164,7 +167,7 @@ void ccParabelTest::secondCurveKeepsOrWipesTheFirst()
 // wiped in the event processing before that column, so the new curve keeps its first pixels.
 void ccParabelTest::wipeHappensInTheFirstEventProcessing()
 {
-    canvas->DrawParabel(0, 1, 0, 2); // a diagonal through the centre
+    canvas->DrawParabel(0, -1, 0, 2); // a diagonal through the centre
     QVERIFY(isCyan(canvas, 50, 50));
     window->ui.chkAutomat->Checked(true);
 

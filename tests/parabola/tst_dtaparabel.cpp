@@ -273,9 +273,11 @@ void dtaParabelTest::exponentClickDrawsAtOnceOverEarlierCurves()
     QVERIFY(window->ui.rbEx3->Pressed());
     QVERIFY(!window->ui.rbEx2->Pressed());
     gui::App::ApplicationExec(1);
-    // Both curves are on the canvas: the cubic was drawn over the parabola.
-    QVERIFY(isCyan(canvas, Mid + 100, Mid - 125));
-    QVERIFY(isCyan(canvas, Mid - 100, Mid + 125));
+    // Both curves are on the canvas: the cubic was drawn over the parabola, in a pen of its own.
+    const QColor second = ParabelPens::curve(1).colour();
+    QVERIFY(second != Cyan);
+    QCOMPARE(canvas->surface().pixelColor(Mid + 100, Mid - 125), second);
+    QCOMPARE(canvas->surface().pixelColor(Mid - 100, Mid + 125), second);
     QVERIFY(isCyan(canvas, Mid - 60, Mid - 60));
     QVERIFY(isCyan(canvas, Mid + 60, Mid - 60));
 

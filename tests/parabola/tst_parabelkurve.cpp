@@ -33,16 +33,16 @@ void ParabelKurveTest::scalingPerExponent_data()
     QTest::addColumn<double>("B");
     QTest::addColumn<double>("C");
 
-    QTest::newRow("parabola") << 3 << -2 << 5 << 2 << -0.05 << -2.0 << -200.0;
-    QTest::newRow("parabola, negative a and c") << -6 << 4 << -1 << 2 << 0.1 << 4.0 << 40.0;
-    QTest::newRow("cubic") << 8 << 1 << -5 << 3 << -0.001 << 1.0 << 200.0;
-    QTest::newRow("cubic, b keeps its sign") << -4 << -5 << 2 << 3 << 0.0005 << -5.0 << -80.0;
+    QTest::newRow("parabola") << 3 << -2 << 5 << 2 << -0.05 << 2.0 << -200.0;
+    QTest::newRow("parabola, negative a and c") << -6 << 4 << -1 << 2 << 0.1 << -4.0 << 40.0;
+    QTest::newRow("cubic") << 8 << 1 << -5 << 3 << -0.001 << -1.0 << 200.0;
+    QTest::newRow("cubic, b keeps its size") << -4 << -5 << 2 << 3 << 0.0005 << 5.0 << -80.0;
     QTest::newRow("exponent 0") << 5 << 3 << 2 << 0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("exponent 1") << 5 << 3 << 2 << 1 << 0.0 << 0.0 << 0.0;
     QTest::newRow("exponent 4") << 5 << 3 << 2 << 4 << 0.0 << 0.0 << 0.0;
     QTest::newRow("negative exponent") << 5 << 3 << 2 << -2 << 0.0 << 0.0 << 0.0;
     QTest::newRow("ends of the range")
-        << Min << Max << Min << 2 << 35791394.133333333 << double(Max) << 85899345920.0;
+        << Min << Max << Min << 2 << 35791394.133333333 << -double(Max) << 85899345920.0;
 }
 
 void ParabelKurveTest::scalingPerExponent()
@@ -80,13 +80,13 @@ void ParabelKurveTest::rowOffsets_data()
     QTest::newRow("cubic, x = 100") << 1 << 0 << 0 << 3 << 100 << -125.0;
     QTest::newRow("cubic, x = -100") << 1 << 0 << 0 << 3 << -100 << 125.0;
     QTest::newRow("cubic, a = 10, x = -40") << 10 << 0 << 0 << 3 << -40 << 80.0;
-    QTest::newRow("b = 1 falls to the right") << 0 << 1 << 0 << 2 << 150 << 150.0;
-    QTest::newRow("b = 1 left of the centre") << 0 << 1 << 0 << 3 << -150 << -150.0;
-    QTest::newRow("b = -5") << 0 << -5 << 0 << 2 << 10 << -50.0;
+    QTest::newRow("b = 1 rises to the right") << 0 << 1 << 0 << 2 << 150 << -150.0;
+    QTest::newRow("b = 1 left of the centre") << 0 << 1 << 0 << 3 << -150 << 150.0;
+    QTest::newRow("b = -5") << 0 << -5 << 0 << 2 << 10 << 50.0;
     QTest::newRow("c = 1 lifts by 40") << 0 << 0 << 1 << 2 << 77 << -40.0;
     QTest::newRow("c = -5 lowers by 200") << 0 << 0 << -5 << 3 << -77 << 200.0;
-    QTest::newRow("all three, parabola") << 2 << -3 << 1 << 2 << 30 << -30.0 - 90.0 - 40.0;
-    QTest::newRow("all three, cubic") << -4 << 2 << -2 << 3 << -20 << -4.0 - 40.0 + 80.0;
+    QTest::newRow("all three, parabola") << 2 << -3 << 1 << 2 << 30 << -30.0 + 90.0 - 40.0;
+    QTest::newRow("all three, cubic") << -4 << 2 << -2 << 3 << -20 << -4.0 + 40.0 + 80.0;
     QTest::newRow("exponent 0, whatever the rest") << 9 << 5 << -5 << 0 << 123 << 0.0;
     QTest::newRow("negative exponent at x = 0") << 9 << 5 << -5 << -1 << 0 << 0.0;
     QTest::newRow("smallest exponent at x = 0") << 9 << 5 << -5 << Min << 0 << 0.0;

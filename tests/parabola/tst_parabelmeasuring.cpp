@@ -34,7 +34,9 @@ void ParabelMeasuringTest::parabolaHeight_data()
 
     QTest::newRow("normal parabola") << 1 << 0 << 0 << 2 << 60 << 60.0;
     QTest::newRow("lifted by c") << 1 << 0 << 1 << 2 << -60 << 100.0;
-    QTest::newRow("b tilts it down to the right") << 0 << 2 << 0 << 2 << 10 << -20.0;
+    QTest::newRow("b = 2 rises to the right") << 0 << 2 << 0 << 2 << 10 << 20.0;
+    QTest::newRow("a = 1, b = 3, c = -2: the vertex left of the axis") << 1 << 3 << -2 << 2 << -90 << -215.0;
+    QTest::newRow("a = 1, b = 3, c = -2: right of the axis higher") << 1 << 3 << -2 << 2 << 90 << 325.0;
     QTest::newRow("cubic") << 1 << 0 << 0 << 3 << -100 << -125.0;
     QTest::newRow("no exponent: the centre line") << 5 << 5 << 5 << 4 << 100 << 0.0;
 }
@@ -59,6 +61,8 @@ void ParabelMeasuringTest::statusBarShowsThePlace_data()
     QTest::newRow("nothing drawn") << Drawing() << QPoint(260, 150) << "x = 60   y = 50";
     QTest::newRow("y = x²/60 + 40 drawn") << Drawing([](ccParabel *c) { c->DrawParabel(1, 0, 1, 2); })
                                           << QPoint(260, 150) << "x = 60   y = 50   Kurve: y = 100,0";
+    QTest::newRow("y = x²/60 + 3x - 80 drawn") << Drawing([](ccParabel *c) { c->DrawParabel(1, 3, -2, 2); })
+                                               << QPoint(110, 150) << "x = -90   y = 50   Kurve: y = -215,0";
 }
 
 void ParabelMeasuringTest::statusBarShowsThePlace()

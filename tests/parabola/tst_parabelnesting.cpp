@@ -141,13 +141,13 @@ void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
     window->ui.chkAutomat->Checked(true);
     bool innerDoneBeforeOuterGoesOn = false;
     bool everythingEnabled = true;
-    whenCyan(canvas, { 150, Outer }, [&] {
+    whenCurve(canvas, { 150, Outer }, [&] {
         const auto controls = window->findChildren<QWidget *>();
         everythingEnabled = std::all_of(controls.begin(), controls.end(), [](QWidget *w) {
             return w->isEnabled();
         }) && window->systemMenuEnabled();
         QTest::keyClick(window->ui.vslC, Qt::Key_Up);
-        innerDoneBeforeOuterGoesOn = isCyan(canvas, 399, C1) && !isCyan(canvas, 300, Outer);
+        innerDoneBeforeOuterGoesOn = isCurve(canvas, 399, C1) && !isCurve(canvas, 300, Outer);
     });
     QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
@@ -155,10 +155,10 @@ void ParabelNestingTest::sliderDuringADrawingDrawsInsideIt()
     QVERIFY(innerDoneBeforeOuterGoesOn);
     QCOMPARE(window->ui.SLEC->TextValue(), QStringLiteral("1"));
     for (int column : { 0, 100, 150, 200, 399 })
-        QVERIFY2(isCyan(canvas, column, C1), qPrintable(QString::number(column)));
+        QVERIFY2(isCurve(canvas, column, C1), qPrintable(QString::number(column)));
     // The outer curve was wiped up to where it stood, and not finished.
     for (int column : { 0, 100, 140, 160, 300, 399 })
-        QVERIFY2(!isCyan(canvas, column, Outer), qPrintable(QString::number(column)));
+        QVERIFY2(!isCurve(canvas, column, Outer), qPrintable(QString::number(column)));
     QVERIFY(canvas->lWeiter());
 }
 
@@ -169,16 +169,16 @@ void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
     window->ui.SLEC->TextValue(QStringLiteral("0"));
     window->ui.SLEA->TextValue(QStringLiteral("1"));
     bool innerDoneBeforeOuterGoesOn = false;
-    whenCyan(canvas, { 150, 158 }, [&] { // the parabola at x = -50
+    whenCurve(canvas, { 150, 158 }, [&] { // the parabola at x = -50
         QTest::mouseClick(window->ui.rbEx3, Qt::LeftButton);
-        innerDoneBeforeOuterGoesOn = isCyan(canvas, 300, 75) && !isCyan(canvas, 260, 140);
+        innerDoneBeforeOuterGoesOn = isCurve(canvas, 300, 75) && !isCurve(canvas, 260, 140);
     });
     QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(innerDoneBeforeOuterGoesOn);
     QVERIFY(window->ui.rbEx3->Pressed());
-    QVERIFY(isCyan(canvas, 100, 325) && isCyan(canvas, 300, 75)); // the cubic
-    QVERIFY(isCyan(canvas, 140, 140) && isCyan(canvas, 260, 140)); // the parabola, both sides
+    QVERIFY(isCurve(canvas, 100, 325) && isCurve(canvas, 300, 75)); // the cubic
+    QVERIFY(isCurve(canvas, 140, 140) && isCurve(canvas, 260, 140)); // the parabola, both sides
 }
 
 // Each slider movement during a drawing nests one more: the innermost wipes everything and draws
@@ -186,19 +186,19 @@ void ParabelNestingTest::exponentClickDuringADrawingDrawsInsideIt()
 void ParabelNestingTest::burstOfSliderMovesNestsDeeper()
 {
     window->ui.chkAutomat->Checked(true);
-    whenCyan(canvas, { 100, Outer }, [&] {
-        whenCyan(canvas, { 250, C1 }, [&] { QTest::keyClick(window->ui.vslC, Qt::Key_Up); });
+    whenCurve(canvas, { 100, Outer }, [&] {
+        whenCurve(canvas, { 250, C1 }, [&] { QTest::keyClick(window->ui.vslC, Qt::Key_Up); });
         QTest::keyClick(window->ui.vslC, Qt::Key_Up);
     });
     QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QCOMPARE(window->ui.SLEC->TextValue(), QStringLiteral("2"));
     for (int column : { 0, 200, 399 })
-        QVERIFY(isCyan(canvas, column, C2));
+        QVERIFY(isCurve(canvas, column, C2));
     for (int column : { 200, 260, 399 })
-        QVERIFY(!isCyan(canvas, column, C1));
+        QVERIFY(!isCurve(canvas, column, C1));
     for (int column : { 90, 110, 399 })
-        QVERIFY(!isCyan(canvas, column, Outer));
+        QVERIFY(!isCurve(canvas, column, Outer));
     QVERIFY(canvas->lWeiter());
 }
 
@@ -237,7 +237,7 @@ void ParabelNestingTest::burstEndsWithTheLastCurveAlone()
     std::function<void(qsizetype)> arm = [&](qsizetype i) {
         if (i == steps.size())
             return;
-        whenCyan(canvas, steps[i].when, [&, i] {
+        whenCurve(canvas, steps[i].when, [&, i] {
             arm(i + 1);
             ++taken;
             take(steps[i].action);
@@ -256,11 +256,11 @@ void ParabelNestingTest::burstEndsWithTheLastCurveAlone()
 
 void ParabelNestingTest::loeschenDuringADrawingWipesWhatIsDrawnSoFar()
 {
-    whenCyan(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->ui.PBClear, Qt::LeftButton); });
+    whenCurve(canvas, { 150, Outer }, [&] { QTest::mouseClick(window->ui.PBClear, Qt::LeftButton); });
     QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
-    QVERIFY(!isCyan(canvas, 0, Outer) && !isCyan(canvas, 140, Outer));
-    QVERIFY(isCyan(canvas, 160, Outer) && isCyan(canvas, 399, Outer));
+    QVERIFY(!isCurve(canvas, 0, Outer) && !isCurve(canvas, 140, Outer));
+    QVERIFY(isCurve(canvas, 160, Outer) && isCurve(canvas, 399, Outer));
 }
 
 void ParabelNestingTest::closingDuringADrawingEndsIt_data()
@@ -278,7 +278,7 @@ void ParabelNestingTest::closingDuringADrawingEndsIt()
     QFETCH(Close, how);
     QPointer<QWidget> frame = window->frame();
     bool hiddenAtOnce = false;
-    whenCyan(canvas, { 150, Outer }, [&] {
+    whenCurve(canvas, { 150, Outer }, [&] {
         closeBy(how);
         hiddenAtOnce = !frame->isVisible();
     });
@@ -286,9 +286,9 @@ void ParabelNestingTest::closingDuringADrawingEndsIt()
 
     QVERIFY(hiddenAtOnce);
     QVERIFY(!window.isNull());
-    QVERIFY(isCyan(canvas, 140, Outer));
-    QVERIFY(!isCyan(canvas, 160, Outer));
-    QVERIFY(!isCyan(canvas, 399, Outer));
+    QVERIFY(isCurve(canvas, 140, Outer));
+    QVERIFY(!isCurve(canvas, 160, Outer));
+    QVERIFY(!isCurve(canvas, 399, Outer));
     runDeferredDeletes();
     QVERIFY(window.isNull());
     QVERIFY(frame.isNull());
@@ -312,18 +312,18 @@ void ParabelNestingTest::closingDuringANestedDrawingEndsBoth()
     QFETCH(Close, how);
     QPointer<QWidget> frame = window->frame();
     bool aliveAfterInnerReturned = false;
-    whenCyan(canvas, { 100, Outer }, [&] {
-        whenCyan(canvas, { 250, C1 }, [&] { closeBy(how); });
+    whenCurve(canvas, { 100, Outer }, [&] {
+        whenCurve(canvas, { 250, C1 }, [&] { closeBy(how); });
         nestBy(nest);
         aliveAfterInnerReturned = !window.isNull() && !frame->isVisible();
     });
     QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
 
     QVERIFY(aliveAfterInnerReturned);
-    QVERIFY(isCyan(canvas, 240, C1));
-    QVERIFY(!isCyan(canvas, 270, C1)); // the inner drawing stopped
-    QVERIFY(!isCyan(canvas, 120, Outer)); // the outer one did not go on
-    QVERIFY(!isCyan(canvas, 399, Outer));
+    QVERIFY(isCurve(canvas, 240, C1));
+    QVERIFY(!isCurve(canvas, 270, C1)); // the inner drawing stopped
+    QVERIFY(!isCurve(canvas, 120, Outer)); // the outer one did not go on
+    QVERIFY(!isCurve(canvas, 399, Outer));
     QVERIFY(!window.isNull());
     runDeferredDeletes();
     QVERIFY(window.isNull());

@@ -98,6 +98,11 @@ bool CosPhiCompensation::needed(double targetCosPhi) const
     return element() != Element::None && m_load.cosPhi() < std::min(targetCosPhi, 1.0);
 }
 
+bool CosPhiCompensation::targetReachable() const
+{
+    return std::abs(m_load.phi()) < 90 && m_load.nAmplitude() > 0;
+}
+
 // The line keeps P and as much reactive power of the load's kind as the target allows:
 // Q_line = P tan(arccos target); the element takes the rest.
 double CosPhiCompensation::valueFor(double targetCosPhi) const

@@ -39,6 +39,9 @@ public:
     double valueFor(double targetCosPhi) const;
     // Whether the load falls short of the target, so that an element is needed for it.
     bool needed(double targetCosPhi) const;
+    // Whether a target cos phi means anything: not without active power (an ideal coil or capacitor),
+    // where the line's cos phi stays 0 whatever element is added.
+    bool targetReachable() const;
 
     // The element's reactive power (negative for a capacitor) and effective current.
     double elementReactivePower() const;

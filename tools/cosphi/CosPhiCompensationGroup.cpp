@@ -3,7 +3,11 @@
 
 #include "CosPhiValueLabel.h"
 
+#include "CosPhiPens.h"
+
+#include <canvas/LegendStrip.h>
 #include <gui/NumberLocale.h>
+#include <gui/ProfileChoice.h>
 
 #include <QEvent>
 #include <algorithm>
@@ -30,6 +34,16 @@ CosPhiCompensationGroup::CosPhiCompensationGroup(QWidget *parent)
     // Rows: the element's Q, then the line's Q, S, I_eff, cos phi and P.
     for (const char *objectName : { "Qelement", "Q", "S", "Ieff", "cosPhi", "P" })
         addValueRow(QString(), QLatin1String(objectName));
+    // The line current's dashes in the legend, beside its name.
+    auto *lineCurrentStrip = new QWidget(ui.elementPart);
+    lineCurrentStrip->setObjectName(QStringLiteral("lineCurrentStrip"));
+    lineCurrentStrip->setFixedSize(48, 2);
+    ui.elementRows->addWidget(lineCurrentStrip, 0, 3, Qt::AlignVCenter);
+    const auto showLegend = [lineCurrentStrip](const gui::DisplayProfile &profile) {
+        LegendStrip::show(lineCurrentStrip, CosPhiPens::LineCurrent.pen, profile, gui::LineDash::Dashed);
+    };
+    showLegend(gui::DisplayProfile::current());
+    connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, showLegend);
     connect(ui.PBKompensieren, &QPushButton::clicked, this, &CosPhiCompensationGroup::compensate);
     connect(ui.spinElement, &QDoubleSpinBox::valueChanged, this, &CosPhiCompensationGroup::elementEdited);
     connect(ui.chkNetzstrom, &QCheckBox::toggled, this, &CosPhiCompensationGroup::changed);
@@ -63,6 +77,11 @@ void CosPhiCompensationGroup::setLoad(const CosPhiQuantities &load)
     const bool needsElement = m_load.element() != CosPhiCompensation::Element::None;
     ui.ohmicNote->setVisible(!needsElement);
     ui.elementPart->setVisible(needsElement);
+    // Without active power only the element by hand is left: its current still shows.
+    const bool reachable = m_load.targetReachable();
+    ui.noPowerNote->setVisible(needsElement && !reachable);
+    ui.spinTarget->setEnabled(reachable);
+    ui.PBKompensieren->setEnabled(reachable);
     const QSignalBlocker block(ui.spinElement);
     const double kept = otherKind ? 0.0 : ui.spinElement->value();
     ui.spinElement->setRange(0.0, tenths(m_load.largestValue()));
@@ -91,6 +110,8 @@ bool CosPhiCompensationGroup::lineCurrentShown() const
 // Nothing is added where the load reaches the target already; the group says so.
 void CosPhiCompensationGroup::compensate()
 {
+    if (!m_load.targetReachable())
+        return;
     const double target = ui.spinTarget->value();
     const bool needed = m_load.needed(target);
     const double value = needed ? std::min(tenths(m_load.valueFor(target)), ui.spinElement->maximum()) : 0.0;

@@ -7,7 +7,11 @@
 #include "CosPhiPowerTriangle.h"
 #include "CosPhiValueLabel.h"
 
+#include "CosPhiPens.h"
+
+#include <canvas/LegendStrip.h>
 #include <gui/NumberLocale.h>
+#include <gui/ProfileChoice.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -24,6 +28,9 @@ namespace {
 // About one picture of the screen: the phasors turn as smoothly as they can be seen, and a run
 // without pauses does not spend its time repainting them at every column.
 constexpr int PhasorRepaintMilliseconds = 16;
+
+// As long as the window's legend strips, and as high as the mean power's line.
+constexpr QSize LegendStripSize(48, 2);
 
 QLabel *heading(const QString &text, QWidget *parent)
 {
@@ -129,7 +136,18 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     m_meanPower = new QCheckBox(this);
     m_meanPower->setObjectName(QStringLiteral("chkMittelwert"));
     showTitles();
-    scale->addWidget(m_meanPower, 0, Qt::AlignLeft);
+    // The mean power's line in the legend, beside its name.
+    auto *meanPowerRow = new QHBoxLayout;
+    meanPowerRow->setContentsMargins(0, 0, 0, 0);
+    meanPowerRow->addWidget(m_meanPower);
+    m_meanPowerStrip = new QWidget(this);
+    m_meanPowerStrip->setObjectName(QStringLiteral("meanPowerStrip"));
+    m_meanPowerStrip->setFixedSize(LegendStripSize);
+    meanPowerRow->addWidget(m_meanPowerStrip, 0, Qt::AlignVCenter);
+    meanPowerRow->addStretch(1);
+    scale->addLayout(meanPowerRow);
+    showLegend(gui::DisplayProfile::current());
+    connect(&gui::ProfileChoice::instance(), &gui::ProfileChoice::changed, this, &CosPhiPanel::showLegend);
     scale->addStretch(1);
     m_layout->addStretch(1);
 
@@ -142,6 +160,8 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     connect(m_uncover, &QPushButton::clicked, this, &CosPhiPanel::uncoverValues);
     createMenu();
     showTitles();
+    for (CosPhiValueLabel *label : coverableValues())
+        connect(label, &CosPhiValueLabel::coveredChanged, this, &CosPhiPanel::coveringChanged);
 
     m_compensation->setLoad(m_settings);
     display(m_settings, 0);
@@ -250,6 +270,12 @@ void CosPhiPanel::uncoverValues()
     showRunNote();
 }
 
+bool CosPhiPanel::valueCovered(const QString &name) const
+{
+    const auto *label = findChild<CosPhiValueLabel *>(name);
+    return label && label->covered();
+}
+
 // The scale of a grid square stays in sight: it is what the class reads the waves with.
 QList<CosPhiValueLabel *> CosPhiPanel::coverableValues() const
 {
@@ -281,6 +307,17 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
         showRunNote();
 }
 
+// The nested layouts keep what they measured until their next activation; the window asks the
+// panel's height for the new fonts and sizes at once.
+void CosPhiPanel::zoomed(qreal factor)
+{
+    m_phasors->zoomed(factor);
+    m_triangle->zoomed(factor);
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->invalidate();
+    m_outerLayout->invalidate();
+}
+
 void CosPhiPanel::setArrangement(Qt::Orientation orientation)
 {
     if (orientation == arrangement())
@@ -310,6 +347,30 @@ void CosPhiPanel::setGridSquare(int width, int height)
 bool CosPhiPanel::meanPowerShown() const
 {
     return m_meanPower->isChecked();
+}
+
+void CosPhiPanel::showLegend(const gui::DisplayProfile &profile)
+{
+    LegendStrip::show(m_meanPowerStrip, CosPhiPens::MeanPower.pen, profile, gui::LineDash::Dashed);
+}
+
+QVariantMap CosPhiPanel::drawingState() const
+{
+    return { { QStringLiteral("meanPower"), meanPowerShown() },
+        { QStringLiteral("compensation"), compensationOn() },
+        { QStringLiteral("element"), m_compensation->ui.spinElement->value() },
+        { QStringLiteral("lineCurrent"), m_compensation->ui.chkNetzstrom->isChecked() } };
+}
+
+// The element's value after the compensation is on: the load, set before, gives its range.
+void CosPhiPanel::takeDrawingState(const QVariantMap &state)
+{
+    if (state.isEmpty())
+        return;
+    m_meanPower->setChecked(state.value(QStringLiteral("meanPower")).toBool());
+    setCompensationOn(state.value(QStringLiteral("compensation")).toBool());
+    m_compensation->ui.spinElement->setValue(state.value(QStringLiteral("element")).toDouble());
+    m_compensation->ui.chkNetzstrom->setChecked(state.value(QStringLiteral("lineCurrent")).toBool());
 }
 
 CosPhiQuantities::GridScale CosPhiPanel::gridScale() const

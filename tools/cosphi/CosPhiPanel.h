@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QTimer>
+#include <QVariantMap>
 #include <QWidget>
 #include <optional>
 
@@ -21,6 +22,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
+namespace gui {
+class DisplayProfile;
+}
 
 // What the cos-phi window shows beside its canvas: the phasor diagram, the effective values, phi,
 // cos phi and the powers at 230 V and 50 Hz, the power triangle, what a grid square of the canvas is
@@ -43,12 +47,18 @@ public:
 
     // The window's phase angle and current amplitude, as a run would take them.
     void showSettings(int nPhase, int nAmplitude);
+    // The diagrams' room at this zoom, before the window places the panel anew.
+    void zoomed(qreal factor);
     // Its sections one below the other (beside the canvas) or side by side (below it).
     void setArrangement(Qt::Orientation orientation);
     Qt::Orientation arrangement() const;
     // The size of the canvas's grid square in pixels.
     void setGridSquare(int width, int height);
     bool meanPowerShown() const;
+    // What the canvas draws with besides the window's settings: the mean power line, the
+    // compensation and its line current; and taking them from another panel's.
+    QVariantMap drawingState() const;
+    void takeDrawingState(const QVariantMap &state);
 
     // Compensation: on while its group is shown and ticked.
     void setCompensationOn(bool on);
@@ -62,6 +72,9 @@ public:
     void setValuesCovered(bool covered);
     bool valuesCovered() const;
     void uncoverValues();
+    // Whether the value of this name ("phi", "Ueff", "Ieff", "P", "IeffAfter" …) shows "?" now, so
+    // that the window keeps it from sight elsewhere too.
+    bool valueCovered(const QString &name) const;
     QMenu *contextMenu() const { return m_menu; }
     // Opens it at the panel's top left, as the keyboard would.
     void showContextMenu();
@@ -83,6 +96,8 @@ public slots:
 signals:
     // A part of the panel came into sight: the window places it anew.
     void sectionsChanged();
+    // A value went out of sight or came into it.
+    void coveringChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -101,6 +116,7 @@ private:
     QString number(double value, int decimals, const QString &unit) const;
     QString phiText(const CosPhiQuantities &quantities) const;
     void showRunNote();
+    void showLegend(const gui::DisplayProfile &profile);
 
     QVBoxLayout *m_outerLayout = nullptr;
     QBoxLayout *m_layout = nullptr;
@@ -133,6 +149,7 @@ private:
     QLabel *m_currentNote;
     QLabel *m_runNote;
     QCheckBox *m_meanPower;
+    QWidget *m_meanPowerStrip = nullptr;
     CosPhiCompensationGroup *m_compensation;
     QWidget *m_coverRow;
     QCheckBox *m_cover;

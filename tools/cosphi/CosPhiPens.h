@@ -4,7 +4,8 @@
 #include <tools/ToolPen.h>
 
 // The pens of the cos-phi window's three waves, shown together: voltage, current, power. The phasor
-// diagram draws its arrows and the legend its strips in the same colours and dashes.
+// diagram draws its arrows and the legend its strips in the same colours and dashes. Each curve that
+// can be shown beside another has a strand of its own, so that every profile tells them apart.
 namespace CosPhiPens {
 
 inline constexpr ToolPen Voltage { 0, 0, 255, 3, 0 };
@@ -24,7 +25,12 @@ struct DashedPen {
 // current as a phasor.
 // Where the display profile dashes the curves itself, the line current takes the profile's dash of
 // its strand instead of its own.
-inline constexpr DashedPen LineCurrent { { 255, 0, 255, 3, 3 }, 12, 6 };
-inline constexpr ToolPen ElementCurrent { 0, 150, 150, 3, 4 };
+inline constexpr DashedPen LineCurrent { { 255, 0, 255, 3, 4 }, 12, 6 };
+// A phasor only, never beside the power: it may share the power's strand.
+inline constexpr ToolPen ElementCurrent { 0, 150, 150, 3, 2 };
+
+// The mean of the power over whole periods: a dashed line across the canvas in the power's colour,
+// a curve of its own beside the power's wave, where the profile dashes by strand.
+inline constexpr DashedPen MeanPower { { 0, 255, 0, 2, 3 }, 8, 6 };
 
 } // namespace CosPhiPens

@@ -3,15 +3,18 @@
 
 #include <tools/cosphi/CosPhiQuantities.h>
 
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 // The power triangle to scale: P along the reference direction, Q upright (upwards for an inductive
-// load, downwards for a capacitive one) and S as the hypotenuse. One scale for every setting: the
-// apparent power at the full current amplitude would fill the widget, so a smaller current gives a
-// smaller triangle. With a compensating element the line's triangle is drawn over it: the same P,
-// the line's Q and S, and the element's Q as the side that closes the gap between the two; where the
-// two triangles reach both ways the scale shrinks so that both fit.
+// load, downwards for a capacitive one) and S as the hypotenuse. With a compensating element the
+// line's triangle is drawn over it: the same P, the line's Q and S, and the element's Q as the side
+// that closes the gap between the two. Whatever the setting and the zoom, the drawing fills the
+// widget (less the room of its labels) in its width or its height, and its labels, large enough for
+// the back of a classroom, never overlap.
 class CosPhiPowerTriangle : public QWidget {
     Q_OBJECT
 public:
@@ -28,13 +31,30 @@ public:
     QPolygonF corners() const;
     // The line's corner after compensation (the end of its Q and S), in widget pixels, if compensated.
     std::optional<QPointF> lineCorner() const;
+    // Where the drawing may lie, inside the room its labels keep round it.
+    QRectF drawingArea() const;
+    // The labels' boxes as painted, in widget pixels, and their names ("P", "Q", "S", "Q_C", "S_Netz").
+    QList<QRectF> labelBoxes() const;
+    QStringList labelNames() const;
 
     QSize sizeHint() const override;
+    // Its least and largest size at this zoom.
+    void zoomed(qreal factor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Label {
+        QString text;
+        QString subscript;
+        QPointF at;
+        QPointF away;
+    };
+    QList<Label> labels() const;
+    QFont labelFont() const;
+    // The reactive powers the drawing reaches up and down to (the load's, the line's and 0).
+    std::pair<double, double> reactiveRange() const;
     QPointF origin() const;
     // The line's reactive power, if compensated.
     std::optional<double> lineReactivePower() const;

@@ -21,22 +21,27 @@ void CosPhiValueLabel::setValue(const QString &text)
     if (text == m_value && !this->text().isEmpty())
         return;
     m_value = text;
-    if (m_covering)
-        m_covered = true;
-    showValue();
+    cover(m_covering || m_covered);
 }
 
 void CosPhiValueLabel::setCovering(bool on)
 {
     m_covering = on;
-    m_covered = on;
-    showValue();
+    cover(on);
 }
 
 void CosPhiValueLabel::uncover()
 {
-    m_covered = false;
+    cover(false);
+}
+
+void CosPhiValueLabel::cover(bool covered)
+{
+    const bool changed = covered != m_covered;
+    m_covered = covered;
     showValue();
+    if (changed)
+        emit coveredChanged(covered);
 }
 
 void CosPhiValueLabel::mousePressEvent(QMouseEvent *event)

@@ -23,10 +23,15 @@ public:
 
     static QString coveredText() { return QStringLiteral("?"); }
 
+signals:
+    // The number came into sight or went out of it.
+    void coveredChanged(bool covered);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void cover(bool covered);
     void showValue();
 
     QString m_name;

@@ -43,10 +43,6 @@ private:
     double m_length = 0.0;
 };
 
-constexpr int MeanPowerPenWidth = 2;
-constexpr int DashLength = 8;
-constexpr int DashPeriod = 14;
-
 } // namespace
 
 ccCosPhi::ccCosPhi(QWidget *parent)
@@ -129,20 +125,32 @@ void ccCosPhi::setDrawsMeanPower(std::function<bool()> drawsMeanPower)
     m_drawsMeanPower = std::move(drawsMeanPower);
 }
 
-// The device context has no dashed pens: the dashes are short solid lines.
+// The device context has no dashed pens: the dashes are short solid lines. A profile that dashes
+// its curves dashes this one by its strand, along one line.
 void ccCosPhi::drawMeanPower(gui::HDC dc, double row)
 {
-    const gui::Pen power = CurvePen::of(CosPhiPens::Power);
-    gui::HPEN pen = gui::CreatePen(gui::PS_SOLID, MeanPowerPenWidth, power.color, power.role);
+    const CosPhiPens::DashedPen &meanPen = CosPhiPens::MeanPower;
+    gui::HPEN pen = CurvePen::create(meanPen.pen);
     gui::HPEN previous = gui::SelectObject(dc, pen);
-    for (int x = 0; x < Size().width(); x += DashPeriod) {
-        gui::MoveToEx(dc, x, row);
-        gui::LineTo(dc, x + DashLength, row);
+    if (CurvePen::dash(meanPen.pen) != gui::LineDash::Solid) {
+        gui::MoveToEx(dc, 0, row);
+        gui::LineTo(dc, Size().width(), row);
+    } else {
+        for (int x = 0; x < Size().width(); x += meanPen.dash + meanPen.gap) {
+            gui::MoveToEx(dc, x, row);
+            gui::LineTo(dc, x + meanPen.dash, row);
+        }
     }
     gui::SelectObject(dc, previous);
     gui::DeleteObject(pen);
 }
 
+void ccCosPhi::setCoveredReadings(std::function<CoveredReadings()> covered)
+{
+    m_coveredReadings = std::move(covered);
+}
+
+// The angle and the time say where the mouse is, not what the circuit does: they stay in sight.
 QString ccCosPhi::measurement(QPoint pixel) const
 {
     const int x = pixel.x();
@@ -154,14 +162,18 @@ QString ccCosPhi::measurement(QPoint pixel) const
         return text;
     const Run run = m_lastRun.value_or(Run { 0, 0, false, false, std::nullopt });
     const CosPhiWaves::Values v = CosPhiWaves::inPanelUnits(CosPhiWaves(run.nPhase, run.nAmplitude).at(x));
-    text += tr("   u = %1 V").arg(number.toString(v.u, 'f', 1));
+    const CoveredReadings covered = m_coveredReadings ? m_coveredReadings() : CoveredReadings();
+    const auto reading = [&](bool hidden, double value, int decimals) {
+        return hidden ? QStringLiteral("?") : number.toString(value, 'f', decimals);
+    };
+    text += tr("   u = %1 V").arg(reading(covered.voltage, v.u, 1));
     if (run.lStrom)
-        text += tr("   i = %1 A").arg(number.toString(v.i, 'f', 2));
+        text += tr("   i = %1 A").arg(reading(covered.current, v.i, 2));
     if (run.lLeistung)
-        text += tr("   p = %1 W").arg(number.toString(v.p, 'f', 0));
+        text += tr("   p = %1 W").arg(reading(covered.power, v.p, 0));
     if (run.line)
         text += tr("   i Netz = %1 A")
-                    .arg(number.toString(
-                        run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 'f', 2));
+                    .arg(reading(covered.lineCurrent,
+                        run.line->lineCurrentAt(x) * CosPhiQuantities::amperesPerPixel(), 2));
     return text;
 }

@@ -33,6 +33,15 @@ public:
     void setLineCurrent(
         std::function<std::optional<CosPhiCompensation>(int nPhase, int nAmplitude)> lineCurrent);
 
+    // Which readings under the mouse show "?" while the class is to guess the values behind them.
+    struct CoveredReadings {
+        bool voltage = false;
+        bool current = false;
+        bool power = false;
+        bool lineCurrent = false;
+    };
+    void setCoveredReadings(std::function<CoveredReadings()> covered);
+
     // The column's angle and time and, on the columns of a run, the voltage there and the current
     // and the power (and the line current) where the last run drew them, in the units of the AC panel.
     QString measurement(QPoint pixel) const override;
@@ -56,6 +65,7 @@ private:
     void drawMeanPower(gui::HDC dc, double row);
 
     std::function<bool()> m_drawsMeanPower;
+    std::function<CoveredReadings()> m_coveredReadings;
     std::function<std::optional<CosPhiCompensation>(int, int)> m_lineCurrent;
     gui::HPEN hPenSpannung;
     gui::HPEN hPenStrom;

@@ -11,6 +11,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int StartResistance = 75;
@@ -34,6 +35,14 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
     ui.ccCosPhi->setLineCurrent(
         [this](int nPhase, int nAmplitude) { return m_panel->lineCurrentFor(nPhase, nAmplitude); });
     connect(m_panel, &CosPhiPanel::sectionsChanged, this, &dtaCosPhi::placePanel);
+    // What the panel covers stays covered in the phase field and under the mouse.
+    ui.ccCosPhi->setCoveredReadings([this] {
+        return ::ccCosPhi::CoveredReadings { m_panel->valueCovered(QStringLiteral("Ueff")),
+            m_panel->valueCovered(QStringLiteral("Ieff")), m_panel->valueCovered(QStringLiteral("P")),
+            m_panel->valueCovered(QStringLiteral("IeffAfter")) };
+    });
+    connect(
+        m_panel, &CosPhiPanel::coveringChanged, this, [this] { showPhase(ui.hslPhase->ThumbPosition()); });
     placePanel();
 }
 
@@ -41,7 +50,7 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
 // control are set.
 void dtaCosPhi::PostInit()
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(0));
+    showPhase(0);
     ui.hslPhase->BlockSize(1);
     ui.rbOhm->Pressed(true);
     ui.chkSpannung->Checked(true);
@@ -56,11 +65,10 @@ void dtaCosPhi::PostInit()
 void dtaCosPhi::HorizontalSlide(gui::SliderEvent *event)
 {
     dtaCosPhi_vo::HorizontalSlide(event);
-    showPhase(ui.hslPhase->ThumbPosition());
     ui.rbOhm->Pressed(false);
     ui.rbKondensator->Pressed(false);
     ui.rbSpule->Pressed(false);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // The circuits are presets of the phase slider. Setting the slider from here raises no slide, so
@@ -79,8 +87,7 @@ void dtaCosPhi::ButtonClick(gui::ControlEvent *event)
     else
         return;
     ui.hslPhase->ThumbPosition(position);
-    showPhase(position);
-    showSettingsInPanel();
+    followPhaseSlider();
 }
 
 // Runs one drawing with the settings of this moment; a run keeps them even if the controls change
@@ -127,13 +134,40 @@ void dtaCosPhi::PBSchliessen()
 
 void dtaCosPhi::settingsApplied()
 {
-    showPhase(ui.hslPhase->ThumbPosition());
+    followPhaseSlider();
+}
+
+QVariantMap dtaCosPhi::drawingExtras() const
+{
+    return m_panel->drawingState();
+}
+
+void dtaCosPhi::applyDrawingExtras(const QVariantMap &extras)
+{
+    m_panel->takeDrawingState(extras);
+}
+
+// Whatever put the phase slider where it is (a hand, a circuit, settings from a lesson or the
+// command line), the display, the circuits and the panel say the same: a circuit stays pressed only
+// where its preset is the slider's position.
+void dtaCosPhi::followPhaseSlider()
+{
+    const int position = ui.hslPhase->ThumbPosition();
+    showPhase(position);
+    for (const auto &[circuit, preset] :
+        { std::pair { ui.rbOhm, 0 }, std::pair { ui.rbSpule, -100 }, std::pair { ui.rbKondensator, 100 } }) {
+        if (circuit->Pressed() && preset != position)
+            circuit->Pressed(false);
+    }
     showSettingsInPanel();
 }
 
+// The field stands for phi: while the panel covers phi, it shows no more than the panel does.
 void dtaCosPhi::showPhase(int position)
 {
-    ui.SLEPhase->TextValue(CosPhiSettings::phaseText(position));
+    ui.SLEPhase->TextValue(m_panel->valueCovered(QStringLiteral("phi"))
+            ? QStringLiteral("?")
+            : CosPhiSettings::phaseText(position));
 }
 
 // The panel shows what the next run would draw.
@@ -151,6 +185,7 @@ void dtaCosPhi::resizeEvent(QResizeEvent *event)
 
 void dtaCosPhi::zoomed()
 {
+    m_panel->zoomed(gui::Zoom::instance().factor());
     placePanel();
 }
 

@@ -32,9 +32,12 @@ protected:
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    QVariantMap drawingExtras() const override;
+    void applyDrawingExtras(const QVariantMap &extras) override;
 
 private:
     void showPhase(int position);
+    void followPhaseSlider();
     void showSettingsInPanel();
     void placePanel();
 

@@ -21,13 +21,14 @@ ToolExample example(const char *name, int a, int b, int c, int z)
 } // namespace
 
 // The normal parabola has its vertex on the centre cross. The shifted one has the same shape with its
-// vertex moved to the right and down: y = x²/60 − 2x − 40 on the screen, vertex at (60, −100). The
+// vertex moved to the right and down: b = −2 and c = −1 give y = x²/60 − 2x − 40 on the screen, vertex
+// at (60, −100). The
 // cubic one runs through the centre, point-symmetric about it.
 QList<ToolExample> ParabelExample::all()
 {
     return {
         example(QT_TRANSLATE_NOOP("ParabelExample", "Normalparabel"), 1, 0, 0, 2),
-        example(QT_TRANSLATE_NOOP("ParabelExample", "Verschobene Parabel"), 1, 2, -1, 2),
+        example(QT_TRANSLATE_NOOP("ParabelExample", "Verschobene Parabel"), 1, -2, -1, 2),
         example(QT_TRANSLATE_NOOP("ParabelExample", "Kubische Parabel"), 1, 0, 0, 3),
     };
 }

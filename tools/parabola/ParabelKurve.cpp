@@ -9,7 +9,7 @@ ParabelKurve::ParabelKurve(std::int32_t nA, std::int32_t nB, std::int32_t nC, st
     if (nZ != 2 && nZ != 3)
         return;
     m_A = nA / (nZ == 2 ? -60.0 : -8000.0);
-    m_B = nB;
+    m_B = -static_cast<double>(nB);
     m_C = nC * -40.0;
 }
 

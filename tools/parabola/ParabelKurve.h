@@ -7,9 +7,10 @@
 // vertical line of the centre cross, y counts pixels below the horizontal one (rows grow downwards).
 //
 // The coefficients a and c of the window are scaled so that their slider ranges fill the canvas:
-// a by 1/-60 for the parabola and by 1/-8000 for the cubic, c by -40; b stays as it is. The negative
-// factors make a positive a open the curve upwards and a positive c lift it. An exponent other than 2
-// or 3 gives the centre line.
+// a by 1/-60 for the parabola and by 1/-8000 for the cubic, c by -40; b keeps its size. Every factor
+// is negative because rows grow downwards: the curve drawn is the labelled y = ax^z + bx + c with y
+// upwards, so a positive a opens it upwards, a positive b makes it rise to the right and a positive
+// c lifts it. An exponent other than 2 or 3 gives the centre line.
 class ParabelKurve {
 public:
     ParabelKurve(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);

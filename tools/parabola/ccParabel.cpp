@@ -24,6 +24,9 @@ void ccParabel::DrawParabel(std::int32_t nA, std::int32_t nB, std::int32_t nC, s
     const bool clears = m_clearsBeforeDrawing && m_clearsBeforeDrawing();
     DrawingFrame frame(
         this, clears ? DrawingFrame::WipesCanvasFirst : DrawingFrame::Options(), ParabelPens::Curve);
+    // A curve beside others on the canvas takes a pen of its own.
+    if (frame.drawingIndex() > 0)
+        frame.usePen(ParabelPens::curve(frame.drawingIndex()));
 
     const int width = Size().width();
     const int xStart = ParabelKurve::xStart(width);
