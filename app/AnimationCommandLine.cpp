@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "LessonWindows.h"
 
+#include <gui/Control.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <tools/registry/ToolRegistry.h>
@@ -37,6 +38,12 @@ void printFault(const QString &problem)
     std::fputs(qPrintable(CommandLine::faultMessage(program, problem)), stderr);
 }
 
+// A value as a message repeats it, shortened where it is long.
+QString shown(const QString &value)
+{
+    return gui::Control::shortened(value);
+}
+
 QString toolIds()
 {
     QStringList ids;
@@ -66,7 +73,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     const std::optional<AnimationOptions::Format> format = AnimationOptions::formatOf(request.fileName);
     if (!format) {
         request.problem = tr("„%1“: eine Animation endet auf .gif, .mp4 oder .webm.")
-                              .arg(QDir::toNativeSeparators(request.fileName));
+                              .arg(shown(QDir::toNativeSeparators(request.fileName)));
         return request;
     }
     request.options.format = *format;
@@ -90,7 +97,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     const int fps = QLocale::c().toInt(parser.value(FpsOption), &fpsRead);
     if (!fpsRead || fps < AnimationOptions::MinFps || fps > AnimationOptions::MaxFps) {
         request.problem = tr("--fps „%1“: erlaubt sind ganze Zahlen von %2 bis %3.")
-                              .arg(parser.value(FpsOption))
+                              .arg(shown(parser.value(FpsOption)))
                               .arg(AnimationOptions::MinFps)
                               .arg(AnimationOptions::MaxFps);
         return request;
@@ -101,7 +108,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
     if (!secondsRead
         || !(seconds >= AnimationOptions::MinSeconds && seconds <= AnimationOptions::MaxSeconds)) {
         request.problem = tr("--seconds „%1“: erlaubt sind %2 bis %3 Sekunden.")
-                              .arg(parser.value(SecondsOption))
+                              .arg(shown(parser.value(SecondsOption)))
                               .arg(AnimationOptions::MinSeconds)
                               .arg(AnimationOptions::MaxSeconds);
         return request;
@@ -115,14 +122,16 @@ void AnimationCommandLine::fromTool(const QCommandLineParser &parser, Request &r
     request.tool = ToolRegistry::byId(parser.value(ToolOption));
     if (!request.tool) {
         request.problem = parser.isSet(ToolOption)
-            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.").arg(parser.value(ToolOption), toolIds())
+            ? tr("Ein Werkzeug „%1“ gibt es nicht; es gibt %2.")
+                  .arg(shown(parser.value(ToolOption)), toolIds())
             : tr("Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.").arg(toolIds());
         return;
     }
     for (const QString &setting : parser.values(SetOption)) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            request.problem = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(setting);
+            request.problem
+                = tr("„%1“: eine Einstellung wird als Feld=Wert geschrieben.").arg(shown(setting));
             return;
         }
         request.settings.insert(setting.left(equals), setting.mid(equals + 1));
@@ -172,6 +181,6 @@ int AnimationCommandLine::run(const QCommandLineParser &parser)
     }
     if (result.written.outcome == AnimationFrames::Outcome::Done)
         return 0;
-    printError(result.written.reason);
+    printError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(asked.fileName), result.written.reason));
     return NotWritten;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <gui/Control.h>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -39,6 +41,12 @@ const QList<Excludes> &excludes()
         { ExportOption, { QStringLiteral("draw"), QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
     };
     return table;
+}
+
+// A value as a message repeats it, shortened where it is long.
+QString shown(const QString &value)
+{
+    return gui::Control::shortened(value);
 }
 
 // A problem is said in one line, whatever the values it quotes hold.
@@ -196,7 +204,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return !m_parser.isSet(m_toolOption) || readTool() ? Outcome::Animation : Outcome::Fault;
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1) {
-        fault(tr("Nur ein Unterricht auf einmal: %1").arg(files.join(QStringLiteral(", "))));
+        fault(tr("Nur ein Unterricht auf einmal: %1").arg(shown(files.join(QStringLiteral(", ")))));
         return Outcome::Fault;
     }
     m_lessonFile = files.value(0);
@@ -232,7 +240,7 @@ bool CommandLine::readLanguage()
         return true;
     const QString code = m_parser.value(m_languageOption);
     if (code != QLatin1String("de") && code != QLatin1String("en"))
-        return fault(tr("--language: „%1“ ist weder de noch en").arg(code));
+        return fault(tr("--language: „%1“ ist weder de noch en").arg(shown(code)));
     m_language = code;
     return true;
 }
@@ -253,7 +261,7 @@ bool CommandLine::readHelpFields()
     m_helpFieldsTool = m_parser.value(m_helpFieldsOption);
     if (!m_tools.knows(m_helpFieldsTool))
         return fault(tr("--help-fields: kein Werkzeug „%1“ (es gibt %2)")
-                         .arg(m_helpFieldsTool, m_tools.ids().join(QStringLiteral(", "))));
+                         .arg(shown(m_helpFieldsTool), m_tools.ids().join(QStringLiteral(", "))));
     return true;
 }
 
@@ -266,7 +274,7 @@ bool CommandLine::readZoom()
     const int percent = text.toInt(&whole);
     if (!whole || percent < m_smallestZoom || percent > m_largestZoom)
         return fault(tr("--zoom: „%1“ ist keine Prozentzahl von %2 bis %3")
-                         .arg(text)
+                         .arg(shown(text))
                          .arg(m_smallestZoom)
                          .arg(m_largestZoom));
     m_zoom = percent;
@@ -285,7 +293,7 @@ bool CommandLine::readTool()
     window.tool = m_parser.value(m_toolOption);
     if (!m_tools.knows(window.tool))
         return fault(tr("--tool: kein Werkzeug „%1“ (es gibt %2)")
-                         .arg(window.tool, m_tools.ids().join(QStringLiteral(", "))));
+                         .arg(shown(window.tool), m_tools.ids().join(QStringLiteral(", "))));
     for (const QString &set : sets) {
         if (!readField(window.tool, set, window))
             return false;
@@ -300,10 +308,11 @@ bool CommandLine::readField(const QString &tool, const QString &setting, LessonW
 {
     const qsizetype equals = setting.indexOf(QLatin1Char('='));
     if (equals <= 0)
-        return fault(tr("--set: „%1“ ist nicht FELD=WERT").arg(setting));
+        return fault(tr("--set: „%1“ ist nicht FELD=WERT").arg(shown(setting)));
     const QString field = setting.left(equals);
     if (!m_tools.hasField(tool, field))
-        return fault(tr("--set: %1 hat kein Feld „%2“ (es gibt %3)").arg(tool, field, fieldList(tool)));
+        return fault(
+            tr("--set: %1 hat kein Feld „%2“ (es gibt %3)").arg(tool, shown(field), fieldList(tool)));
     window.settings.insert(field, setting.mid(equals + 1));
     return true;
 }

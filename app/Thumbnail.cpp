@@ -2,18 +2,22 @@
 #include "Thumbnail.h"
 
 #include "App.h"
+#include "Language.h"
 #include "LessonWindows.h"
 
-#include <output/FileProblem.h>
+#include <canvas/OffscreenDrawing.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/App.h>
 #include <gui/Sleep.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
+#include <output/FileProblem.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cstdio>
@@ -28,38 +32,63 @@ int Thumbnail::run(const QString &lesson, const QString &picture, int size)
     return 1;
 }
 
+QImage Thumbnail::draw(ToolWindow *window, std::uint64_t mostLines)
+{
+    ccOszillograph *canvas = window->canvas();
+    // A drawing that wipes its figure at every step (the Lissajous animation) wipes its last one when
+    // it ends: then the picture at its last pause is the curve. Only such a drawing's pauses are kept
+    // (a copy of the surface at every segment of a cycloid would cost more than the drawing).
+    QImage atLastPause;
+    std::uint64_t clearsAtLastPause = canvas->recordClears();
+    // Each step of the drawing comes here; a drawing of endless runs ends at the bound, and its
+    // picture is what it drew so far.
+    OffscreenDrawing::run(
+        window,
+        [&](int) {
+            if (canvas->recordClears() != clearsAtLastPause)
+                atLastPause = canvas->surface().copy();
+            clearsAtLastPause = canvas->recordClears();
+        },
+        mostLines);
+    const bool wiped = canvas->recordClears() != clearsAtLastPause && !atLastPause.isNull();
+    return wiped ? atLastPause : canvas->surface();
+}
+
 QString Thumbnail::make(const QString &lesson, const QString &picture, int size)
 {
+    const QString shownLesson = QDir::toNativeSeparators(lesson);
     QString error;
     const QByteArray bytes = LessonFile::load(lesson, error);
     if (!error.isEmpty())
-        return QStringLiteral("%1: %2").arg(lesson, error);
+        return QStringLiteral("%1: %2").arg(shownLesson, error);
     const LessonReader::Result read = LessonReader::read(bytes, LessonWindows::tools());
     if (!read.usable || read.lesson.windows.isEmpty())
-        return QStringLiteral("%1: %2").arg(lesson, read.problems.value(0, tr("kein Fenster")));
+        return QStringLiteral("%1: %2").arg(shownLesson, read.problems.value(0, tr("kein Fenster")));
     const LessonWindow &first = read.lesson.windows.constFirst();
     std::unique_ptr<ToolWindow> window(ToolRegistry::byId(first.tool)->create(nullptr));
     window->applySettings(first.settings);
-    auto *canvas = window->client()->findChild<ccOszillograph *>();
-    if (!canvas)
-        return QStringLiteral("%1: %2").arg(lesson, tr("keine Zeichenfläche"));
-    // A drawing that wipes its figure when it ends (the Lissajous animation) leaves fewer lines on the
-    // canvas than it had at its last pause: then the picture at that pause is the curve.
-    QImage atLastPause;
-    std::size_t linesAtLastPause = 0;
-    // With a frame tap, the drawing neither pauses nor handles events: each of its steps comes here.
-    canvas->setFrameTap([&](int) {
-        atLastPause = canvas->surface().copy();
-        linesAtLastPause = canvas->drawingRecord().lineCount();
-    });
-    QMetaObject::invokeMethod(window.get(), "PBZeichnen", Qt::DirectConnection);
-    canvas->setFrameTap({});
-    const bool wiped = canvas->drawingRecord().lineCount() < linesAtLastPause;
-    const QImage drawn = wiped ? atLastPause : canvas->surface();
-    const QImage image = drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!window->canvas())
+        return QStringLiteral("%1: %2").arg(shownLesson, tr("keine Zeichenfläche"));
+    const QImage image = draw(window.get()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Made in memory first: the PNG library's own failure on a full disk names no reason and leaks
+    // what it was writing; the file's write then fails with the system's reason.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&png, "png").write(image))
+        return named(picture, tr("Das Bild ließ sich nicht als PNG schreiben."));
     QSaveFile file(picture);
-    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(image))
-        return QStringLiteral("%1: %2").arg(picture, file.errorString());
-    const QString problem = FileProblem::commit(file);
-    return problem.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(picture, problem);
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return named(picture, refused);
+    if (file.write(png.data()) != png.data().size()) {
+        const QString reason = FileProblem::reason(picture, file.errorString());
+        file.cancelWriting();
+        return named(picture, reason);
+    }
+    return named(picture, FileProblem::commit(file));
+}
+
+QString Thumbnail::named(const QString &picture, const QString &reason)
+{
+    return reason.isEmpty() ? reason
+                            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(picture), reason);
 }

@@ -6,6 +6,7 @@
 // standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
 #include "AnimationSpeed.h"
+#include "Bounds.h"
 #include "DisplayWallTime.h"
 #include "LessonOpening.h"
 #include "MemoryCycles.h"
@@ -35,6 +36,7 @@ constexpr int DisplayRounds = 5;
 constexpr int MemoryCycleCount = 500;
 // Each export draws the epicycloid twice and writes a file of a few hundred frames.
 constexpr int AnimationRounds = 3;
+constexpr int BoundsRounds = 3;
 
 QString argumentAfter(const QStringList &arguments, const QString &option)
 {
@@ -128,6 +130,8 @@ int main(int argc, char **argv)
         if (runs(only, "lesson", "lesson files"))
             measureLessonOpening(shell.get(), rounds, table);
     }
+    if (runs(only, "bounds", "bounds on outside input"))
+        measureBounds(std::min(rounds, BoundsRounds), table);
     if (runs(only, "animation", "a drawing saved as an animation"))
         measureAnimationSpeed(std::min(rounds, AnimationRounds), table);
     if (runs(only, "display", "wall time on an X server"))

@@ -50,6 +50,13 @@ QVariant Control::usableSetting(const QVariant &, QString &problem) const
     return {};
 }
 
+QString Control::shortened(const QString &value, qsizetype most)
+{
+    if (value.size() <= most)
+        return value;
+    return value.left(most - 1) + QStringLiteral("…");
+}
+
 QVariant Control::usableState(const QVariant &value, QString &problem)
 {
     if (value.typeId() == QMetaType::Bool)
@@ -58,7 +65,7 @@ QVariant Control::usableState(const QVariant &value, QString &problem)
     if (value.typeId() == QMetaType::QString
         && (text == QLatin1String("true") || text == QLatin1String("false")))
         return text == QLatin1String("true");
-    problem = QCoreApplication::translate("gui::Control", "„%1“ ist weder an noch aus").arg(text);
+    problem = QCoreApplication::translate("gui::Control", "„%1“ ist weder an noch aus").arg(shortened(text));
     return {};
 }
 

@@ -36,6 +36,8 @@ public:
     // The value as the control's user property takes it, or an invalid value and in `problem` why the
     // control cannot hold it.
     virtual QVariant usableSetting(const QVariant &value, QString &problem) const;
+    // A value as a message repeats it: at most `most` characters, the rest left out with "…".
+    static QString shortened(const QString &value, qsizetype most = 40);
 
 protected:
     // A check state: a truth value, or its text "true" or "false".

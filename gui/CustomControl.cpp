@@ -183,6 +183,7 @@ void CustomControl::record(const QRect &rect, const Brush &brush, const QRegion 
 
 void CustomControl::clearRecord()
 {
+    ++m_wipes;
     m_record.clear();
     m_dashTrail.clear();
     wiped();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 
 class QAction;
 class QContextMenuEvent;
@@ -74,6 +75,12 @@ public:
     void record(const QLine &line, const Pen &pen, const QRegion *clip);
     void record(const QRect &rect, const Brush &brush, const QRegion *clip);
     void clearRecord();
+    // Every line a drawing call asked for on this control since it was made, wipes or not, whether
+    // it showed or lay outside: the measure of a drawing's work.
+    std::uint64_t linesAsked() const { return m_linesAsked; }
+    void countLine() { ++m_linesAsked; }
+    // How often the record was cleared (the whole control erased) since the control was made.
+    std::uint64_t recordClears() const { return m_wipes; }
     // How far each curve drawn since the last wipe has come along its dash pattern.
     DashTrail &dashTrail() { return m_dashTrail; }
     // Paints the picture again in the display profile of the moment: from the record where it is
@@ -164,6 +171,8 @@ private:
     QPointer<QMenu> m_menu;
     bool m_menuOpen = false;
     int m_repaintHolds = 0;
+    std::uint64_t m_linesAsked = 0;
+    std::uint64_t m_wipes = 0;
 };
 
 } // namespace gui

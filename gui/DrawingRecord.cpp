@@ -142,7 +142,8 @@ bool DrawingRecord::append(const Entry &entry)
         return false;
     }
     if (m_size / ChunkSize == m_chunks.size())
-        m_chunks.push_back(std::make_unique<Chunk>());
+        // Not zeroed: only the entries written are read, and untouched pages cost no memory.
+        m_chunks.push_back(std::unique_ptr<Chunk>(new Chunk));
     (*m_chunks[m_size / ChunkSize])[m_size % ChunkSize] = entry;
     ++m_size;
     return true;

@@ -91,7 +91,9 @@ public:
     static void setLimitForTesting(std::size_t limit);
 
 private:
-    static constexpr std::size_t ChunkSize = 16384;
+    // 48 KiB a chunk: every canvas records its background at once, so that a window that draws little
+    // (or nothing) keeps one chunk; at 16,384 entries that chunk was a quarter of a window's memory.
+    static constexpr std::size_t ChunkSize = 2048;
     using Chunk = std::array<Entry, ChunkSize>;
 
     void setClip(const QRegion *clip);

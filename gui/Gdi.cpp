@@ -108,6 +108,8 @@ bool MoveToEx(HDC dc, double x, double y, QPoint *previous)
 
 bool LineTo(HDC dc, double x, double y)
 {
+    if (dc->control)
+        dc->control->countLine();
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
     const QPoint from = dc->position;

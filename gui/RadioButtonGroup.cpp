@@ -44,7 +44,7 @@ QVariant RadioButtonGroup::usableSetting(const QVariant &value, QString &problem
     if (value.typeId() == QMetaType::QString && (text.isEmpty() || values.contains(text)))
         return text;
     problem = QCoreApplication::translate("gui::Control", "„%1“ ist keine der Wahlen %2")
-                  .arg(text, values.join(QStringLiteral(", ")));
+                  .arg(shortened(text), values.join(QStringLiteral(", ")));
     return {};
 }
 

@@ -35,7 +35,7 @@ QVariant SingleLineEdit::usableSetting(const QVariant &value, QString &problem) 
 {
     const QString text = value.toString();
     const auto refuse = [&problem, &text](const char *reason) {
-        problem = QCoreApplication::translate("gui::Control", reason).arg(text);
+        problem = QCoreApplication::translate("gui::Control", reason).arg(shortened(text));
         return QVariant();
     };
     if (value.typeId() != QMetaType::QString)

@@ -4,6 +4,7 @@
 #include "Control.h"
 
 #include <QSlider>
+#include <optional>
 
 namespace gui {
 
@@ -24,6 +25,8 @@ public:
     bool holdsSetting() const override { return true; }
     // A whole number within the slider's range.
     QVariant usableSetting(const QVariant &value, QString &problem) const override;
+    // The whole number a setting holds, as a number or as text, or none.
+    static std::optional<qint64> wholeNumber(const QVariant &value);
 };
 
 class VerticalSlider : public Slider {

@@ -25,7 +25,7 @@ Control *settingControl(QWidget *widget, const QStringList &left)
 
 QString SettingProblem::message() const
 {
-    return field + QStringLiteral(": ") + reason;
+    return Control::shortened(field) + QStringLiteral(": ") + reason;
 }
 
 Settings settingsOf(const QWidget *client, const QStringList &left)

@@ -158,8 +158,8 @@
         <translation>As drawn, this drawing takes %L1 s, longer than %L2 s. Please choose a length in seconds.</translation>
     </message>
     <message>
-        <source>Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
-        <translation>This drawing has more than %L1 steps, too many for an animation. Please choose fewer runs.</translation>
+        <source>Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Animation. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 lines, too many for an animation. Please choose fewer runs.</translation>
     </message>
 </context>
 <context>
@@ -708,6 +708,49 @@
     </message>
 </context>
 <context>
+    <name>FileTarget</name>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Diese Datei gibt es nicht.</source>
+        <translation>This file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist %1, keine gewöhnliche Datei.</source>
+        <translation>This is %1, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %L1 MiB.</source>
+        <translation>The file is larger than %L1 MiB.</translation>
+    </message>
+    <message>
+        <source>Das ist %1, keine gewöhnliche Datei; dorthin wird nichts geschrieben.</source>
+        <translation>This is %1, not a regular file; nothing is written there.</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz.</source>
+        <translation>No space left on the disk.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Kurvix – Anleitung</source>
@@ -790,8 +833,8 @@
 <context>
     <name>LessonFile</name>
     <message>
-        <source>größer als %1 MiB</source>
-        <translation>larger than %1 MiB</translation>
+        <source>Ein Unterricht hat höchstens %L1 Fenster; offen sind %L2.</source>
+        <translation>A lesson has at most %L1 windows; %L2 are open.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +898,10 @@
     <message>
         <source>%1, %2: „%3“ kann kein Feld halten</source>
         <translation>%1, %2: no field can hold “%3”</translation>
+    </message>
+    <message>
+        <source>%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann</source>
+        <translation>%L1 windows, more than the %L2 a lesson can have</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1128,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>keine Zeichenfläche</source>
         <translation>no drawing surface</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation>The picture could not be made into a PNG.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ struct Lesson {
     // The name the file format goes by and the newest version this program writes and reads.
     static const QString FormatName;
     static constexpr int Version = 1;
+    // The most windows a lesson opens: more than a class could follow, and a bound on the memory.
+    static constexpr int MostWindows = 64;
     // The file name's suffix, without the dot, and the MIME type.
     static const QString Suffix;
     static const QString MimeType;

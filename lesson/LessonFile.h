@@ -13,9 +13,10 @@
 class LessonFile {
     Q_DECLARE_TR_FUNCTIONS(LessonFile)
 public:
-    // The file's bytes, or the system's reason why they cannot be read in `error`.
+    // The file's bytes, or the reason why they cannot be read in `error`: only a regular file of at
+    // most LargestFile bytes is read.
     static QByteArray load(const QString &fileName, QString &error);
-    // The system's reason of a failure, or an empty text.
+    // The reason of a failure, or an empty text. What is not a regular file is never replaced.
     static QString save(const QString &fileName, const Lesson &lesson);
     // The name with the lesson suffix, where the user typed none.
     static QString withSuffix(const QString &fileName);
@@ -24,4 +25,7 @@ public:
 
     // Larger files are not read: no lesson comes near it.
     static constexpr qint64 LargestFile = 16 * 1024 * 1024;
+
+private:
+    static QString saveProblem(const QString &fileName, const QString &systemReason);
 };

@@ -164,6 +164,15 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
     if (!windows.isArray() && !windows.isUndefined())
         result.problems.append(tr("„windows“ ist keine Liste von Fenstern"));
     const QJsonArray list = windows.toArray();
+    // Every window costs its canvas and its controls: a file of many small entries would take the
+    // memory of the machine before anything showed.
+    if (list.size() > Lesson::MostWindows) {
+        result.problems.append(tr("%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann")
+                                   .arg(list.size())
+                                   .arg(Lesson::MostWindows));
+        result.usable = false;
+        return result;
+    }
     for (qsizetype index = 0; index < list.size(); ++index) {
         const QJsonObject entry = list.at(index).toObject();
         LessonWindow window;

@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // Turns the bytes of a lesson file into a lesson, naming every problem on the way. A file that is not
-// JSON, not a lesson, or from a newer version gives nothing to open. Otherwise what can be used is
+// JSON, not a lesson, from a newer version or with more than Lesson::MostWindows windows gives
+// nothing to open. Otherwise what can be used is
 // kept: a window of an unknown tool is left out, and so are a field its tool does not have and a
 // value no field can hold; a place or state that cannot be read falls back to the tool's own.
 class LessonReader {

@@ -144,8 +144,8 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
 {
     using Outcome = AnimationFrames::Outcome;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return { Outcome::Failed, FileProblem::reason(fileName, file.errorString()) };
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return { Outcome::Failed, refused };
     AnimationFrames frames(window, options, drawings);
     Outcome outcome = frames.plan(progress);
     if (outcome != Outcome::Done)

@@ -3,6 +3,7 @@
 
 #include "AnimationTimeline.h"
 
+#include <canvas/OffscreenDrawing.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 
@@ -35,21 +36,15 @@ QSize AnimationFrames::frameSize() const
 AnimationFrames::Outcome AnimationFrames::plan(const Progress &progress)
 {
     m_pauses.clear();
-    const Outcome outcome = run(
-        [this](int pause) {
-            if (m_pauses.size() >= m_options.mostMoments) {
-                if (m_problem.isEmpty())
-                    m_problem = tr("Diese Zeichnung hat mehr als %L1 Schritte; so lang wird keine Animation. "
-                                   "Bitte weniger Durchläufe wählen.")
-                                    .arg(m_options.mostMoments);
-                m_canvas->requestStop();
-                return;
-            }
-            m_pauses.append(pause);
-        },
-        progress, 0.0, 1.0 / 3.0);
+    const Outcome outcome = run([this](int pause) { m_pauses.append(pause); }, progress, 0.0, 1.0 / 3.0);
     if (outcome != Outcome::Done)
         return outcome;
+    if (m_cut) {
+        m_problem = tr("Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Animation. Bitte weniger "
+                       "Durchläufe wählen.")
+                        .arg(m_options.mostLines);
+        return Outcome::Failed;
+    }
     m_pauses.append(0);
     m_last = m_canvas->surface().copy();
     if (m_options.asDrawn) {
@@ -131,24 +126,28 @@ AnimationFrames::Outcome AnimationFrames::run(
     };
     atMoment(0);
     tell(true);
-    m_canvas->setFrameTap([&](int pause) {
-        if (cancelled)
-            return;
-        atMoment(pause);
-        ++moments;
-        tell(false);
-    });
-    if (m_drawings.isEmpty())
-        QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
-    for (const QVariantMap &drawing : m_drawings) {
-        if (cancelled || !m_problem.isEmpty())
-            break;
-        m_window->applyDrawingDescription(drawing);
-        QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
-    }
-    m_canvas->setFrameTap({});
-    // What the event processing after the drawing would repaint.
-    m_canvas->repaintNow();
+    // The canvas's drawings one after the other, bounded together by their lines.
+    const OffscreenDrawing::Result drawn = OffscreenDrawing::run(
+        m_window,
+        [&](int pause) {
+            if (cancelled)
+                return;
+            atMoment(pause);
+            ++moments;
+            tell(false);
+        },
+        m_options.mostLines,
+        [&] {
+            if (m_drawings.isEmpty())
+                QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+            for (const QVariantMap &drawing : m_drawings) {
+                if (cancelled || !m_problem.isEmpty())
+                    break;
+                m_window->applyDrawingDescription(drawing);
+                QMetaObject::invokeMethod(m_window, "PBZeichnen", Qt::DirectConnection);
+            }
+        });
+    m_cut = drawn.cut;
     if (cancelled)
         return Outcome::Cancelled;
     if (!m_problem.isEmpty())

@@ -63,4 +63,6 @@ private:
     QImage m_first;
     QImage m_last;
     QString m_problem;
+    // Whether the last run ended at the bound of lines.
+    bool m_cut = false;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <canvas/OffscreenDrawing.h>
+
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // How a drawing is saved as an animation: the kind of file, its length, its frames per second, its
@@ -26,10 +29,9 @@ struct AnimationOptions {
     int scale = 1;
     bool loops = true;
     bool light = false;
-    // The most steps of a drawing an animation takes: a drawing of endless runs would otherwise keep
+    // The most lines of a drawing an animation takes: a drawing of endless runs would otherwise keep
     // the export busy and its list of steps growing for ever.
-    static constexpr int MostMoments = 2'000'000;
-    int mostMoments = MostMoments;
+    std::uint64_t mostLines = OffscreenDrawing::MostLines;
 
     // The format a file's name asks for by its ending (.gif, .mp4, .webm), or none.
     static std::optional<Format> formatOf(const QString &fileName);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileProblem.h"
 
+#include <files/FileTarget.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -55,7 +57,20 @@ QString FileProblem::reason(const QString &fileName, const QString &systemReason
         return tr("Den Ordner „%1“ gibt es nicht.").arg(shown(folder));
     if (!takesFiles(folder))
         return tr("In den Ordner „%1“ darf nicht geschrieben werden.").arg(shown(folder));
+    // Some writers only say that they could not write, or name an error of their own.
+    if (FileTarget::outOfRoom(fileName, systemReason))
+        return FileTarget::noRoom();
     return systemWords(systemReason);
+}
+
+QString FileProblem::open(QSaveFile &file)
+{
+    const QString refused = FileTarget::refusal(file.fileName());
+    if (!refused.isEmpty())
+        return refused;
+    if (!file.open(QIODevice::WriteOnly))
+        return reason(file.fileName(), file.errorString());
+    return {};
 }
 
 // What was written last still sits in the file's buffer. QSaveFile's commit writes it out without
@@ -68,6 +83,12 @@ QString FileProblem::commit(QSaveFile &file)
         const QString why = reason(fileName, file.errorString());
         file.cancelWriting();
         return why;
+    }
+    // The name may have been taken by something else while the file was written.
+    const QString refused = FileTarget::refusal(fileName);
+    if (!refused.isEmpty()) {
+        file.cancelWriting();
+        return refused;
     }
     if (!file.commit())
         return reason(fileName, file.errorString());

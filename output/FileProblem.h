@@ -13,6 +13,10 @@ class FileProblem {
     Q_DECLARE_TR_FUNCTIONS(FileProblem)
 public:
     static QString reason(const QString &fileName, const QString &systemReason);
+    // Opens the file for writing unless its name is taken by something that is not a regular file
+    // (a device, a pipe, a link to one), which a written file would replace; answers why it did not
+    // open, or an empty text.
+    static QString open(QSaveFile &file);
     // Puts a file that was written in place of the named one, or, where any of it could not be
     // written, cancels it; answers why it failed, or an empty text.
     static QString commit(QSaveFile &file);

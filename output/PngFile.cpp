@@ -10,8 +10,8 @@
 QString PngFile::write(const CanvasPicture &picture, const QString &fileName)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileProblem::reason(fileName, file.errorString());
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return refused;
     QImageWriter writer(&file, "png");
     if (!writer.write(picture.image())) {
         const QString reason

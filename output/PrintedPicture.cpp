@@ -50,8 +50,8 @@ QString PrintedPicture::printToFile(const CanvasPicture &picture, const QPrinter
 {
     const QString fileName = printer.outputFileName();
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileProblem::reason(fileName, file.errorString());
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return refused;
     bool painted = false;
     {
         QPdfWriter writer(&file);

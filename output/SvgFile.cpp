@@ -32,8 +32,8 @@ QString SvgFile::write(const CanvasPicture &picture, const QString &fileName)
     if (!picture.hasVectors())
         return CanvasPicture::noVectorsReason();
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileProblem::reason(fileName, file.errorString());
+    if (const QString refused = FileProblem::open(file); !refused.isEmpty())
+        return refused;
     QString reason = write(picture, &file);
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = FileProblem::reason(fileName, file.errorString());

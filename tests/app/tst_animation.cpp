@@ -253,6 +253,7 @@ private slots:
     void lightLookChangesTheColours_data();
     void lightLookChangesTheColours();
     void cancelLeavesNoFile();
+    void endlessDrawingIsRefused_data();
     void endlessDrawingIsRefused();
     void failureLeavesNoFile_data();
     void failureLeavesNoFile();
@@ -476,20 +477,37 @@ void AnimationTest::cancelLeavesNoFile()
     }
 }
 
-// A drawing of endless runs stops at the most steps an animation takes, with a message and no file.
+void AnimationTest::endlessDrawingIsRefused_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::newRow("cycloid of endless runs")
+        << "cycloid"
+        << QVariantMap { { QStringLiteral("SLEDurchlauf"), QStringLiteral("2147483647") },
+               { QStringLiteral("chkRollkreis"), false } };
+    // 361 lines a figure: a bound of steps would let 5,000 figures pass.
+    QTest::newRow("lissajous of endless figures")
+        << "lissajous"
+        << QVariantMap { { QStringLiteral("SLEKreise"), QStringLiteral("2147483647") },
+               { QStringLiteral("SLEPhase"), QStringLiteral("1") },
+               { QStringLiteral("SLEPause"), QStringLiteral("0") } };
+}
+
+// A drawing of endless runs stops at the most lines an animation takes, with a message and no file.
 void AnimationTest::endlessDrawingIsRefused()
 {
+    QFETCH(QString, tool);
+    QFETCH(QVariantMap, settings);
     QTemporaryDir folder;
     AnimationOptions endless = options(AnimationOptions::Format::Gif, 1, 10);
-    endless.mostMoments = 5000;
-    const QVariantMap settings { { QStringLiteral("SLEDurchlauf"), QStringLiteral("2147483647") },
-        { QStringLiteral("chkRollkreis"), false } };
-    const auto result = AnimationExport::run(*ToolRegistry::byId(QStringLiteral("cycloid")), settings,
-        endless, folder.filePath(QStringLiteral("endlos.gif")));
+    endless.mostLines = 5000;
+    const auto result = AnimationExport::run(
+        *ToolRegistry::byId(tool), settings, endless, folder.filePath(QStringLiteral("endlos.gif")));
     QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Failed);
     QVERIFY2(result.written.reason.contains(QStringLiteral("5.000"))
             || result.written.reason.contains("5,000") || result.written.reason.contains("5000"),
         qPrintable(result.written.reason));
+    QVERIFY2(result.written.reason.contains(QStringLiteral("Linien")), qPrintable(result.written.reason));
     QCOMPARE(entries(folder.path()), QStringList());
 }
 

@@ -2,7 +2,9 @@
 // Any bytes given as a lesson file are read without undefined behaviour, and whatever the reader makes
 // of them is written and read back unchanged and without a problem.
 #include <lesson/LessonReader.h>
+#include <gui/DisplayProfile.h>
 #include <lesson/LessonWriter.h>
+#include <tools/registry/ToolSettings.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,22 +12,15 @@
 
 namespace {
 
-// The tools' ids and fields as the program's list of the tools has them.
+// The tools' ids and fields from the program's own table of them, and its display profiles.
 const LessonTools &tools()
 {
     static const LessonTools known = [] {
         LessonTools t;
-        t.add(QStringLiteral("cycloid"),
-            { QStringLiteral("SLEFest"), QStringLiteral("SLERoll"), QStringLiteral("SLEAbstand"),
-                QStringLiteral("SLEPause"), QStringLiteral("SLEDurchlauf"), QStringLiteral("chkRollkreis"),
-                QStringLiteral("chkFestkreis"), QStringLiteral("RBG1") });
-        t.add(QStringLiteral("parabola"),
-            { QStringLiteral("SLEA"), QStringLiteral("vslA"), QStringLiteral("chkAutomat"),
-                QStringLiteral("RBG1") });
-        t.add(QStringLiteral("lissajous"), { QStringLiteral("SLEX"), QStringLiteral("hslPause") });
-        t.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase"), QStringLiteral("chkStrom") });
-        for (const char *profile : { "standard", "beamer", "colour-blind-safe", "high-contrast" })
-            t.addProfile(QString::fromLatin1(profile));
+        for (const auto &[id, settings] : ToolSettings::all())
+            t.add(id, settings);
+        for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds())
+            t.addProfile(gui::DisplayProfile::id(kind));
         return t;
     }();
     return known;

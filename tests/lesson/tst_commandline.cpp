@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +30,10 @@ private slots:
     void theProgramAnswersItsCommandLine();
     void aThumbnailShowsTheFirstWindowsCurve_data();
     void aThumbnailShowsTheFirstWindowsCurve();
+    void lessonsThatAreNoFilesEndTheProgram_data();
+    void lessonsThatAreNoFilesEndTheProgram();
+    void endlessDrawingsEndFromTheCommandLine_data();
+    void endlessDrawingsEndFromTheCommandLine();
 };
 
 void CommandLineTest::faultsAreNamed_data()
@@ -80,6 +85,8 @@ void CommandLineTest::faultsAreNamed_data()
                                           "lissajous, parabola)";
     QTest::newRow("a value with line breaks is quoted in one line")
         << QStringList { "--zoom", "1\n2\r3" } << "--zoom: „1 2 3“ ist keine Prozentzahl von 100 bis 300";
+    QTest::newRow("a long value, shortened") << QStringList { "--tool", "cycloid", "--set",
+        QString(100000, 'x') } << "--set: „" + QString(39, 'x') + "…“ ist nicht FELD=WERT";
 }
 
 void CommandLineTest::faultsAreNamed()
@@ -268,6 +275,16 @@ void CommandLineTest::theProgramAnswersItsCommandLine_data()
                                    << QStringList { "The fields of cycloid", "\n  SLEFest=120\n",
                                           "\n  RBG1=" }
                                    << QStringList {};
+    // 2^32 + 100 would wrap to 100 in an int.
+    QTest::newRow("value beyond the range by 2^32")
+        << de << QStringList { "--tool", "cosphi", "--set", "hslPhase=4294967396" } << 2
+        << QStringList { "kurvix: --set hslPhase: 4294967396 liegt nicht zwischen" } << QStringList {};
+    QTest::newRow("a value of 100,000 digits, shortened")
+        << de << QStringList { "--tool", "cosphi", "--set", "hslPhase=" + QString(100000, QLatin1Char('1')) }
+        << 2
+        << QStringList { "kurvix: --set hslPhase: „" + QString(39, QLatin1Char('1'))
+               + "…“ ist keine ganze Zahl" }
+        << QStringList {};
 }
 
 void CommandLineTest::theProgramAnswersItsCommandLine()
@@ -359,6 +376,110 @@ void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.readAllStandardError().contains("newer.kurvix"));
+}
+
+namespace {
+
+// The program as a file manager or a script starts it, German, with settings of its own.
+QProcessEnvironment germanWithoutDisplay(const QTemporaryDir &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    return environment;
+}
+
+QStringList asked(const QString &how, const QString &lesson, const QString &folder)
+{
+    if (how == QLatin1String("thumbnail"))
+        return { QStringLiteral("--thumbnail"), lesson, folder + QStringLiteral("/daumen.png"),
+            QStringLiteral("64") };
+    return { QStringLiteral("--export-animation"), folder + QStringLiteral("/film.gif"),
+        QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--fps"), QStringLiteral("10"),
+        lesson };
+}
+
+} // namespace
+
+void CommandLineTest::lessonsThatAreNoFilesEndTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("problem");
+    for (const char *how : { "thumbnail", "export" }) {
+        const int status = QByteArray(how) == "thumbnail" ? 1 : 2;
+        QTest::addRow("%s of a device that never ends", how)
+            << how << "/dev/zero" << status << "/dev/zero: Das ist ein Gerät, keine gewöhnliche Datei.";
+        QTest::addRow("%s of a pipe", how)
+            << how << "pipe" << status << "Das ist eine Pipe, keine gewöhnliche Datei.";
+    }
+    // Qt's own words come in the program's language too.
+    QTest::newRow("thumbnail of a file that is not JSON")
+        << "thumbnail" << LESSON_FIXTURES "/not_json.kurvix" << 1 << "kein JSON: Objekt fehlt nach Komma";
+}
+
+// A pipe named like a lesson would block the program before anything shows, a device of endless
+// bytes would take all of the memory: both end the program at once with the reason.
+void CommandLineTest::lessonsThatAreNoFilesEndTheProgram()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, lesson);
+    QFETCH(int, status);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+    if (lesson == QLatin1String("pipe")) {
+        lesson = folder.filePath(QStringLiteral("stunde.kurvix"));
+        QCOMPARE(::mkfifo(QFile::encodeName(lesson).constData(), 0644), 0);
+    }
+    QProcess program;
+    program.setProcessEnvironment(germanWithoutDisplay(settings));
+    program.start(QStringLiteral(KURVIX_BINARY), asked(how, lesson, folder.path()));
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), status);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(said.contains(problem), qPrintable(said));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("daumen.png"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("film.gif"))));
+}
+
+void CommandLineTest::endlessDrawingsEndFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("tool");
+    for (const char *how : { "thumbnail", "export" })
+        for (const char *tool : { "cycloid", "lissajous" })
+            QTest::addRow("%s of endless %s", how, tool) << how << tool;
+}
+
+// A thumbnail of a drawing without end shows what was drawn by the bound; an animation of it is
+// refused with the reason.
+void CommandLineTest::endlessDrawingsEndFromTheCommandLine()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, tool);
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+    QProcess program;
+    program.setProcessEnvironment(germanWithoutDisplay(settings));
+    program.start(QStringLiteral(KURVIX_BINARY),
+        asked(how, QStringLiteral(LESSON_FIXTURES "/endless/%1.kurvix").arg(tool), folder.path()));
+    QVERIFY(program.waitForFinished(300000));
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    if (how == QLatin1String("thumbnail")) {
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QImage(folder.filePath(QStringLiteral("daumen.png"))).width(), 64);
+    } else {
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(said.contains(QStringLiteral("film.gif: Diese Zeichnung hat mehr als 1.000.000 Linien")),
+            qPrintable(said));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("film.gif"))));
+    }
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -3,8 +3,11 @@
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
 
+#include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +44,10 @@ private slots:
     void writingAndReadingGiveTheSameLesson();
     void savingOverAnOldFileReplacesIt();
     void aFileThatIsNotThereSaysSo();
+    void onlyRegularFilesOfALessonsSizeAreRead_data();
+    void onlyRegularFilesOfALessonsSizeAreRead();
+    void aLessonOfTooManyWindowsIsRefused_data();
+    void aLessonOfTooManyWindowsIsRefused();
 };
 
 // Each file gives its problems, one line each, and keeps what can still be used.
@@ -166,6 +173,88 @@ void LessonReaderTest::aFileThatIsNotThereSaysSo()
     QVERIFY(LessonFile::load(folder.filePath(QStringLiteral("weg.kurvix")), error).isEmpty());
     QVERIFY(!error.isEmpty());
     QVERIFY(!LessonFile::save(folder.filePath(QStringLiteral("weg/neu.kurvix")), Lesson {}).isEmpty());
+}
+
+void LessonReaderTest::onlyRegularFilesOfALessonsSizeAreRead_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a device that never ends") << "/dev/zero"
+                                              << "Das ist ein Gerät, keine gewöhnliche Datei.";
+    QTest::newRow("a pipe, which would wait for a writer") << "pipe"
+                                                           << "Das ist eine Pipe, keine gewöhnliche Datei.";
+    QTest::newRow("a link to a pipe") << "link to a pipe"
+                                      << "Das ist eine Pipe, keine gewöhnliche Datei.";
+    QTest::newRow("a folder") << "folder"
+                              << "Das ist ein Ordner, keine gewöhnliche Datei.";
+    QTest::newRow("a file larger than any lesson") << "large"
+                                                   << "Die Datei ist größer als 16 MiB.";
+    QTest::newRow("nothing") << "missing"
+                             << "Diese Datei gibt es nicht.";
+}
+
+// The kind of file is known before it is opened: a pipe would block the program before its first
+// picture, a device of endless bytes would take all of the memory.
+void LessonReaderTest::onlyRegularFilesOfALessonsSizeAreRead()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    QString fileName = folder.filePath(QStringLiteral("stunde.kurvix"));
+    const QByteArray path = QFile::encodeName(fileName);
+    if (what.startsWith(QLatin1Char('/'))) {
+        fileName = what;
+    } else if (what == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else if (what == QLatin1String("link to a pipe")) {
+        const QString pipe = folder.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        QVERIFY(QFile::link(pipe, fileName));
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(fileName));
+    } else if (what == QLatin1String("large")) {
+        QFile large(fileName);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(LessonFile::LargestFile + 1));
+    }
+    QString error;
+    QVERIFY(LessonFile::load(fileName, error).isEmpty());
+    QCOMPARE(error, problem);
+}
+
+void LessonReaderTest::aLessonOfTooManyWindowsIsRefused_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("64") << 64 << true;
+    QTest::newRow("65") << 65 << false;
+    QTest::newRow("10,000") << 10000 << false;
+}
+
+// A small file of many windows is refused as a whole, before any window would be made.
+void LessonReaderTest::aLessonOfTooManyWindowsIsRefused()
+{
+    QFETCH(int, windows);
+    QFETCH(bool, usable);
+    Lesson lesson;
+    for (int i = 0; i < windows; ++i)
+        lesson.windows.append({ QStringLiteral("cycloid"), {}, QRect(), LessonWindow::State::Normal, false });
+    const LessonReader::Result read = LessonReader::read(LessonWriter::write(lesson), tools());
+    QCOMPARE(read.usable, usable);
+    // Nor is such a lesson saved, where the program would not open it again.
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("viele.kurvix"));
+    QCOMPARE(LessonFile::save(fileName, lesson).isEmpty(), usable);
+    QCOMPARE(QFile::exists(fileName), usable);
+    if (usable) {
+        QCOMPARE(read.lesson.windows.size(), windows);
+        QVERIFY(read.problems.isEmpty());
+    } else {
+        QVERIFY(read.lesson.windows.isEmpty());
+        QCOMPARE(read.problems,
+            QStringList { QStringLiteral("%1 Fenster, mehr als die 64, die ein Unterricht haben kann")
+                              .arg(QLocale().toString(windows)) });
+    }
 }
 
 QTEST_GUILESS_MAIN(LessonReaderTest)

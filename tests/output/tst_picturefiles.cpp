@@ -151,7 +151,7 @@ void PictureFilesTest::failedWriteLeavesTheOldFile()
     const QString text = messages.first().text;
     QVERIFY2(text.contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(fileName))), qPrintable(text));
     const QString reason = disk == SmallDisk::Kind::Small
-        ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+        ? QStringLiteral("Kein freier Speicherplatz.")
         : QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden.")
               .arg(QDir::toNativeSeparators(place.path()));
     QCOMPARE(text.section(QStringLiteral("\n\n"), 1), reason);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <app/LessonDialogs.h>
+#include <output/PictureDialogs.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -84,6 +87,9 @@ public:
     const QMap<QString, int> &kindsDone() const { return m_kindsDone; }
     // How many drawings ran in the windows of each tool, by the tool's id.
     const QMap<QString, int> &drawingsByTool() const { return m_drawingsByTool; }
+    // The name of every kind of action, in the order of the table; each run does every kind once
+    // before it acts at random.
+    static QStringList kindNames();
 
 private:
     // The tools in the order of the registry (ToolRegistry).
@@ -216,6 +222,26 @@ private:
     bool chooseLineWidth();
     bool exportAnimation(ToolWindow &tool);
     void exportTurn();
+    // The program's keys, a dropped file, the real dialogs, tool windows moved and resized by the
+    // mouse, and the command line.
+    void tourTurn();
+    bool zoomBy(bool keys);
+    bool zoomByKeys();
+    void trigger(QAction *command, bool keys);
+    bool saveLessonBy(bool keys);
+    bool saveLessonAsBy(bool keys);
+    bool saveLessonByKeys();
+    bool saveLessonAsByKeys();
+    enum class Opening { Menu, Keys, Drop };
+    bool openLessonBy(Opening how, int which = -1);
+    bool openLessonByKeys();
+    bool dropLesson();
+    bool canvasMenuByKeys(ToolWindow &tool);
+    bool moveOrResizeWindow(ToolWindow &tool);
+    bool followCommandLine();
+    bool realFileDialog(ToolWindow &tool);
+    bool realMessageBox(ToolWindow &tool);
+    bool realOpenAnyway();
     void changeWindowState(ToolWindow &tool, Qt::WindowState state);
     void clickPushButton(ToolWindow &tool, gui::PushButton *button);
     void clickCheckable(ToolWindow &tool);
@@ -277,6 +303,16 @@ private:
     int m_filesPlanned = 0;
     // What the dialogs answer next: the file to save in or print to, empty for "cancel".
     QString m_dialogAnswer;
+    // The answering functions of the dialogs; a kind of action may leave one out for a while, so that
+    // the real dialog opens, and answers it through `m_realAnswer`.
+    PictureDialogs m_pictureDialogs;
+    LessonDialogs m_lessonDialogs;
+    std::function<void(QWidget *modal)> m_realAnswer;
+    // The next kind of the tour every run makes through the table first, and its tries.
+    std::size_t m_tourNext = 0;
+    int m_tourTries = 0;
+    // The kind of file the next animation is saved as.
+    QString m_exportSuffix = QStringLiteral("gif");
     QStringList m_messages;
     // The entry to choose in the context menu that is about to open.
     std::function<QAction *(QMenu *)> m_menuChoice;

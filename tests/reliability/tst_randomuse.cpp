@@ -64,9 +64,14 @@ int main(int argc, char **argv)
             static_cast<unsigned long long>(seed), user.actionsDone(), user.shells(), user.windowsOpened(),
             user.drawingsStarted(), user.drawingsFinished(), user.deepestNesting(), user.passes(),
             double(clock.elapsed()) / 1000.0);
+        // Every kind of the table by name, also one that was never done.
         const QMap<QString, int> &kinds = user.kindsDone();
-        for (auto kind = kinds.begin(); kind != kinds.end(); ++kind)
-            std::printf("  %-28s %d\n", qPrintable(kind.key()), kind.value());
+        QStringList undone;
+        for (const QString &kind : RandomUser::kindNames()) {
+            std::printf("  %-36s %d\n", qPrintable(kind), kinds.value(kind));
+            if (kinds.value(kind) == 0)
+                undone.append(kind);
+        }
         std::printf("  drawings by tool:");
         QStringList undrawn;
         for (const ToolEntry &tool : ToolRegistry::all()) {
@@ -77,6 +82,11 @@ int main(int argc, char **argv)
         }
         std::printf("\n");
         std::fflush(stdout);
+        if (actions >= LongEnoughForEveryTool && !undone.isEmpty()) {
+            std::fprintf(stderr, "seed %llu: never done: %s\n", static_cast<unsigned long long>(seed),
+                qPrintable(undone.join(QStringLiteral(", "))));
+            return 1;
+        }
         // A run long enough to reach every tool that leaves one out did not test it.
         if (actions >= LongEnoughForEveryTool && !undrawn.isEmpty()) {
             std::fprintf(stderr, "seed %llu: no drawing ran in the windows of %s\n",

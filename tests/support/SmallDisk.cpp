@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStorageInfo>
 
 #include <unistd.h>
 
@@ -49,6 +50,18 @@ bool SmallDisk::mount(const QStringList &arguments)
     }
     m_mounted = true;
     return true;
+}
+
+void SmallDisk::fillLeaving(qint64 bytes)
+{
+    QFile filler(filePath(QStringLiteral(".filler")));
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const qint64 room = QStorageInfo(path()).bytesAvailable() - bytes;
+    const QByteArray block(1024, 'x');
+    for (qint64 written = 0; written + block.size() <= room; written += block.size())
+        if (filler.write(block) != block.size() || !filler.flush())
+            return;
 }
 
 void SmallDisk::fill()

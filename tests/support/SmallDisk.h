@@ -28,6 +28,8 @@ public:
 
     // Fills what is left of a small disk with one file, so that the next write fails at once.
     void fill();
+    // Fills a small disk until about so many bytes are left, so that a write fails on its way.
+    void fillLeaving(qint64 bytes);
 
 private:
     bool mount(const QStringList &arguments);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolRegistry.h"
 
+#include "ToolSettings.h"
+
 #include <resources/KURVIX.h>
 #include <resources/LISSAJOUS.h>
 #include <resources/PARABEL.h>
@@ -54,14 +56,6 @@ QString cosPhiCaption()
     return QCoreApplication::translate("dtaCosPhi_vo", "Demo Blindleistung / Phasenwinkel");
 }
 
-QStringList names(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *name : list)
-        result.append(QLatin1String(name));
-    return result;
-}
-
 } // namespace
 
 // The cos-phi window opens maximised, since its canvas and its panel want the room; it keeps the
@@ -72,24 +66,21 @@ const QList<ToolEntry> &ToolRegistry::all()
         { QStringLiteral("cycloid"), QStringLiteral("Cycloide"), "dtaCycloide", &cycloidCaption,
             &iconOf<KURVIX>, QStringLiteral("cycloid"), ToolEntry::Opening::Centred, &make<dtaCycloide>,
             &CycloidExample::all,
-            names({ "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
-                "chkFestkreis", "RBG1" }),
+            ToolSettings::of(QStringLiteral("cycloid")),
             { CycloidPens::Curve.colour(), CycloidPens::Circle.colour() } },
         { QStringLiteral("parabola"), QStringLiteral("Parabel"), "dtaParabel", &parabolaCaption,
             &iconOf<PARABEL>, QStringLiteral("parabola"), ToolEntry::Opening::Centred, &make<dtaParabel>,
             &ParabelExample::all,
-            names({ "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "chkAutomat", "RBG1" }),
+            ToolSettings::of(QStringLiteral("parabola")),
             { ParabelPens::Curve.colour() } },
         { QStringLiteral("lissajous"), QStringLiteral("Lissajous"), "dtaLissajous", &lissajousCaption,
             &iconOf<LISSAJOUS>, QStringLiteral("lissajous"), ToolEntry::Opening::Centred, &make<dtaLissajous>,
             &LissajousExample::all,
-            names(
-                { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause", "hslPause" }),
+            ToolSettings::of(QStringLiteral("lissajous")),
             { LissajousPens::Curve.colour() } },
         { QStringLiteral("cosphi"), QStringLiteral("CosPhi"), "dtaCosPhi", &cosPhiCaption, &iconOf<KURVIX>,
             QStringLiteral("cosphi"), ToolEntry::Opening::Maximised, &make<dtaCosPhi>, &CosPhiExample::all,
-            names({ "chkSpannung", "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator", "hslPhase",
-                "hslWiderstand", "hslSpeed" }),
+            ToolSettings::of(QStringLiteral("cosphi")),
             { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() } },
     };
     return tools;
