@@ -21,7 +21,7 @@ ASAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after
              LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: splash all bootstrap bootstrap-run configure program build run test test-plain test-asan test-fuzz test-e2e fuzz fuzz-build bench format clean \
-        install package screenshots
+        install package screenshots windows test-windows
 
 all: build
 
@@ -95,6 +95,17 @@ screenshots: build
 # Draws the splash picture anew with the program's own canvas and cycloid code.
 splash: build
 	$(BUILD)/resources/splash/make_splash resources/bitmaps/SPLASH_BMP.png
+
+# Kurvix for 64-bit Windows, cross-built here: build-windows/Kurvix-<version>-setup.exe (the installer) and
+# build-windows/Kurvix-<version>-portable.zip. The libraries it needs are built from Debian's source
+# packages into ~/.cache/kurvix-windows (or taken ready from shared/windows beside the clone).
+windows:
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows-build.sh program
+
+# The unit tests cross-built and run under Wine, then the installer and the installed program under
+# Wine on a virtual screen.
+test-windows:
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows-build.sh test
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -8,9 +8,33 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+std::uint64_t availableKilobytes()
+{
+    MEMORYSTATUSEX status {};
+    status.dwLength = sizeof(status);
+    return GlobalMemoryStatusEx(&status) ? status.ullAvailPhys / 1024 : 0;
+}
+
+// A process may hold about sixteen million handles.
+int freeDescriptorPercent()
+{
+    constexpr std::uint64_t mostHandles = 1u << 24;
+    DWORD handles = 0;
+    if (!GetProcessHandleCount(GetCurrentProcess(), &handles))
+        return 100;
+    const std::uint64_t used = std::min<std::uint64_t>(handles, mostHandles);
+    return static_cast<int>((mostHandles - used) * 100 / mostHandles);
+}
+#else
 
 std::uint64_t availableKilobytes()
 {
@@ -33,6 +57,7 @@ int freeDescriptorPercent()
     const rlim_t used = std::min(open, limit.rlim_cur);
     return static_cast<int>((limit.rlim_cur - used) * 100 / limit.rlim_cur);
 }
+#endif
 
 std::function<MachineFigures()> &reader()
 {

@@ -5,13 +5,16 @@
 
 #include <QFont>
 #include <QPixmapCache>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace gui {
 
@@ -37,11 +40,25 @@ void App::own(QWidget *window)
     m_windows.append(window);
 }
 
+namespace {
+
+// The faces that the dialog fonts the forms name are shown in: Windows's own sans faces there, a
+// metric-compatible sans elsewhere.
+QStringList dialogFaces()
+{
+#ifdef _WIN32
+    return { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma") };
+#else
+    return { QStringLiteral("Liberation Sans") };
+#endif
+}
+
+} // namespace
+
 void App::setUpLook()
 {
-    // The dialog fonts that the forms name are mapped to a metric-compatible sans.
     for (const char *face : { "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif" })
-        QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitutions(QString::fromLatin1(face), dialogFaces());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
     // The style keeps the pixmaps it renders for a window's controls under keys of that window's
@@ -71,6 +88,7 @@ void App::ApplicationExec(int mode)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+#ifndef _WIN32
 namespace {
 
 bool connectsTo(const sockaddr_un &address, socklen_t length)
@@ -100,9 +118,14 @@ bool localXServerAnswers(int display)
 }
 
 } // namespace
+#endif
 
 std::optional<QString> App::displayProblem()
 {
+#ifdef _WIN32
+    // Windows always has its desktop to open windows on.
+    return std::nullopt;
+#else
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
         return std::nullopt;
@@ -129,6 +152,7 @@ std::optional<QString> App::displayProblem()
         return QStringLiteral("%1: no display to open: nothing answers on DISPLAY=%2; %3")
             .arg(QCoreApplication::applicationName(), display, advice);
     return std::nullopt;
+#endif
 }
 
 } // namespace gui

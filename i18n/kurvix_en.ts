@@ -87,6 +87,10 @@
 <context>
     <name>AnimationDialog</name>
     <message>
+        <source>Diese Ausgabe von Kurvix speichert Animationen nur als GIF; MP4 und WebM sind in ihr nicht enthalten.</source>
+        <translation>This edition of Kurvix saves animations as GIF only; MP4 and WebM are not part of it.</translation>
+    </message>
+    <message>
         <source>Als Animation speichern</source>
         <translation>Save as Animation</translation>
     </message>
@@ -149,6 +153,13 @@
     <message>
         <source>&amp;Helles Bild</source>
         <translation>&amp;Light Picture</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationFile</name>
+    <message>
+        <source>Diese Ausgabe von Kurvix speichert Animationen nur als GIF.</source>
+        <translation>This edition of Kurvix saves animations as GIF only.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 #include "AnimationDialog.h"
 
 #include <QEvent>
+#include <algorithm>
 
 AnimationDialog::AnimationDialog(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    offerBuiltFormats();
     connect(ui.format, &QComboBox::currentIndexChanged, this, &AnimationDialog::followChoices);
     connect(ui.bySeconds, &QRadioButton::toggled, this, &AnimationDialog::followChoices);
     followChoices();
@@ -27,7 +29,7 @@ AnimationOptions AnimationDialog::options() const
 
 void AnimationDialog::setOptions(const AnimationOptions &options)
 {
-    ui.format->setCurrentIndex(static_cast<int>(options.format));
+    ui.format->setCurrentIndex(std::min(static_cast<int>(options.format), ui.format->count() - 1));
     ui.bySeconds->setChecked(!options.asDrawn);
     ui.asDrawn->setChecked(options.asDrawn);
     ui.seconds->setValue(static_cast<int>(options.seconds));
@@ -48,6 +50,19 @@ void AnimationDialog::followChoices()
 void AnimationDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        offerBuiltFormats();
+    }
+}
+
+// A build without video offers GIF alone, and says why.
+void AnimationDialog::offerBuiltFormats()
+{
+#ifndef KURVIX_VIDEO
+    while (ui.format->count() > 1)
+        ui.format->removeItem(ui.format->count() - 1);
+    ui.format->setToolTip(tr("Diese Ausgabe von Kurvix speichert Animationen nur als GIF; MP4 und WebM "
+                             "sind in ihr nicht enthalten."));
+#endif
 }

@@ -22,6 +22,7 @@ protected:
 
 private:
     void followChoices();
+    void offerBuiltFormats();
 
     Ui::AnimationDialog ui;
 };

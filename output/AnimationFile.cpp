@@ -43,7 +43,11 @@ std::unique_ptr<FrameWriter> writerFor(AnimationOptions::Format format)
 {
     if (format == AnimationOptions::Format::Gif)
         return std::make_unique<GifWriter>();
+#ifdef KURVIX_VIDEO
     return std::make_unique<VideoWriter>();
+#else
+    return nullptr;
+#endif
 }
 
 // The frame as the file shows it: the screen's pixels, or the light look of them.
@@ -159,6 +163,10 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
         lastLook.update(withoutRatio(frames.lastPicture()), {}) });
     std::unique_ptr<FrameWriter> writer = writerFor(options.format);
+    if (!writer)
+        return { Outcome::Failed,
+            FileProblem::reason(
+                fileName, tr("Diese Ausgabe von Kurvix speichert Animationen nur als GIF.")) };
     QString reason = writer->start(&file, frames.frameSize(), options, colours);
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };

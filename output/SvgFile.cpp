@@ -4,26 +4,25 @@
 #include "CanvasPicture.h"
 #include "FileProblem.h"
 
+#include <gui/SvgPaintDevice.h>
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 QString SvgFile::write(const CanvasPicture &picture, QIODevice *device)
 {
     if (!picture.hasVectors())
         return CanvasPicture::noVectorsReason();
-    QSvgGenerator generator;
-    generator.setOutputDevice(device);
-    generator.setSize(picture.area().size());
-    generator.setViewBox(picture.area());
-    generator.setTitle(picture.title());
-    generator.setDescription(tr("Gezeichnet mit %1").arg(QCoreApplication::applicationName()));
+    gui::SvgPaintDevice svg(device, picture.area().size(), picture.area());
+    svg.setTitle(picture.title());
+    svg.setDescription(tr("Gezeichnet mit %1").arg(QCoreApplication::applicationName()));
     QPainter painter;
-    if (!painter.begin(&generator))
+    if (!painter.begin(&svg))
         return tr("Die SVG-Datei ließ sich nicht anlegen.");
     picture.paintVectors(&painter);
-    painter.end();
+    if (!painter.end())
+        return tr("Die SVG-Datei ließ sich nicht anlegen.");
     return {};
 }
 

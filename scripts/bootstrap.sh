@@ -4,14 +4,16 @@
 #   bootstrap.sh run    what building and running the program needs (make run)
 #   bootstrap.sh package  that, and what making the Debian package needs (make package)
 #   bootstrap.sh test   all of these, and what the tests, the fuzzers and the benchmark need (the default)
+#   bootstrap.sh windows  that, and what the Windows build needs: the cross compiler, Wine to test under,
+#                         NSIS for the installer and what building giflib from Debian's source takes
 # As root it uses apt-get; otherwise it prints the one command that would do it and stops.
 set -euo pipefail
 
 purpose=${1:-test}
 case "$purpose" in
-    run | package | test) ;;
+    run | package | test | windows) ;;
     *)
-        echo "usage: $0 [run|package|test]" >&2
+        echo "usage: $0 [run|package|test|windows]" >&2
         exit 2
         ;;
 esac
@@ -44,9 +46,23 @@ test_packages=(
     desktop-file-utils appstream lintian man-db bash-completion
 )
 
+windows_packages=(
+    # the cross compiler with posix threads (Qt needs them) and its tools (windres, gendef)
+    g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build
+    # the Windows program's installer and its portable zip
+    nsis zip unzip
+    # the SVG files rasterised for comparison with the PNG
+    librsvg2-bin
+    # testing under Wine on a virtual screen, with Wine's own fonts in place of Windows's
+    wine64 fonts-wine xvfb xauth xdotool imagemagick
+    # Debian's source packages of the dependencies, unpacked
+    dpkg-dev xz-utils
+)
+
 packages=("${run_packages[@]}")
 [ "$purpose" != run ] && packages+=("${package_packages[@]}")
 [ "$purpose" = test ] && packages+=("${test_packages[@]}")
+[ "$purpose" = windows ] && packages+=("${test_packages[@]}" "${windows_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

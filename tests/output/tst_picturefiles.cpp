@@ -182,7 +182,7 @@ void PictureFilesTest::writeIntoAFolderThatHasGoneSaysSo()
     QCOMPARE(messages.size(), 1);
     const QString text = messages.first().text;
     QVERIFY2(
-        text.contains(QDir::toNativeSeparators(folder) + QStringLiteral("/bild.") + kind), qPrintable(text));
+        text.contains(QDir::toNativeSeparators(folder + QStringLiteral("/bild.") + kind)), qPrintable(text));
     QCOMPARE(text.section(QStringLiteral("\n\n"), 1),
         QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(folder)));
     QVERIFY(entries(top.path()).isEmpty());

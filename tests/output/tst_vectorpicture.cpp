@@ -225,7 +225,7 @@ void VectorPictureTest::unwritableFileGivesMessageAndNoFile()
     QVERIFY2(messages.first().text.contains(QDir::toNativeSeparators(fileName)),
         qPrintable(messages.first().text));
     QCOMPARE(messages.first().text.section(QStringLiteral("\n\n"), 1),
-        reason.arg(QDir::toNativeSeparators(folder.path())));
+        QDir::toNativeSeparators(reason.arg(folder.path())));
     // The SVG dialog comes back with the name typed in.
     if (what == QLatin1String("svg"))
         QCOMPARE(svgAsked.value(1), fileName);

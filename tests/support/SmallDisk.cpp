@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QStorageInfo>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QByteArray>> &files)
 {
@@ -13,6 +15,13 @@ SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QB
         m_whyNot = QStringLiteral("no temporary folder");
         return;
     }
+#ifdef _WIN32
+    Q_UNUSED(kind);
+    Q_UNUSED(kibibytes);
+    Q_UNUSED(files);
+    m_whyNot = QStringLiteral("mounting a small file system needs Linux");
+    return;
+#else
     if (::geteuid() != 0) {
         m_whyNot = QStringLiteral("mounting a small file system needs root");
         return;
@@ -30,6 +39,7 @@ SmallDisk::SmallDisk(Kind kind, int kibibytes, const QList<std::pair<QString, QB
     }
     if (kind == Kind::ReadOnly && !mount({ QStringLiteral("-o"), QStringLiteral("remount,ro"), path() }))
         return;
+#endif
 }
 
 SmallDisk::~SmallDisk()

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSet>
+#if __has_include(<QSvgRenderer>)
 #include <QSvgRenderer>
+#define KURVIX_SVG_RENDERER
+#endif
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
@@ -159,12 +162,18 @@ QImage render(const QString &fileName, QSize size)
     const QSize fine = size * Fineness;
     QImage image(fine, QImage::Format_RGB32);
     image.fill(Qt::black);
+#ifdef KURVIX_SVG_RENDERER
     QSvgRenderer renderer(fileName);
     if (!renderer.isValid())
         return {};
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(fine)));
     return image;
+#else
+    // Without a renderer there is no picture to compare.
+    Q_UNUSED(fileName);
+    return {};
+#endif
 }
 
 QString differenceBeyondAPixel(const QImage &screenImage, const QImage &renderImage)

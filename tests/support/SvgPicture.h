@@ -26,7 +26,8 @@ QStringList strokes(const gui::DrawingRecord &record, QSize canvas);
 // middle of even a one-pixel line has its pure colour.
 inline constexpr int Fineness = 4;
 
-// The file as Qt's SVG renderer paints it for a canvas of the given size, Fineness times as fine.
+// The file as Qt's SVG renderer paints it for a canvas of the given size, Fineness times as fine;
+// a null image in a build without the renderer (Windows).
 QImage render(const QString &fileName, QSize size);
 
 // Empty when every pixel of `screen` has its colour in `render` nearby, and every pixel of `render` in

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a program of the Windows build under Wine, on Qt's offscreen platform: CTest's emulator for
+# the cross-built tests.
+#   run_under_wine.sh <dependency cache> <folder for Wine's prefix and home> <program.exe> [arguments]
+# Wine hands no QT_* variable of the Unix environment to the program, so the platform is set in the
+# prefix's own user environment (the registry's HKCU\Environment). The DLLs come from the cache's Qt
+# and the compiler's runtime. Every test shares one prefix (made on first use) with a home folder of
+# its own, so that Wine's links from the Windows user's folders lead there, not into the user's home.
+set -euo pipefail
+
+deps=$1
+wine_folder=$2
+shift 2
+
+export WINEPREFIX=$wine_folder/prefix
+export HOME=$wine_folder/home
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPATH="$deps/qt/qt-mingw/bin;/usr/x86_64-w64-mingw32/lib;/usr/lib/gcc/x86_64-w64-mingw32/12-posix"
+mkdir -p "$HOME"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    # Several tests may start at once: one makes the prefix, the others wait for it.
+    exec 9>"$wine_folder/prefix.lock"
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+        /usr/lib/wine/wine64 reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+        # The offscreen platform reads its fonts from a folder: Wine's own, Tahoma among them.
+        /usr/lib/wine/wine64 reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\wine\fonts' /f \
+            >/dev/null 2>&1
+        /usr/lib/wine/wineserver -w
+    fi
+    flock -u 9
+fi
+# A test's report does not come through a pipe from Wine; it goes into a file, shown afterwards.
+program=$1
+case "$(basename "$program")" in
+    tst_*)
+        report=$(mktemp "$wine_folder/report.XXXXXX")
+        status=0
+        /usr/lib/wine/wine64 "$@" -o "$(/usr/lib/wine/wine64 winepath -w "$report" 2>/dev/null),txt" || status=$?
+        cat "$report"
+        rm -f "$report"
+        exit "$status"
+        ;;
+esac
+exec /usr/lib/wine/wine64 "$@"
