@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <output/AnimationOptions.h>
 #include <lesson/LessonView.h>
+#include <output/AnimationOptions.h>
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,16 +2,22 @@
 #include "AnimationExport.h"
 
 #include <canvas/ToolWindow.h>
+#include <output/PictureEntries.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <memory>
 
-void AnimationExport::offerOnCanvases()
+AnimationFile::WindowMaker AnimationExport::windowMaker()
 {
-    AnimationFile::setWindowMaker([](const ToolWindow &like) -> ToolWindow * {
+    return [](const ToolWindow &like) -> ToolWindow * {
         const ToolEntry *tool = ToolRegistry::of(&like);
         return tool ? tool->create(nullptr) : nullptr;
-    });
+    };
+}
+
+void AnimationExport::offerPictures(ToolWindow *window)
+{
+    PictureEntries::offer(window->canvas(), windowMaker());
 }
 
 AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,

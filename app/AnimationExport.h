@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+class ToolWindow;
 struct ToolEntry;
 
 // A tool's drawing saved as an animation without a window on the screen: the tool's window is made
@@ -19,9 +20,11 @@ public:
         // Each setting the window could not use, as "<field>: <reason>": then nothing is drawn.
         QStringList badSettings;
     };
-    // Lets every tool's canvas save its drawing as an animation: its window is made again from the
-    // list of the tools.
-    static void offerOnCanvases();
+    // Makes a window of the tool whose window it is given, from the list of the tools.
+    static AnimationFile::WindowMaker windowMaker();
+    // Puts the picture's entries into the context menu of a tool window's canvas, the animation
+    // among them, drawn on a window that windowMaker makes.
+    static void offerPictures(ToolWindow *window);
 
     static Result run(const ToolEntry &tool, const QVariantMap &settings, const AnimationOptions &options,
         const QString &fileName, const AnimationFrames::Progress &progress = {});

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App.h"
 
-#include "AnimationExport.h"
-
+#include "AfterFirstPaint.h"
 #include "AppShell.h"
 #include "CommandLine.h"
 #include "Language.h"
@@ -33,7 +32,6 @@ App::App(int &argc, char **argv)
 {
     identify();
     Language::apply(Language::atStart());
-    AnimationExport::offerOnCanvases();
 }
 
 void App::identify()
@@ -61,7 +59,9 @@ int App::Start()
     m_shell.reset(gui::Window::create<AppShell>());
     m_shell->Caption(AppShell::title());
     m_shell->Show(gui::ShowNormal);
-    Initialize();
+    // The splash screen comes once the shell is on the screen: a second window before the shell's
+    // first frame made that frame wait a fifth longer.
+    AfterFirstPaint::run(m_shell.get(), [this] { Initialize(); });
     if (commandLine)
         followCommandLine(*commandLine);
     return Exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppShell.h"
 
+#include "AnimationExport.h"
 #include "AppMenu.h"
 #include "Info.h"
 #include "Language.h"
@@ -149,6 +150,7 @@ bool AppShell::runOwnCommand(const QString &name)
 ToolWindow *AppShell::openTool(const ToolEntry &tool)
 {
     ToolWindow *window = tool.create(this);
+    AnimationExport::offerPictures(window);
     if (tool.opens == ToolEntry::Opening::Maximised) {
         window->Show(gui::ShowMaximized);
     } else {

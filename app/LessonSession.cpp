@@ -4,12 +4,12 @@
 #include "LessonDialogs.h"
 #include "LessonWindows.h"
 
-#include <output/FileProblem.h>
 #include <gui/ShellWindow.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonReader.h>
 #include <lesson/LessonWriter.h>
 #include <lesson/RecentLessons.h>
+#include <output/FileProblem.h>
 
 #include <QDir>
 #include <QFileInfo>

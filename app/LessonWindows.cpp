@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonWindows.h"
 
+#include "AnimationExport.h"
 #include "funApp.h"
 
-#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
 #include <gui/ShellWindow.h>
 #include <gui/Zoom.h>
 #include <lesson/LessonReader.h>
+#include <output/LightLook.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAbstractButton>
@@ -84,6 +85,7 @@ LessonWindows::Prepared LessonWindows::prepare(
         if (!tool)
             continue;
         ToolWindow *window = tool->create(&shell);
+        AnimationExport::offerPictures(window);
         const QString name
             = index < names.size() ? names.at(index) : LessonReader::windowName(index, saved.tool);
         for (const gui::SettingProblem &problem : window->applySettings(saved.settings))

@@ -5,6 +5,7 @@
 #include <gui/App.h>
 #include <gui/Colors.h>
 #include <resources/KURVIX.h>
+#include <resources/SplashPicture.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@ SplashScreen::SplashScreen(gui::App *owner)
     : gui::DialogWindow(nullptr, Modeless)
 {
     ui.setupUi(this);
+    ui.SplashBmp->setPixmap(SplashPicture::pixmap());
     fitToForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

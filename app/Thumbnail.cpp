@@ -2,6 +2,7 @@
 #include "Thumbnail.h"
 
 #include "App.h"
+#include "DrawnPicture.h"
 #include "Language.h"
 #include "LessonWindows.h"
 
@@ -35,23 +36,12 @@ int Thumbnail::run(const QString &lesson, const QString &picture, int size)
 QImage Thumbnail::draw(ToolWindow *window, std::uint64_t mostLines)
 {
     ccOszillograph *canvas = window->canvas();
-    // A drawing that wipes its figure at every step (the Lissajous animation) wipes its last one when
-    // it ends: then the picture at its last pause is the curve. Only such a drawing's pauses are kept
-    // (a copy of the surface at every segment of a cycloid would cost more than the drawing).
-    QImage atLastPause;
-    std::uint64_t clearsAtLastPause = canvas->recordClears();
-    // Each step of the drawing comes here; a drawing of endless runs ends at the bound, and its
-    // picture is what it drew so far.
-    OffscreenDrawing::run(
-        window,
-        [&](int) {
-            if (canvas->recordClears() != clearsAtLastPause)
-                atLastPause = canvas->surface().copy();
-            clearsAtLastPause = canvas->recordClears();
-        },
-        mostLines);
-    const bool wiped = canvas->recordClears() != clearsAtLastPause && !atLastPause.isNull();
-    return wiped ? atLastPause : canvas->surface();
+    // Each step of the drawing comes here; the surface is copied only at a step after which the
+    // drawing wipes its figure (the Lissajous animation), whose last figure is then the curve. A
+    // drawing of endless runs ends at the bound, and its picture is what it drew so far.
+    DrawnPicture drawing;
+    OffscreenDrawing::run(window, [&](int) { drawing.atStep(*canvas); }, mostLines);
+    return drawing.atEnd(*canvas);
 }
 
 QString Thumbnail::make(const QString &lesson, const QString &picture, int size)

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double OpeningLimit = 1.2;
 constexpr double ThumbnailMilliseconds = 200;
+constexpr double ThumbnailLimit = 1.2;
 
 Lesson fourWindows()
 {
@@ -61,13 +62,16 @@ double fromFile(AppShell *shell, const QString &fileName)
     return static_cast<double>(threadCpuNanoseconds() - start) / 1e6;
 }
 
-double thumbnail(const QString &lesson, const QString &picture)
+double thumbnail(
+    const QString &lesson, const QString &picture, const QString &program = QStringLiteral(KURVIX_PROGRAM))
 {
-    QProcess program;
+    QStringList arguments { lesson, picture, QStringLiteral("256") };
+    if (program == QLatin1String(KURVIX_PROGRAM))
+        arguments.prepend(QStringLiteral("--thumbnail"));
+    QProcess process;
     const std::int64_t start = monotonicNanoseconds();
-    program.start(QStringLiteral(KURVIX_PROGRAM),
-        { QStringLiteral("--thumbnail"), lesson, picture, QStringLiteral("256") });
-    program.waitForFinished(60000);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
     return static_cast<double>(monotonicNanoseconds() - start) / 1e6;
 }
 
@@ -117,6 +121,24 @@ void measureLessonOpening(AppShell *shell, int rounds, ResultTable &table)
             .arg(lesson.windows.size()),
         median(startsWithLesson), startedByHand, median(startsWithLesson) / startedByHand,
         QStringLiteral("ms"), OpeningLimit);
+
+    // The default cycloid's thumbnail against the least it can cost, in turns.
+    {
+        Lesson cycloid;
+        cycloid.windows.append({ QStringLiteral("cycloid"), QVariantMap(), QRect(), {}, false });
+        const QString single = folder.filePath(QStringLiteral("zykloide.kurvix"));
+        LessonFile::save(single, cycloid);
+        const QString picture = folder.filePath(QStringLiteral("daumen.png"));
+        QList<double> made, least, madeToLeast;
+        for (int round = 0; round < rounds; ++round) {
+            made.append(thumbnail(single, picture));
+            least.append(thumbnail(single, picture, QStringLiteral(KURVIX_BENCH_THUMBNAIL_REFERENCE)));
+            madeToLeast.append(made.last() / least.last());
+        }
+        table.addRatio(QStringLiteral("thumbnail of the default cycloid vs. the bare start plus that drawing "
+                                      "without copies"),
+            median(made), median(least), median(madeToLeast), QStringLiteral("ms"), ThumbnailLimit);
+    }
 
     for (const LessonWindow &window : lesson.windows) {
         Lesson one;

@@ -4,6 +4,7 @@
 #include "Clocks.h"
 #include "ResultTable.h"
 #include "Statistics.h"
+#include "XServer.h"
 
 #include <QProcess>
 #include <algorithm>
@@ -33,10 +34,17 @@ qint64 reported(const QByteArray &output, const QByteArray &name)
     return 0;
 }
 
-// Starts the program and waits for its report; the clock runs from just before the start.
-StartFigures startProgram(const QString &path, const QStringList &arguments = {})
+// Starts the program and waits for its report; the clock runs from just before the start. On the
+// display given (an X server) where there is one, else on the offscreen platform.
+StartFigures startProgram(const QString &path, const QStringList &arguments = {}, const QString &display = {})
 {
     QProcess process;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+    }
     process.setProgram(path);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -65,10 +73,11 @@ StartFigures startProgram(const QString &path, const QStringList &arguments = {}
 struct Starter {
     QString path;
     QStringList arguments;
+    QString display;
     QList<double> milliseconds;
     QList<double> megabytes;
 
-    StartFigures start() const { return startProgram(path, arguments); }
+    StartFigures start() const { return startProgram(path, arguments, display); }
 };
 
 double startUpMilliseconds(const QStringList &arguments)
@@ -76,11 +85,14 @@ double startUpMilliseconds(const QStringList &arguments)
     return startProgram(QStringLiteral(KURVIX_BENCH_LAUNCHER), arguments).milliseconds;
 }
 
-void measureStartUp(int rounds, ResultTable &table)
+namespace {
+
+void measureOn(const QString &display, const QString &where, int rounds, ResultTable &table)
 {
     const QString bare = QStringLiteral(KURVIX_BENCH_BARE_WINDOW);
-    std::array<Starter, 3> starters { Starter { QStringLiteral(KURVIX_BENCH_LAUNCHER), {}, {}, {} },
-        Starter { bare, {}, {}, {} }, Starter { bare, { QStringLiteral("--menu") }, {}, {} } };
+    std::array<Starter, 3> starters { Starter { QStringLiteral(KURVIX_BENCH_LAUNCHER), {}, display, {}, {} },
+        Starter { bare, {}, display, {}, {} },
+        Starter { bare, { QStringLiteral("--menu") }, display, {}, {} } };
     // Once each first, so that all find the libraries and fonts in the page cache.
     for (const Starter &starter : starters)
         starter.start();
@@ -106,16 +118,37 @@ void measureStartUp(int rounds, ResultTable &table)
         menuMemoryRatios.append(figures[0].peakMegabytes / figures[2].peakMegabytes);
     }
     const auto &[kurvix, empty, menu] = starters;
-    table.addRatio(QStringLiteral("start-up to the shell's first painted frame, against the window with the "
-                                  "shell's menu bar"),
+    if (kurvix.milliseconds.isEmpty()) {
+        table.add({ QStringLiteral("start-up%1").arg(where), QStringLiteral("did not start"), QString(),
+            QString(), QStringLiteral("≤ %1×").arg(Limit), false });
+        return;
+    }
+    table.addRatio(QStringLiteral("start-up to the shell's first painted frame%1, against the window with "
+                                  "the shell's menu bar")
+                       .arg(where),
         median(kurvix.milliseconds), median(menu.milliseconds), median(menuTimeRatios), QStringLiteral("ms"),
         Limit);
-    table.addContextRatio(QStringLiteral("start-up, against an empty window"), median(kurvix.milliseconds),
-        median(empty.milliseconds), median(timeRatios), QStringLiteral("ms"));
-    table.addRatio(
-        QStringLiteral("peak resident memory at that frame, against the window with the shell's menu bar"),
+    table.addContextRatio(QStringLiteral("start-up%1, against an empty window").arg(where),
+        median(kurvix.milliseconds), median(empty.milliseconds), median(timeRatios), QStringLiteral("ms"));
+    table.addRatio(QStringLiteral("peak resident memory at that frame%1, against the window with the shell's "
+                                  "menu bar")
+                       .arg(where),
         median(kurvix.megabytes), median(menu.megabytes), median(menuMemoryRatios), QStringLiteral("MB"),
         Limit);
-    table.addContextRatio(QStringLiteral("peak resident memory, against an empty window"),
+    table.addContextRatio(QStringLiteral("peak resident memory%1, against an empty window").arg(where),
         median(kurvix.megabytes), median(empty.megabytes), median(memoryRatios), QStringLiteral("MB"));
+}
+
+} // namespace
+
+void measureStartUp(int rounds, ResultTable &table)
+{
+    measureOn({}, QString(), rounds, table);
+    const XServer server;
+    if (server.display().isEmpty()) {
+        table.add({ QStringLiteral("start-up on an X server"), server.problem(), QString(), QString(),
+            QStringLiteral("≤ %1×").arg(Limit), false });
+        return;
+    }
+    measureOn(server.display(), QStringLiteral(" on an X server"), rounds, table);
 }

@@ -8,7 +8,7 @@ class ResultTable;
 // Start-up time to the first painted frame of the main window, and the peak resident memory by
 // then, of Kurvix against a program that shows a main window of the shell's size with the shell's
 // menu bar (with a target), and against the same window empty (for context); each started as its own
-// process, in turns.
+// process, in turns. On the offscreen platform, and on an X server of the benchmark's own (xcb).
 void measureStartUp(int rounds, ResultTable &table);
 
 // One start of Kurvix with these arguments, to the main window's first painted frame, in

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
 // Usage: kurvix_bench [--rounds N]
-//        [--only cost|pacing|abort|zoom|profile|lesson|memory|animation|display|startup] [--case NAME]
+//        [--only cost|pacing|abort|zoom|profile|lesson|memory|animation|sizes|display|startup] [--case NAME]
 // With --on-display it measures the wall-time rows on the display it is given and writes them to
 // standard output: the benchmark starts itself so on an X server of its own.
 #include "AbortLatency.h"
@@ -11,6 +11,7 @@
 #include "LessonOpening.h"
 #include "MemoryCycles.h"
 #include "OnXServer.h"
+#include "OutputSizes.h"
 #include "Pacing.h"
 #include "ProfileSwitch.h"
 #include "ResultTable.h"
@@ -130,6 +131,8 @@ int main(int argc, char **argv)
         if (runs(only, "lesson", "lesson files"))
             measureLessonOpening(shell.get(), rounds, table);
     }
+    if (runs(only, "sizes", "the sizes of SVG and GIF files"))
+        measureOutputSizes(table);
     if (runs(only, "bounds", "bounds on outside input"))
         measureBounds(std::min(rounds, BoundsRounds), table);
     if (runs(only, "animation", "a drawing saved as an animation"))

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <output/PictureCommands.h>
-
 #include <QList>
 #include <QObject>
 
@@ -10,10 +8,10 @@ class QAction;
 class QMenu;
 class ccOszillograph;
 
-// The context menu of a canvas, the same for every tool: the picture's entries ("Bild speichern …",
-// "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …" (usable on a tool's canvas),
-// "Drucken …", "Helles Bild"), then halting and the single step, then the tool's examples under
-// "Beispiele" where it has any, usable while no drawing runs.
+// The context menu of a canvas, the same for every tool: halting and the single step, then the tool's
+// examples under "Beispiele" where it has any, usable while no drawing runs. Whoever builds the menu
+// of a canvas in a window puts entries of its own in front of these (the picture's: saving, copying,
+// printing); the canvas knows nothing of them.
 //
 // It is made once with its canvas and kept, entries and all, from one opening to the next: a new
 // language changes their texts where they are. So assistive technology, which keeps what it has
@@ -24,7 +22,11 @@ public:
     explicit CanvasMenu(ccOszillograph *canvas);
 
     QMenu *menu() const { return m_menu; }
-    PictureCommands &pictures() { return m_pictures; }
+    // The canvas's own entries, in their order (the examples as one submenu where there are any).
+    QList<QAction *> entries() const;
+    // Puts these entries in front of the canvas's own, with a separator between; whoever puts them
+    // there acts on them (the canvas's contextMenuClosed) and keeps them up to date.
+    void putInFront(const QList<QAction *> &entries);
     // Puts the entries into the program's current language.
     void retranslate();
 
@@ -35,16 +37,9 @@ signals:
 private:
     void update();
     void updateExamples();
-    void perform(QAction *chosen);
 
     ccOszillograph *m_canvas;
-    PictureCommands m_pictures;
     QMenu *m_menu;
-    QAction *m_save;
-    QAction *m_copy;
-    QAction *m_svg;
-    QAction *m_animation;
-    QAction *m_print;
-    QAction *m_light;
+    QAction *m_firstOwn;
     QMenu *m_examples;
 };

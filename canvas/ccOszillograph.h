@@ -21,8 +21,8 @@ class QAction;
 //
 // A running drawing can be halted and let on step by step (DrawingHalt). Over the canvas, the mouse
 // position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
-// copies that line. Its context menu (CanvasMenu) saves, copies and prints the picture, and holds
-// halting, single steps and the tool's examples.
+// copies that line. Its context menu (CanvasMenu) holds halting, single steps and the tool's examples,
+// behind the entries that whoever shows the canvas puts in front (the picture's).
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:

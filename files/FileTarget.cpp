@@ -38,8 +38,10 @@ QString FileTarget::kindOf(const QString &fileName)
         return tr("ein Ordner");
     if (S_ISFIFO(status.st_mode))
         return tr("eine Pipe");
+#ifdef S_ISSOCK
     if (S_ISSOCK(status.st_mode))
         return tr("ein Socket");
+#endif
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
         return tr("ein Gerät");
     return tr("keine gewöhnliche Datei");

@@ -99,6 +99,8 @@ public:
     void repaintNow();
     QRegion invalidRegion() const { return m_invalid; }
     bool eraseRequested() const { return m_erase; }
+    // Whether the repaint asked for erases all of the control, which wipes its picture and record.
+    bool wipeRequested() const { return m_erase && (QRegion(surfaceRect()) - m_invalid).isEmpty(); }
     void validate();
 
     // Notes that drawing changed these pixels of the surface, for presenting them.

@@ -173,7 +173,7 @@ HDC BeginPaint(CustomControl *handle, PaintStruct *paint)
     paint->rcPaint = dc->clip.boundingRect();
     paint->fErase = handle->eraseRequested();
     // Erasing all of it wipes the canvas: what was drawn before is gone, and so is its record.
-    if (paint->fErase && (QRegion(SurfacePainter::area(handle)) - dc->clip).isEmpty())
+    if (handle->wipeRequested())
         handle->clearRecord();
     if (paint->fErase)
         paint->fErase = !handle->PaintBackground(dc);

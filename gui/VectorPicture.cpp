@@ -9,7 +9,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRegion>
+#include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace gui {
 
@@ -35,6 +38,11 @@ QPointF vectorOffset(int width)
 // repaint painted through its clip is cut to the clip's rectangles here: the filled parts exactly,
 // the lines at the rectangles' edges, where the pixels of a line would end.
 //
+// A drawing that goes round its curve again (a cycloid of many runs) paints the same lines once more
+// with the same pen: as long as nothing else was painted since that pen took over, the line is
+// already there, and it is left out. A dashed pen is never left out, as its dashes fall elsewhere on
+// the next round.
+//
 // Unclipped lines that go on from where the last one ended, with the same pen, are gathered into one
 // polyline, and so are the dots a wide pen leaves where it stays on the spot: a curve of thousands of
 // segments is then one element of a file, not thousands. The polyline is painted as soon as anything
@@ -53,6 +61,7 @@ public:
 
     void clip(const QRegion *region) override
     {
+        forgetRepeats();
         finishPolyline();
         // A clip of the whole picture clips nothing.
         if (!region || (QRegion(m_whole) - *region).isEmpty())
@@ -69,9 +78,11 @@ public:
             return;
         const LineDash dash = m_profile.dash(recorded);
         if (dash.solid()) {
-            piece(line, pen);
+            if (!paintedAlready(line, pen))
+                piece(line, pen);
             return;
         }
+        forgetRepeats();
         // The pieces in whole pixels, as on the canvas.
         dash.pieces(QLineF(line), step.start, step.lead, [&](const QLineF &part) {
             const QLine whole = part.toLine();
@@ -115,6 +126,7 @@ public:
 
     void fill(const QRect &rect, const Brush &brush) override
     {
+        forgetRepeats();
         finishPolyline();
         const QColor colour = m_colourOf(m_profile.fill(brush.color, brush.role));
         for (const QRect &area : std::as_const(m_clip)) {
@@ -134,6 +146,33 @@ public:
     }
 
 private:
+    // Whether this line was painted with this pen since the pen took over; notes it otherwise.
+    bool paintedAlready(const QLine &line, const Pen &pen)
+    {
+        if (pen.width != m_repeatPen.width || pen.color != m_repeatPen.color) {
+            forgetRepeats();
+            m_repeatPen = pen;
+        }
+        const auto fits = [](int coordinate) {
+            return coordinate >= std::numeric_limits<std::int16_t>::min()
+                && coordinate <= std::numeric_limits<std::int16_t>::max();
+        };
+        if (!fits(line.x1()) || !fits(line.y1()) || !fits(line.x2()) || !fits(line.y2()))
+            return false;
+        const auto part = [](int coordinate) { return quint64(quint16(std::int16_t(coordinate))); };
+        const quint64 key
+            = part(line.x1()) << 48 | part(line.y1()) << 32 | part(line.x2()) << 16 | part(line.y2());
+        if (m_painted.contains(key))
+            return true;
+        m_painted.insert(key);
+        return false;
+    }
+    void forgetRepeats()
+    {
+        m_painted.clear();
+        m_repeatPen = Pen();
+    }
+
     bool continuesPolyline(QPointF from, const Pen &pen) const
     {
         return !m_polyline.isEmpty() && m_polyline.constLast() == from && pen.width == m_polylinePen.width
@@ -164,6 +203,9 @@ private:
     QList<QRect> m_clip;
     QPolygonF m_polyline;
     Pen m_polylinePen;
+    // The lines painted with m_repeatPen since it took over.
+    QSet<quint64> m_painted;
+    Pen m_repeatPen;
 };
 
 } // namespace

@@ -87,10 +87,6 @@
 <context>
     <name>AnimationDialog</name>
     <message>
-        <source>Diese Ausgabe von Kurvix speichert Animationen nur als GIF; MP4 und WebM sind in ihr nicht enthalten.</source>
-        <translation>This edition of Kurvix saves animations as GIF only; MP4 and WebM are not part of it.</translation>
-    </message>
-    <message>
         <source>Als Animation speichern</source>
         <translation>Save as Animation</translation>
     </message>
@@ -154,12 +150,9 @@
         <source>&amp;Helles Bild</source>
         <translation>&amp;Light Picture</translation>
     </message>
-</context>
-<context>
-    <name>AnimationFile</name>
     <message>
-        <source>Diese Ausgabe von Kurvix speichert Animationen nur als GIF.</source>
-        <translation>This edition of Kurvix saves animations as GIF only.</translation>
+        <source>MP4 und WebM sind nicht verfügbar. %1</source>
+        <translation>MP4 and WebM are not available. %1</translation>
     </message>
 </context>
 <context>
@@ -322,32 +315,8 @@
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save Picture …</translation>
-    </message>
-    <message>
-        <source>Bild kopieren</source>
-        <translation>Copy Picture</translation>
-    </message>
-    <message>
-        <source>Als SVG speichern …</source>
-        <translation>Save as SVG …</translation>
-    </message>
-    <message>
-        <source>Drucken …</source>
-        <translation>Print …</translation>
-    </message>
-    <message>
-        <source>Helles Bild</source>
-        <translation>Light Picture</translation>
-    </message>
-    <message>
         <source>Beispiele</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Als Animation speichern …</source>
-        <translation>Save as Animation …</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1067,33 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>PictureEntries</name>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Als Animation speichern …</source>
+        <translation>Save as Animation …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+</context>
+<context>
     <name>PrintedPicture</name>
     <message>
         <source>Es ist kein Drucker da.</source>
@@ -1143,6 +1139,17 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Das Bild ließ sich nicht als PNG schreiben.</source>
         <translation>The picture could not be made into a PNG.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSupport</name>
+    <message>
+        <source>Das Video-Modul „%1“ ließ sich nicht laden: %2</source>
+        <translation>The video plugin “%1” could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Das Video-Modul „%1“ ist nicht installiert (gesucht in: %2).</source>
+        <translation>The video plugin “%1” is not installed (looked in: %2).</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,9 @@ void RecentLessons::add(const QString &fileName)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     QStringList files = all();
+    // Already the latest: the settings file is not written again.
+    if (files.value(0) == path)
+        return;
     files.removeAll(path);
     files.prepend(path);
     QSettings().setValue(Key, files.mid(0, Most));

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnimationDialog.h"
 
+#include "VideoSupport.h"
+
 #include <QEvent>
-#include <algorithm>
 
 AnimationDialog::AnimationDialog(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
-    offerBuiltFormats();
+    offerVideoWherePossible();
     connect(ui.format, &QComboBox::currentIndexChanged, this, &AnimationDialog::followChoices);
     connect(ui.bySeconds, &QRadioButton::toggled, this, &AnimationDialog::followChoices);
     followChoices();
@@ -27,9 +28,27 @@ AnimationOptions AnimationDialog::options() const
     return options;
 }
 
+// The video plugin is loaded here, the first time the dialog is offered; without it only GIF is left,
+// and the dialog says why.
+void AnimationDialog::offerVideoWherePossible()
+{
+    if (VideoSupport::available())
+        return;
+    while (ui.format->count() > 1)
+        ui.format->removeItem(ui.format->count() - 1);
+    ui.videoMissing->setVisible(true);
+    showWhyNoVideo();
+}
+
+void AnimationDialog::showWhyNoVideo()
+{
+    ui.videoMissing->setText(tr("MP4 und WebM sind nicht verfügbar. %1").arg(VideoSupport::problem()));
+}
+
 void AnimationDialog::setOptions(const AnimationOptions &options)
 {
-    ui.format->setCurrentIndex(std::min(static_cast<int>(options.format), ui.format->count() - 1));
+    const int format = static_cast<int>(options.format);
+    ui.format->setCurrentIndex(format < ui.format->count() ? format : 0);
     ui.bySeconds->setChecked(!options.asDrawn);
     ui.asDrawn->setChecked(options.asDrawn);
     ui.seconds->setValue(static_cast<int>(options.seconds));
@@ -50,19 +69,9 @@ void AnimationDialog::followChoices()
 void AnimationDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        ui.retranslateUi(this);
-        offerBuiltFormats();
-    }
-}
-
-// A build without video offers GIF alone, and says why.
-void AnimationDialog::offerBuiltFormats()
-{
-#ifndef KURVIX_VIDEO
-    while (ui.format->count() > 1)
-        ui.format->removeItem(ui.format->count() - 1);
-    ui.format->setToolTip(tr("Diese Ausgabe von Kurvix speichert Animationen nur als GIF; MP4 und WebM "
-                             "sind in ihr nicht enthalten."));
-#endif
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui.retranslateUi(this);
+    if (!VideoSupport::available())
+        showWhyNoVideo();
 }

@@ -8,7 +8,8 @@
 #include <QDialog>
 
 // "Als Animation speichern …": the format, the length in seconds or as drawn, the frames per
-// second, the size, looping (for a GIF) and the light look.
+// second, the size, looping (for a GIF) and the light look. Without the video plugin it offers GIF
+// alone and says why.
 class AnimationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +23,8 @@ protected:
 
 private:
     void followChoices();
-    void offerBuiltFormats();
+    void offerVideoWherePossible();
+    void showWhyNoVideo();
 
     Ui::AnimationDialog ui;
 };

@@ -4,10 +4,11 @@
 #include "FileProblem.h"
 #include "GifWriter.h"
 #include "LightLook.h"
+#include "VideoEncoding.h"
+#include "VideoSupport.h"
 
 #include <canvas/ToolWindow.h>
 #include <gui/DisplayProfile.h>
-#include <output/video/VideoWriter.h>
 
 #include <QPainter>
 #include <QSaveFile>
@@ -39,15 +40,13 @@ QList<QRgb> coloursOf(const QList<QImage> &images)
     return colours;
 }
 
+// A GIF's writer is the program's own; a video's comes from the video plugin, loaded now.
 std::unique_ptr<FrameWriter> writerFor(AnimationOptions::Format format)
 {
     if (format == AnimationOptions::Format::Gif)
         return std::make_unique<GifWriter>();
-#ifdef KURVIX_VIDEO
-    return std::make_unique<VideoWriter>();
-#else
-    return nullptr;
-#endif
+    const VideoEncoding *video = VideoSupport::encoding();
+    return video ? video->writer() : nullptr;
 }
 
 // The frame as the file shows it: the screen's pixels, or the light look of them.
@@ -115,29 +114,9 @@ QRect AnimationFile::changedPart(const QImage &before, const QImage &frame)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-namespace {
-
-AnimationFile::WindowMaker &windowMaker()
+std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown, const WindowMaker &maker)
 {
-    static AnimationFile::WindowMaker maker;
-    return maker;
-}
-
-} // namespace
-
-void AnimationFile::setWindowMaker(WindowMaker maker)
-{
-    windowMaker() = std::move(maker);
-}
-
-bool AnimationFile::canMakeWindows()
-{
-    return static_cast<bool>(windowMaker());
-}
-
-std::unique_ptr<ToolWindow> AnimationFile::offscreenTwin(const ToolWindow &shown)
-{
-    std::unique_ptr<ToolWindow> twin(windowMaker() ? windowMaker()(shown) : nullptr);
+    std::unique_ptr<ToolWindow> twin(maker ? maker(shown) : nullptr);
     if (twin)
         twin->applyDrawingDescription(shown.drawingDescription());
     return twin;
@@ -147,7 +126,11 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const QString &fileName, const AnimationFrames::Progress &progress, const QList<QVariantMap> &drawings)
 {
     using Outcome = AnimationFrames::Outcome;
+    // The file before the writer, so that the writer, which may still write as it goes, goes first.
     QSaveFile file(fileName);
+    std::unique_ptr<FrameWriter> writer = writerFor(options.format);
+    if (!writer)
+        return { Outcome::Failed, VideoSupport::problem() };
     if (const QString refused = FileProblem::open(file); !refused.isEmpty())
         return { Outcome::Failed, refused };
     AnimationFrames frames(window, options, drawings);
@@ -160,13 +143,14 @@ AnimationFile::Result AnimationFile::write(ToolWindow *window, const AnimationOp
     const bool light = options.light && !gui::DisplayProfile::current().lightCanvas();
     FrameLook firstLook(light);
     FrameLook lastLook(light);
-    const QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
+    QList<QRgb> colours = coloursOf({ firstLook.update(withoutRatio(frames.firstPicture()), {}),
         lastLook.update(withoutRatio(frames.lastPicture()), {}) });
-    std::unique_ptr<FrameWriter> writer = writerFor(options.format);
-    if (!writer)
-        return { Outcome::Failed,
-            FileProblem::reason(
-                fileName, tr("Diese Ausgabe von Kurvix speichert Animationen nur als GIF.")) };
+    // And those painted in between (a figure wiped before the end), as the frames show them.
+    for (const QRgb painted : frames.paintedColours()) {
+        const QRgb shown = light ? LightLook::colour(QColor::fromRgb(painted)).rgb() : painted;
+        if (!colours.contains(shown))
+            colours.append(shown);
+    }
     QString reason = writer->start(&file, frames.frameSize(), options, colours);
     if (!reason.isEmpty())
         return { Outcome::Failed, FileProblem::reason(fileName, reason) };

@@ -31,13 +31,9 @@ public:
 
     // Makes a new window of the tool whose window this is, owned by none, or none.
     using WindowMaker = std::function<ToolWindow *(const ToolWindow &like)>;
-    // The program says how its tools' windows are made (from its list of the tools); until then no
-    // canvas offers to save an animation.
-    static void setWindowMaker(WindowMaker maker);
-    static bool canMakeWindows();
-    // A window of the same tool as `shown`, with its settings and what else it draws with, for
-    // drawing off the screen.
-    static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown);
+    // A window of the same tool as `shown`, made by `maker`, with its settings and what else it draws
+    // with, for drawing off the screen; none when the maker makes none.
+    static std::unique_ptr<ToolWindow> offscreenTwin(const ToolWindow &shown, const WindowMaker &maker);
 
     // The part of `frame` that differs from `before` (all of it where the sizes differ).
     static QRect changedPart(const QImage &before, const QImage &frame);

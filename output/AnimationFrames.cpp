@@ -6,6 +6,8 @@
 #include <canvas/OffscreenDrawing.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
+#include <gui/DisplayProfile.h>
+#include <gui/DrawingRecord.h>
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -36,9 +38,15 @@ QSize AnimationFrames::frameSize() const
 AnimationFrames::Outcome AnimationFrames::plan(const Progress &progress)
 {
     m_pauses.clear();
-    const Outcome outcome = run([this](int pause) { m_pauses.append(pause); }, progress, 0.0, 1.0 / 3.0);
+    const Outcome outcome = run(
+        [this](int pause) {
+            m_pauses.append(pause);
+            noteColours();
+        },
+        progress, 0.0, 1.0 / 3.0);
     if (outcome != Outcome::Done)
         return outcome;
+    noteColours();
     if (m_cut) {
         m_problem = tr("Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Animation. Bitte weniger "
                        "Durchläufe wählen.")
@@ -93,6 +101,32 @@ AnimationFrames::Outcome AnimationFrames::render(const Sink &sink, const Progres
     moment = static_cast<int>(m_pauses.size()) - 1;
     takeFrames();
     return m_problem.isEmpty() ? Outcome::Done : Outcome::Failed;
+}
+
+// The entries recorded since the last look; a record that has shrunk was wiped and is read from its
+// start.
+void AnimationFrames::noteColours()
+{
+    const gui::DrawingRecord &record = m_canvas->drawingRecord();
+    if (record.size() < m_recordRead)
+        m_recordRead = 0;
+    const gui::DisplayProfile profile = gui::DisplayProfile::current();
+    for (; m_recordRead < record.size(); ++m_recordRead) {
+        const gui::DrawingRecord::Entry &entry = record[m_recordRead];
+        QColor colour;
+        if (entry.kind == gui::DrawingRecord::Entry::Line)
+            colour = profile.painted({ entry.style, entry.width, QColor::fromRgb(entry.colour), entry.role })
+                         .color;
+        else if (entry.kind == gui::DrawingRecord::Entry::Fill)
+            colour = profile.fill(QColor::fromRgb(entry.colour), entry.role);
+        else
+            continue;
+        const QRgb rgb = colour.rgb() & RGB_MASK;
+        if (!m_knownColours.contains(rgb)) {
+            m_knownColours.insert(rgb);
+            m_colours.append(rgb);
+        }
+    }
 }
 
 // Moment 0 is the canvas before the drawing, each step or pause of the drawing the next, and the end

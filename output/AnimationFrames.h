@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -47,12 +48,17 @@ public:
     // The canvas before the drawing and the picture it leaves, known after plan().
     const QImage &firstPicture() const { return m_first; }
     const QImage &lastPicture() const { return m_last; }
+    // The colours the drawing painted with, in the program's profile, as far as its record tells
+    // (its pens and fills, in the order first painted), known after plan().
+    const QList<QRgb> &paintedColours() const { return m_colours; }
     // Why the work failed.
     QString problem() const { return m_problem; }
 
 private:
     Outcome run(
         const std::function<void(int pause)> &atMoment, const Progress &progress, double from, double share);
+
+    void noteColours();
 
     ToolWindow *m_window;
     ccOszillograph *m_canvas;
@@ -62,6 +68,9 @@ private:
     QList<int> m_frameMoments;
     QImage m_first;
     QImage m_last;
+    QList<QRgb> m_colours;
+    QSet<QRgb> m_knownColours;
+    std::size_t m_recordRead = 0;
     QString m_problem;
     // Whether the last run ended at the bound of lines.
     bool m_cut = false;

@@ -56,8 +56,12 @@ QList<int> AnimationTimeline::asDrawn(const QList<int> &pauses, int fps)
     return shown;
 }
 
+std::int64_t AnimationTimeline::frameStartCentiseconds(std::int64_t frame, int fps)
+{
+    return (frame * 200 + fps) / (2 * fps);
+}
+
 int AnimationTimeline::delayCentiseconds(int frame, int fps)
 {
-    const auto start = [fps](std::int64_t k) { return (k * 200 + fps) / (2 * fps); };
-    return static_cast<int>(start(frame + 1) - start(frame));
+    return static_cast<int>(frameStartCentiseconds(frame + 1, fps) - frameStartCentiseconds(frame, fps));
 }

@@ -24,4 +24,7 @@ public:
     // How long frame k stays, in hundredths of a second as a GIF counts: the frames' starts are
     // rounded to hundredths, so that a film of 30 or 60 frames per second keeps its pace.
     static int delayCentiseconds(int frame, int fps);
+    // When frame `frame` starts, in whole centiseconds from the clip's start (rounded, so that the
+    // delays add up to the clip's length).
+    static std::int64_t frameStartCentiseconds(std::int64_t frame, int fps);
 };

@@ -56,6 +56,7 @@ QString GifWriter::start(
     GifFreeMapObject(map);
     if (put != GIF_OK)
         return problem(m_gif->Error);
+    m_fileColours = static_cast<int>(m_palette.size());
     return options.loops ? putLoop() : QString();
 }
 
@@ -86,10 +87,23 @@ QString GifWriter::putLoop()
 
 QString GifWriter::add(const QImage &frame, const QRect &changed, int frameIndex)
 {
-    // A frame that changes nothing still takes its time: one pixel, as it was.
+    const int centiseconds = AnimationTimeline::delayCentiseconds(frameIndex, m_fps);
+    if (changed.isEmpty() && m_hasPending) {
+        m_pending.centiseconds += centiseconds;
+        return {};
+    }
+    if (m_hasPending) {
+        const QString reason = put(m_pending);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    // A first frame that changes nothing still takes its time: one pixel, as it is.
     const QRect part = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
-    m_indexed.resize(static_cast<qsizetype>(part.width()) * part.height());
-    quint8 *indexed = m_indexed.data();
+    Pending &next = m_pending;
+    next.part = part;
+    next.centiseconds = centiseconds;
+    next.indexed.resize(static_cast<qsizetype>(part.width()) * part.height());
+    quint8 *indexed = next.indexed.data();
     QRgb last = frame.pixel(part.topLeft());
     quint8 lastIndex = index(last);
     int highest = lastIndex;
@@ -104,24 +118,34 @@ QString GifWriter::add(const QImage &frame, const QRect &changed, int frameIndex
             *indexed++ = lastIndex;
         }
     }
+    next.highest = highest;
+    m_hasPending = true;
+    return {};
+}
+
+QString GifWriter::put(const Pending &frame)
+{
+    const QRect &part = frame.part;
     GraphicsControlBlock control {};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
-    control.DelayTime = AnimationTimeline::delayCentiseconds(frameIndex, m_fps);
+    control.DelayTime = std::min(frame.centiseconds, int(std::numeric_limits<quint16>::max()));
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> extension {};
     const size_t length = EGifGCBToExtension(&control, extension.data());
     if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension.data()) != GIF_OK)
         return problem(m_gif->Error);
     // Colours beyond the file's palette come with the frame's own.
-    ColorMapObject *own = highest >= m_fileColours ? colourMap(static_cast<int>(m_palette.size())) : nullptr;
+    ColorMapObject *own
+        = frame.highest >= m_fileColours ? colourMap(static_cast<int>(m_palette.size())) : nullptr;
     const int put = EGifPutImageDesc(m_gif, part.x(), part.y(), part.width(), part.height(), false, own);
     GifFreeMapObject(own);
     if (put != GIF_OK)
         return problem(m_gif->Error);
     for (int y = 0; y < part.height(); ++y) {
-        if (EGifPutLine(m_gif, m_indexed.data() + static_cast<qsizetype>(y) * part.width(), part.width())
-            != GIF_OK)
+        auto *row
+            = const_cast<GifByteType *>(frame.indexed.constData() + static_cast<qsizetype>(y) * part.width());
+        if (EGifPutLine(m_gif, row, part.width()) != GIF_OK)
             return problem(m_gif->Error);
     }
     return {};
@@ -157,6 +181,12 @@ quint8 GifWriter::index(QRgb colour)
 
 QString GifWriter::finish()
 {
+    if (m_hasPending) {
+        m_hasPending = false;
+        const QString reason = put(m_pending);
+        if (!reason.isEmpty())
+            return reason;
+    }
     int error = 0;
     const int closed = EGifCloseFile(m_gif, &error);
     m_gif = nullptr;

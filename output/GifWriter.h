@@ -11,10 +11,11 @@ struct GifFileType;
 
 // An animated GIF through giflib. The palette is the program's own colours, those of the frames
 // (the drawing's pens, the canvas's grey, grid and cross): the curves keep their exact colours and
-// nothing is dithered. The file's palette holds the colours known at the start; a frame that brings
-// new ones (a figure that is wiped before the end) carries the palette grown by them as its own,
-// and only beyond 256 colours does a colour take the nearest one. Each frame holds only the
-// rectangle that changed, and a GIF that loops says so with the NETSCAPE block (played without end).
+// nothing is dithered. The file's palette holds the colours known at the start (all of the clip's,
+// where the drawing's record tells them); a frame that brings others carries the palette grown by
+// them as its own, and only beyond 256 colours does a colour take the nearest one. Each frame holds
+// only the rectangle that changed; a frame that changes nothing lengthens the one before instead.
+// A GIF that loops says so with the NETSCAPE block (played without end).
 class GifWriter : public FrameWriter {
 public:
     ~GifWriter() override;
@@ -25,6 +26,14 @@ public:
     QString finish() override;
 
 private:
+    // A frame whose time is known only once the next one shows whether it changes anything.
+    struct Pending {
+        QRect part;
+        QVector<quint8> indexed;
+        int highest = 0;
+        int centiseconds = 0;
+    };
+    QString put(const Pending &frame);
     QString problem(int gifError) const;
     quint8 index(QRgb colour);
     QString putLoop();
@@ -36,5 +45,6 @@ private:
     QVector<QRgb> m_palette;
     QHash<QRgb, quint8> m_indices;
     int m_fileColours = 0;
-    QVector<quint8> m_indexed;
+    Pending m_pending;
+    bool m_hasPending = false;
 };

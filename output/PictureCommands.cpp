@@ -28,8 +28,9 @@ CanvasPicture pictureOf(const gui::CustomControl *canvas)
 
 } // namespace
 
-PictureCommands::PictureCommands(gui::CustomControl *canvas)
+PictureCommands::PictureCommands(gui::CustomControl *canvas, AnimationFile::WindowMaker maker)
     : m_canvas(canvas)
+    , m_maker(std::move(maker))
 {
 }
 
@@ -108,7 +109,7 @@ void PictureCommands::saveAs(
 
 bool PictureCommands::animationAvailable() const
 {
-    return AnimationFile::canMakeWindows() && dynamic_cast<const ToolWindow *>(m_canvas->Owner()) != nullptr;
+    return m_maker && dynamic_cast<const ToolWindow *>(m_canvas->Owner()) != nullptr;
 }
 
 void PictureCommands::saveAnimationAs()
@@ -129,7 +130,7 @@ bool PictureCommands::saveAnimation(const QString &fileName)
 {
     const auto *shown = dynamic_cast<const ToolWindow *>(m_canvas->Owner());
     const QString title = PictureDialogs::title(PictureDialogs::fileOf(m_animation.format));
-    std::unique_ptr<ToolWindow> twin = shown ? AnimationFile::offscreenTwin(*shown) : nullptr;
+    std::unique_ptr<ToolWindow> twin = shown ? AnimationFile::offscreenTwin(*shown, m_maker) : nullptr;
     if (!twin) {
         PictureDialogs::error(
             m_canvas, title, tr("Diese Zeichnung lässt sich nicht als Animation speichern."));

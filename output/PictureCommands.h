@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnimationFile.h"
 #include "AnimationOptions.h"
 #include "PictureDialogs.h"
 
@@ -23,7 +24,8 @@ class CustomControl;
 class PictureCommands {
     Q_DECLARE_TR_FUNCTIONS(PictureCommands)
 public:
-    explicit PictureCommands(gui::CustomControl *canvas);
+    // `maker` makes the window an animation is drawn on; without one no animation is offered.
+    explicit PictureCommands(gui::CustomControl *canvas, AnimationFile::WindowMaker maker = {});
 
     // Each writes the picture and answers whether it did; a failure gets a message and leaves no
     // file (and an existing one as it was).
@@ -42,7 +44,7 @@ public:
     void printWithDialog();
     // Asks how (AnimationDialog), then for the file.
     void saveAnimationAs();
-    // Whether the canvas's window is a tool's, whose drawing the program can make again.
+    // Whether the canvas's window is a tool's, whose drawing a window maker can make again.
     bool animationAvailable() const;
 
 private:
@@ -52,5 +54,6 @@ private:
     void showSaveError(const QString &title, const QString &fileName, const QString &reason);
 
     gui::CustomControl *m_canvas;
+    AnimationFile::WindowMaker m_maker;
     AnimationOptions m_animation;
 };

@@ -26,7 +26,8 @@ run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the window system's plugin and the dialogs' fonts
     qt6-qpa-plugins fonts-liberation fontconfig
-    # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries
+    # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries (in
+    # the video plugin only)
     libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 # CPack's helpers: dpkg-shlibdeps finds the libraries the program links, file tells programs apart
@@ -44,6 +45,8 @@ test_packages=(
     # installing and packaging: validators of the menu entry and the AppStream file, of the package
     # (lintian) and of the manual page, and the shell completion's functions
     desktop-file-utils appstream lintian man-db bash-completion
+    # the benchmark holds the size of a GIF against what gifsicle's optimisation makes of it
+    gifsicle
 )
 
 windows_packages=(

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the splash picture with the program's own canvas and cycloid arithmetic: an epicycloid with its
 // rolling and fixed circle, framed by a thin border, 413 x 412 pixels. Run it after changing how the
-// canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png
+// canvas or the curve looks:  make_splash resources/bitmaps/SPLASH_BMP.png (which writes
+// SPLASH_BMP.pixels beside it, the picture the program shows)
 #include "UnfilteredPng.h"
 
 #include <canvas/DrawingFrame.h>
@@ -9,10 +10,12 @@
 #include <gui/App.h>
 #include <gui/DataWindow.h>
 #include <gui/Sleep.h>
+#include <resources/SplashPicture.h>
 #include <tools/cycloid/CycloidGeometry.h>
 #include <tools/cycloid/CycloidPens.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -96,7 +99,15 @@ int main(int argc, char **argv)
     QPainter painter(&picture);
     painter.drawImage(QPoint(1, 1), window.canvas->surface());
     painter.end();
-    if (!writeUnfilteredPng(picture, QString::fromLocal8Bit(argv[1]))) {
+    // Beside the PNG file, the bytes the program makes the picture of (SplashPicture).
+    const QString pngName = QString::fromLocal8Bit(argv[1]);
+    QFile pixels(QString(pngName).replace(QStringLiteral(".png"), QStringLiteral(".pixels")));
+    const QByteArray bytes = SplashPicture::encode(picture);
+    if (bytes.isEmpty() || !pixels.open(QIODevice::WriteOnly) || pixels.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "make_splash: cannot write %s\n", qPrintable(pixels.fileName()));
+        return 1;
+    }
+    if (!writeUnfilteredPng(picture, pngName)) {
         std::fprintf(stderr, "make_splash: cannot write %s\n", argv[1]);
         return 1;
     }

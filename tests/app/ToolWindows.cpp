@@ -3,6 +3,8 @@
 
 #include "SleepRecorder.h"
 
+#include <app/AnimationExport.h>
+
 #include <canvas/ToolWindow.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -24,7 +26,9 @@ gui::Window *create(const QString &id, gui::Window *owner)
     const ToolEntry *tool = ToolRegistry::byId(id);
     if (!tool)
         qFatal("no tool %s", qPrintable(id));
-    return tool->create(owner);
+    ToolWindow *window = tool->create(owner);
+    AnimationExport::offerPictures(window);
+    return window;
 }
 
 ccOszillograph *canvasOf(const gui::Window *window)

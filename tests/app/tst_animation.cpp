@@ -13,19 +13,25 @@
 #include <gui/ProfileChoice.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
+#include <output/AnimationDialog.h>
 #include <output/AnimationFile.h>
 #include <output/AnimationTimeline.h>
 #include <output/LightLook.h>
 #include <output/PictureCommands.h>
+#include <output/PictureEntries.h>
+#include <output/VideoSupport.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiPens.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -44,17 +50,37 @@ Q_DECLARE_METATYPE(std::function<void(ToolWindow *)>)
 
 namespace {
 
-// An animated GIF as a viewer shows it: every frame painted over the one before.
+// An animated GIF as a viewer shows it: every image painted over the one before, each shown for its
+// delay, and the clip's frames at its frame rate (an image that lasts longer shows for several).
 struct GifFrames {
-    QList<QImage> frames;
+    QList<QImage> images;
     QList<int> delays;
+    QList<QImage> frames;
+    // How many images carry a palette of their own instead of the file's.
+    int ownPalettes = 0;
     QSize size;
     // The NETSCAPE loop count, or -1 where the GIF has none (it plays once).
     int loopCount = -1;
     QString problem;
 };
 
-GifFrames readGif(const QString &fileName)
+// Frame k of a clip at `fps` starts at the centisecond the program's timeline gives it.
+QList<QImage> framesAt(const QList<QImage> &images, const QList<int> &delays, int fps)
+{
+    const auto start = [fps](qint64 k) { return AnimationTimeline::frameStartCentiseconds(k, fps); };
+    const qint64 total = std::accumulate(delays.begin(), delays.end(), qint64(0));
+    QList<QImage> frames;
+    qint64 imageStart = 0;
+    qsizetype image = 0;
+    for (qint64 k = 0; start(k) < total; ++k) {
+        while (image + 1 < images.size() && imageStart + delays.at(image) <= start(k))
+            imageStart += delays.at(image++);
+        frames.append(images.at(image));
+    }
+    return frames;
+}
+
+GifFrames readGif(const QString &fileName, int fps)
 {
     GifFrames read;
     int error = 0;
@@ -74,6 +100,7 @@ GifFrames readGif(const QString &fileName)
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage &image = gif->SavedImages[i];
         const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        read.ownPalettes += image.ImageDesc.ColorMap ? 1 : 0;
         for (int y = 0; y < image.ImageDesc.Height; ++y) {
             for (int x = 0; x < image.ImageDesc.Width; ++x) {
                 const GifColorType &c = map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
@@ -81,7 +108,7 @@ GifFrames readGif(const QString &fileName)
                     image.ImageDesc.Left + x, image.ImageDesc.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         }
-        read.frames.append(shown.copy());
+        read.images.append(shown.copy());
         GraphicsControlBlock control {};
         DGifSavedExtensionToGCB(gif, i, &control);
         read.delays.append(control.DelayTime);
@@ -95,6 +122,7 @@ GifFrames readGif(const QString &fileName)
         }
     }
     DGifCloseFile(gif, &error);
+    read.frames = framesAt(read.images, read.delays, fps);
     return read;
 }
 
@@ -242,7 +270,6 @@ QStringList entries(const QString &folder)
 class AnimationTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { AnimationExport::offerOnCanvases(); }
     void gifFrameIsTheScreenAtItsStep_data();
     void gifFrameIsTheScreenAtItsStep();
     void gifHasItsFramesDelaysLoopAndSize_data();
@@ -262,6 +289,8 @@ private slots:
     void commandLineRefusesBadValues();
     void commandLineExportsALessonsFirstWindow();
     void contextMenuSavesTheWindowsDrawing();
+    void withoutThePluginOnlyGifIsOffered();
+    void commandLineVideoNeedsThePlugin();
     void animationShowsWhatTheCanvasShows_data();
     void animationShowsWhatTheCanvasShows();
 
@@ -309,9 +338,11 @@ void AnimationTest::gifFrameIsTheScreenAtItsStep()
     const auto result = AnimationExport::run(
         *entry, settings, options(AnimationOptions::Format::Gif, frames / 10.0, 10), fileName);
     QCOMPARE(result.written.outcome, AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QVERIFY2(gif.problem.isEmpty(), qPrintable(gif.problem));
     QCOMPARE(gif.frames.size(), frames);
+    // The clip's few colours are all in the file's palette.
+    QCOMPARE(gif.ownPalettes, 0);
     const QList<int> shown = AnimationTimeline::spread(static_cast<int>(screen.size()), frames);
     for (int k = 0; k < frames; ++k) {
         if (gif.frames.at(k) != screen.at(shown.at(k))) {
@@ -359,12 +390,27 @@ void AnimationTest::gifHasItsFramesDelaysLoopAndSize()
     const ToolEntry *cycloid = ToolRegistry::byId(QStringLiteral("cycloid"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, fps);
     QCOMPARE(gif.frames.size(), frames);
     QCOMPARE(std::accumulate(gif.delays.begin(), gif.delays.end(), 0), centiseconds);
-    QVERIFY(*std::max_element(gif.delays.begin(), gif.delays.end())
-            - *std::min_element(gif.delays.begin(), gif.delays.end())
-        <= 1);
+    // The frames keep even time: each image starts where one of the clip's frames starts and lasts
+    // as long as the frames it stands for. An image is written only where the picture changed: the
+    // runs after the epicycloid's first change nothing and lengthen the image before them.
+    QVERIFY2(gif.images.size() < frames, qPrintable(QString::number(gif.images.size())));
+    int imageStart = 0;
+    for (qsizetype i = 0; i < gif.images.size(); ++i) {
+        if (i > 0)
+            QVERIFY(gif.images.at(i) != gif.images.at(i - 1));
+        int frame = 0;
+        while (AnimationTimeline::frameStartCentiseconds(frame, fps) < imageStart)
+            ++frame;
+        QCOMPARE(AnimationTimeline::frameStartCentiseconds(frame, fps), imageStart);
+        imageStart += gif.delays.at(i);
+    }
+    for (int k = 1; k < frames; ++k)
+        QVERIFY(std::abs(AnimationTimeline::delayCentiseconds(k, fps)
+                    - AnimationTimeline::delayCentiseconds(0, fps))
+            <= 1);
     QCOMPARE(gif.loopCount, loops ? 0 : -1);
     std::unique_ptr<ToolWindow> window(cycloid->create(nullptr));
     QCOMPARE(gif.size, window->canvas()->Size());
@@ -421,7 +467,7 @@ void AnimationTest::largerSizeIsDrawnSharp()
     const QString fileName = m_folder.filePath(QStringLiteral("large.gif"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QCOMPARE(gif.size, zoomed->canvas()->Size() * 3);
     QCOMPARE(gif.frames.last(), plain(zoomed->canvas()->surface()));
 }
@@ -449,7 +495,7 @@ void AnimationTest::lightLookChangesTheColours()
     const QString fileName = m_folder.filePath(QStringLiteral("light.gif"));
     QCOMPARE(AnimationExport::run(*cycloid, Epicycloid, chosen, fileName).written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, 10);
     QCOMPARE(gif.frames.last(), changes ? LightLook::pixels(screen.last()) : screen.last());
 }
 
@@ -553,7 +599,7 @@ void AnimationTest::windowOnScreenStaysUntouched()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QCoreApplication::processEvents();
     const QImage before = plain(shown->canvas()->surface());
-    std::unique_ptr<ToolWindow> twin = AnimationFile::offscreenTwin(*shown);
+    std::unique_ptr<ToolWindow> twin = AnimationFile::offscreenTwin(*shown, AnimationExport::windowMaker());
     QVERIFY(twin);
     QCOMPARE(twin->settings(), shown->settings());
     const auto result = AnimationFile::write(twin.get(), options(AnimationOptions::Format::Gif, 1, 10),
@@ -658,7 +704,7 @@ void AnimationTest::commandLineExportsALessonsFirstWindow()
             QStringLiteral("--seconds"), QStringLiteral("2"), stunde });
     QVERIFY(program.waitForFinished(60000));
     QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-    const GifFrames exported = readGif(fileName);
+    const GifFrames exported = readGif(fileName, 10);
     QCOMPARE(exported.frames.size(), 20);
 
     const ProfileInUse inUse(QStringLiteral("colour-blind-safe"), 2);
@@ -667,7 +713,7 @@ void AnimationTest::commandLineExportsALessonsFirstWindow()
                  options(AnimationOptions::Format::Gif, 2, 10), expectedName)
                  .written.outcome,
         AnimationFrames::Outcome::Done);
-    const GifFrames expected = readGif(expectedName);
+    const GifFrames expected = readGif(expectedName, 10);
     QVERIFY(exported.frames == expected.frames);
     QVERIFY(SurfacePixels::contains(exported.frames.last(),
         gui::DisplayProfile::current().curveColour(ToolRegistry::byId("cycloid")->curveColours.first(), 0)));
@@ -702,11 +748,92 @@ void AnimationTest::contextMenuSavesTheWindowsDrawing()
     QStringList errors;
     dialogs.showError = [&](QWidget *, const QString &, const QString &text) { errors.append(text); };
     PictureDialogs::use(dialogs);
-    shown->canvas()->menu()->pictures().saveAnimationAs();
+    AnimationExport::offerPictures(shown.get());
+    PictureEntries::of(shown->canvas())->commands().saveAnimationAs();
     PictureDialogs::use({});
     QCOMPARE(errors, QStringList());
     QCOMPARE(asked, QList<PictureDialogs::File> { PictureDialogs::File::Gif });
-    QCOMPARE(readGif(fileName).frames.size(), 50);
+    QCOMPARE(readGif(fileName, 25).frames.size(), 50);
+}
+
+// Without the video plugin the dialog offers GIF alone and says why, a video is refused with that
+// reason before any file is made, and a GIF is written as ever; with it all three are offered.
+void AnimationTest::withoutThePluginOnlyGifIsOffered()
+{
+    QTemporaryDir empty;
+    VideoSupport::searchIn({ empty.path() });
+    const auto restore = qScopeGuard([] { VideoSupport::searchIn({}); });
+    QVERIFY(!VideoSupport::available());
+    QVERIFY2(VideoSupport::problem().contains(QDir::toNativeSeparators(empty.path())),
+        qPrintable(VideoSupport::problem()));
+    {
+        AnimationDialog dialog;
+        const auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("format"));
+        const auto *missing = dialog.findChild<QLabel *>(QStringLiteral("videoMissing"));
+        QCOMPARE(formats->count(), 1);
+        QCOMPARE(formats->itemText(0), QStringLiteral("GIF"));
+        QVERIFY(missing->isVisibleTo(&dialog));
+        QCOMPARE(
+            missing->text(), QStringLiteral("MP4 und WebM sind nicht verfügbar. ") + VideoSupport::problem());
+        AnimationOptions video;
+        video.format = AnimationOptions::Format::WebM;
+        dialog.setOptions(video);
+        QCOMPARE(dialog.options().format, AnimationOptions::Format::Gif);
+    }
+    const ToolEntry &cycloid = *ToolRegistry::byId(QStringLiteral("cycloid"));
+    const QString mp4 = m_folder.filePath(QStringLiteral("ohne.mp4"));
+    const auto refused
+        = AnimationExport::run(cycloid, Epicycloid, options(AnimationOptions::Format::Mp4, 1, 10), mp4);
+    QCOMPARE(refused.written.outcome, AnimationFrames::Outcome::Failed);
+    QCOMPARE(refused.written.reason, VideoSupport::problem());
+    QVERIFY(!QFile::exists(mp4));
+    const QString gif = m_folder.filePath(QStringLiteral("ohne.gif"));
+    QCOMPARE(AnimationExport::run(cycloid, Epicycloid, options(AnimationOptions::Format::Gif, 1, 10), gif)
+                 .written.outcome,
+        AnimationFrames::Outcome::Done);
+    QCOMPARE(readGif(gif, 10).frames.size(), 10);
+
+    VideoSupport::searchIn({});
+    QVERIFY2(VideoSupport::available(), qPrintable(VideoSupport::problem()));
+    AnimationDialog dialog;
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("format"))->count(), 3);
+    QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("videoMissing"))->isVisibleTo(&dialog));
+}
+
+// The program writes a lesson's video through the plugin of its build tree; pointed at a folder
+// without the plugin, it says why it wrote none and leaves no file.
+void AnimationTest::commandLineVideoNeedsThePlugin()
+{
+    Lesson lesson;
+    lesson.windows.append(
+        { QStringLiteral("cycloid"), Epicycloid, QRect(), LessonWindow::State::Normal, false });
+    const QString stunde = lessonFile(QStringLiteral("video.kurvix"), lesson);
+    QTemporaryDir settings;
+    QTemporaryDir empty;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.remove(QStringLiteral("KURVIX_PLUGIN_PATH"));
+    const QString fileName = m_folder.filePath(QStringLiteral("stunde.mp4"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    const QStringList arguments { QStringLiteral("--export-animation"), fileName, QStringLiteral("--fps"),
+        QStringLiteral("10"), QStringLiteral("--seconds"), QStringLiteral("1"), stunde };
+    program.start(QStringLiteral(KURVIX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    QCOMPARE(readVideo(fileName).frames.size(), 10);
+    QVERIFY(QFile::remove(fileName));
+
+    environment.insert(QStringLiteral("KURVIX_PLUGIN_PATH"), empty.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KURVIX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), AnimationCommandLine::NotWritten);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(
+        error.contains(QStringLiteral("Video-Modul")) && error.contains(empty.path()), qPrintable(error));
+    QVERIFY(!QFile::exists(fileName));
 }
 
 using Drawings = std::function<void(ToolWindow *)>;
@@ -765,10 +892,11 @@ void AnimationTest::animationShowsWhatTheCanvasShows()
     QStringList errors;
     dialogs.showError = [&](QWidget *, const QString &, const QString &text) { errors.append(text); };
     PictureDialogs::use(dialogs);
-    shown->canvas()->menu()->pictures().saveAnimationAs();
+    AnimationExport::offerPictures(shown.get());
+    PictureEntries::of(shown->canvas())->commands().saveAnimationAs();
     PictureDialogs::use({});
     QCOMPARE(errors, QStringList());
-    const GifFrames gif = readGif(fileName);
+    const GifFrames gif = readGif(fileName, AnimationOptions().fps);
     QVERIFY2(gif.problem.isEmpty(), qPrintable(gif.problem));
     QVERIFY(gif.frames.size() > 10);
     QVERIFY2(gif.frames.last() == screen, "the last frame is not the canvas's picture");

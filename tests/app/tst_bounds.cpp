@@ -145,7 +145,6 @@ Writer writerNamed(const QString &name)
 class BoundsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { AnimationExport::offerOnCanvases(); }
     void drawingsEndAtTheBoundOfLines_data() { endlessDrawings(); }
     void drawingsEndAtTheBoundOfLines();
     void anEndlessThumbnailShowsWhatWasDrawn_data();

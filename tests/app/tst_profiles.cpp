@@ -2,7 +2,6 @@
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasMenu.h>
 #include <canvas/CurvePen.h>
 #include <gui/CheckBox.h>
 #include <gui/ColourVision.h>
@@ -11,6 +10,7 @@
 #include <gui/ProfileChoice.h>
 #include <output/PictureCommands.h>
 #include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 #include <tools/cosphi/CosPhiPens.h>
 #include <tools/parabola/ParabelPens.h>
 #include <tools/registry/ToolRegistry.h>
@@ -482,7 +482,7 @@ void ProfilesTest::svgShowsTheProfileAndItsDashes()
     ToolDrawing drawing = openTool(tool);
     toolwindows::drawDefault(drawing.window.get());
     const QString svg = folder.filePath(tool + QStringLiteral(".svg"));
-    QVERIFY(drawing.canvas->menu()->pictures().saveSvg(svg));
+    QVERIFY(PictureEntries::of(drawing.canvas)->commands().saveSvg(svg));
     const QString difference = SvgPicture::differenceBeyondAPixel(
         drawing.canvas->surface(), SvgPicture::render(svg, drawing.canvas->Size()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -2,13 +2,14 @@
 #include "SvgPicture.h"
 #include "ToolWindows.h"
 
-#include <canvas/CanvasMenu.h>
-#include <output/PictureDialogs.h>
 #include <gui/DataWindow.h>
 #include <gui/DrawingRecord.h>
+#include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 
 #include <QFile>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,15 +56,20 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QVERIFY2(canvas->drawingRecord().lineCount() > 100,
         qPrintable(QString::number(canvas->drawingRecord().lineCount())));
     const QString svg = folder + QLatin1Char('/') + name + QStringLiteral(".svg");
-    QVERIFY(canvas->menu()->pictures().saveSvg(svg));
+    QVERIFY(PictureEntries::of(canvas)->commands().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList inFile = SvgPicture::strokes(file.readAll());
+    const QStringList inFile = SvgPicture::strokes(file.readAll());
     const QStringList recorded = SvgPicture::strokes(canvas->drawingRecord(), canvas->Size());
     QVERIFY(recorded.size() > 100);
-    // Every line drawn is in the file, once for each time it was drawn.
+    // Every line drawn is in the file, and the file draws no other (a line drawn again with the
+    // same pen over itself may be written once).
+    const QSet<QString> written(inFile.cbegin(), inFile.cend());
     for (const QString &line : recorded)
-        QVERIFY2(inFile.removeOne(line), qPrintable(line));
+        QVERIFY2(written.contains(line), qPrintable(line));
+    const QSet<QString> drawn(recorded.cbegin(), recorded.cend());
+    for (const QString &line : inFile)
+        QVERIFY2(drawn.contains(line), qPrintable(line));
     const QString difference
         = SvgPicture::differenceBeyondAPixel(canvas->surface(), SvgPicture::render(svg, canvas->Size()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -71,7 +77,7 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
-    QVERIFY(canvas->menu()->pictures().print(&printer));
+    QVERIFY(PictureEntries::of(canvas)->commands().print(&printer));
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a scratch folder and checks what a desktop needs of it.
 
-Usage: check_install.py <build folder> <source folder> <version>
+Usage: check_install.py <build folder> <source folder> <version> <library folder>
 The menu entry and the AppStream description must pass their validators, name a program and an icon
 that are installed, and the icons must be the program's own picture at every size, anti-aliased on a
 transparent ground; the manual page, the shell completion, the licence and the changes are in place.
+The installed program finds the video plugin installed with it and writes a video.
 """
 
 import configparser
@@ -90,15 +91,35 @@ def manual_problem(program, page, language):
     return f'it does not name {missing}' if missing else None
 
 
-def check(build, source, version, prefix):
+def check_video(program, prefix):
+    """The installed program writes an MP4 through the plugin installed beside it."""
+    video = os.path.join(prefix, 'kurve.mp4')
+    environment = {key: value for key, value in os.environ.items() if key != 'KURVIX_PLUGIN_PATH'}
+    environment['QT_QPA_PLATFORM'] = 'offscreen'
+    environment['XDG_CONFIG_HOME'] = os.path.join(prefix, 'config')
+    result = subprocess.run([program, '--export-animation', video, '--tool', 'cycloid', '--fps', '10',
+                             '--seconds', '1'], capture_output=True, text=True, timeout=120, env=environment)
+    if result.returncode != 0:
+        raise Failure(f'the installed program wrote no video:\n{result.stdout}{result.stderr}')
+    with open(video, 'rb') as file:
+        head = file.read(12)
+    if head[4:8] != b'ftyp':
+        raise Failure(f'the installed program\'s video starts {head!r}, not as an MP4 file')
+    os.remove(video)
+    shutil.rmtree(environment['XDG_CONFIG_HOME'], ignore_errors=True)
+
+
+def check(build, source, version, libdir, prefix):
     run('cmake', '--install', build, '--prefix', prefix)
     installed = {os.path.relpath(os.path.join(folder, name), prefix)
                  for folder, _, names in os.walk(prefix) for name in names}
-    if installed != EXPECTED:
-        raise Failure(f'installed {sorted(installed)}, expected {sorted(EXPECTED)}')
+    expected = EXPECTED | {f'{libdir}/kurvix/plugins/libkurvix_video.so'}
+    if installed != expected:
+        raise Failure(f'installed {sorted(installed)}, expected {sorted(expected)}')
     program = os.path.join(prefix, 'bin/kurvix')
     if not os.access(program, os.X_OK):
         raise Failure('the program is not executable')
+    check_video(program, prefix)
 
     desktop = os.path.join(prefix, f'share/applications/{APP_ID}.desktop')
     said = run('desktop-file-validate', desktop)
@@ -163,7 +184,7 @@ def check(build, source, version, prefix):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__)
         return 2
     prefix = tempfile.mkdtemp(prefix='kurvix-install-')
@@ -174,7 +195,7 @@ def main():
         return 1
     finally:
         shutil.rmtree(prefix, ignore_errors=True)
-    print('ok: installed files, menu entry, AppStream description and icons')
+    print('ok: installed files, menu entry, AppStream description, icons and the video plugin')
     return 0
 
 

@@ -3,9 +3,9 @@
 #include "CanvasDrawing.h"
 #include "TestWindow.h"
 
-#include <canvas/CanvasMenu.h>
 #include <gui/App.h>
 #include <gui/Gdi.h>
+#include <output/PictureEntries.h>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -195,7 +195,7 @@ void HighDpiTest::savedPictureHasDeviceResolution()
     drawLine(window->canvas, { 20, 380 }, { 580, 30 }, 2);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("bild.png"));
-    QVERIFY(window->canvas->menu()->pictures().savePng(fileName));
+    QVERIFY(PictureEntries::of(window->canvas)->commands().savePng(fileName));
     const QImage saved(fileName);
     QCOMPARE(saved.size(), QSize(1200, 800));
     QCOMPARE(plain(saved), plain(window->canvas->surface()));

@@ -431,11 +431,21 @@ void CommandLineTest::lessonsThatAreNoFilesEndTheProgram()
     QFETCH(QString, lesson);
     QFETCH(int, status);
     QFETCH(QString, problem);
+#ifdef Q_OS_WIN
+    if (lesson.startsWith(QLatin1String("/dev/")))
+        QSKIP("Windows keeps no devices among its files");
+    if (problem.startsWith(QLatin1String("kein JSON")))
+        QSKIP("Qt's own translations lie beside the installed program, not in the build");
+#endif
     QTemporaryDir folder;
     QTemporaryDir settings;
     if (lesson == QLatin1String("pipe")) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no named pipes among its files");
+#else
         lesson = folder.filePath(QStringLiteral("stunde.kurvix"));
         QCOMPARE(::mkfifo(QFile::encodeName(lesson).constData(), 0644), 0);
+#endif
     }
     QProcess program;
     program.setProcessEnvironment(germanWithoutDisplay(settings));

@@ -201,15 +201,23 @@ void LessonReaderTest::onlyRegularFilesOfALessonsSizeAreRead()
     QFETCH(QString, problem);
     QTemporaryDir folder;
     QString fileName = folder.filePath(QStringLiteral("stunde.kurvix"));
-    const QByteArray path = QFile::encodeName(fileName);
+    [[maybe_unused]] const QByteArray path = QFile::encodeName(fileName);
     if (what.startsWith(QLatin1Char('/'))) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no devices among its files");
+#endif
         fileName = what;
+#ifdef Q_OS_WIN
+    } else if (what.contains(QLatin1String("pipe"))) {
+        QSKIP("Windows keeps no named pipes among its files");
+#else
     } else if (what == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(path.constData(), 0644), 0);
     } else if (what == QLatin1String("link to a pipe")) {
         const QString pipe = folder.filePath(QStringLiteral("pipe"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
         QVERIFY(QFile::link(pipe, fileName));
+#endif
     } else if (what == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(fileName));
     } else if (what == QLatin1String("large")) {

@@ -3,6 +3,8 @@
 #include "ContextMenu.h"
 #include "TestWindow.h"
 
+#include <canvas/CanvasMenu.h>
+#include <canvas/ccOszillograph.h>
 #include <gui/Gdi.h>
 
 #include <QAccessible>
@@ -19,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <canvas/CanvasMenu.h>
 #include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 #include <output/PictureFileName.h>
 
 namespace {
@@ -70,6 +72,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void pictureEntriesGoInFrontOfTheCanvasOnes();
     void savedPngHoldsTheSurfacePixels();
     void unwritableFileGivesMessageAndChangesNothing_data();
     void unwritableFileGivesMessageAndChangesNothing();
@@ -89,7 +92,7 @@ private slots:
     void keyboardAndAssistiveTechnologyOpenTheMenu();
 
 private:
-    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+    PictureCommands &pictures() { return PictureEntries::of(window->canvas)->commands(); }
 
     QPointer<TestWindow> window;
     QTemporaryDir folder;
@@ -466,6 +469,30 @@ void PictureTest::keyboardAndAssistiveTechnologyOpenTheMenu()
     // The action opens the menu once its caller has its answer.
     QTRY_COMPARE(chooser.result().entries, MenuEntries);
     QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+}
+
+// A canvas alone holds only its own entries; the output layer puts the picture's in front of them,
+// once, however often it is asked, and a separator between.
+void PictureTest::pictureEntriesGoInFrontOfTheCanvasOnes()
+{
+    ccOszillograph canvas;
+    const QList<QAction *> own = canvas.menu()->entries();
+    QCOMPARE(canvas.menu()->menu()->actions(), own);
+    QVERIFY(!PictureEntries::of(&canvas));
+    PictureEntries *entries = PictureEntries::offer(&canvas);
+    QCOMPARE(PictureEntries::offer(&canvas), entries);
+    QCOMPARE(PictureEntries::of(&canvas), entries);
+    const QList<QAction *> all = canvas.menu()->menu()->actions();
+    QCOMPARE(all.size(), own.size() + 7);
+    QCOMPARE(all.mid(7), own);
+    QVERIFY(all.at(6)->isSeparator());
+    QStringList texts;
+    for (QAction *action : all.mid(0, 6))
+        texts.append(action->text());
+    QCOMPARE(texts,
+        QStringList({ "Bild speichern …", "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …",
+            "Drucken …", "Helles Bild" }));
+    QCOMPARE(canvas.menu()->entries(), own);
 }
 
 QTEST_MAIN(PictureTest)

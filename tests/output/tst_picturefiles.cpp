@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <canvas/CanvasMenu.h>
 #include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 
 #include <cerrno>
 #include <cstring>
@@ -59,7 +59,7 @@ private:
     // Saves or prints through the menu's command, the dialog answering with the file; the dialog
     // that comes back after a failure is cancelled.
     void writeThroughTheMenu(const QString &kind, const QString &fileName);
-    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+    PictureCommands &pictures() { return PictureEntries::of(window->canvas)->commands(); }
 
     QPointer<TestWindow> window;
     QList<Message> messages;

@@ -4,15 +4,15 @@
 #include "SvgPicture.h"
 #include "TestWindow.h"
 
-#include <canvas/CanvasMenu.h>
+#include <gui/DrawingRecord.h>
+#include <gui/Gdi.h>
 #include <output/CanvasPicture.h>
 #include <output/LightLook.h>
 #include <output/PictureDialogs.h>
+#include <output/PictureEntries.h>
 #include <output/PngFile.h>
 #include <output/PrintedPicture.h>
 #include <output/SvgFile.h>
-#include <gui/DrawingRecord.h>
-#include <gui/Gdi.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -88,7 +88,7 @@ private slots:
     void cancelledDialogsWriteNothing();
 
 private:
-    PictureCommands &pictures() { return window->canvas->menu()->pictures(); }
+    PictureCommands &pictures() { return PictureEntries::of(window->canvas)->commands(); }
 
     QPointer<TestWindow> window;
     QTemporaryDir folder;
@@ -363,16 +363,16 @@ void VectorPictureTest::lightPictureIsForPaperOnly()
     LightLook::choose(true);
 
     const QString png = folder.filePath(QStringLiteral("hell.png"));
-    QVERIFY(window->canvas->menu()->pictures().savePng(png));
+    QVERIFY(PictureEntries::of(window->canvas)->commands().savePng(png));
     const QImage saved(png);
     QCOMPARE(saved.pixelColor(5, 5), CanvasColours::PaperBackground);
     QCOMPARE(saved.pixelColor(5, 40), CanvasColours::PaperGrid);
     QCOMPARE(saved.pixel(212, 150), Cyan.darker(CanvasColours::PaperDarkening).rgb());
-    window->canvas->menu()->pictures().copy();
+    PictureEntries::of(window->canvas)->commands().copy();
     QCOMPARE(QApplication::clipboard()->image().pixelColor(5, 5), CanvasColours::PaperBackground);
 
     const QString svg = folder.filePath(QStringLiteral("hell.svg"));
-    QVERIFY(window->canvas->menu()->pictures().saveSvg(svg));
+    QVERIFY(PictureEntries::of(window->canvas)->commands().saveSvg(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList fills;

@@ -236,7 +236,8 @@ QString wholeness(const QString &fileName, const QString &kind)
 // The text of a canvas menu's entry in the language of the moment.
 QString menuText(const char *text)
 {
-    return QCoreApplication::translate("CanvasMenu", text);
+    const QString picture = QCoreApplication::translate("PictureEntries", text);
+    return picture != QLatin1String(text) ? picture : QCoreApplication::translate("CanvasMenu", text);
 }
 
 QAction *entryNamed(QMenu *menu, const QString &text)
@@ -324,7 +325,6 @@ void RandomUser::run()
         return std::optional<AnimationOptions>(chosen);
     };
     PictureDialogs::use(dialogs);
-    AnimationExport::offerOnCanvases();
     LessonDialogs &lessonDialogs = m_lessonDialogs;
     lessonDialogs.askOpenName
         = [this](QWidget *, const QString &) { return std::exchange(m_lessonOpenAnswer, QString()); };

@@ -3,6 +3,7 @@
 
 #include <gui/Events.h>
 #include <gui/FixedText.h>
+#include <output/PictureEntries.h>
 
 TestWindow::TestWindow(gui::Window *owner)
     : gui::DataWindow(owner)
@@ -19,6 +20,8 @@ TestWindow::TestWindow(gui::Window *owner)
     spinner = ui.vspRadius;
     check = ui.chkKreis;
     canvas = ui.canvas;
+    // As the program's windows do, the canvas offers its picture's entries.
+    PictureEntries::offer(canvas);
     ohne = ui.PBOhne;
     slider->Range(-10, 10);
     spinner->Range(5, 50);
