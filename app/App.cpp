@@ -93,11 +93,8 @@ void App::followCommandLine(const CommandLine &commandLine)
         m_shell->lesson().open(commandLine.lessonFile());
     else if (!commandLine.toolWindow())
         m_shell->lesson().restoreFromLastTime();
-    if (const std::optional<LessonWindow> asked = commandLine.toolWindow()) {
-        Lesson lesson;
-        lesson.windows.append(*asked);
-        LessonWindows::show(*m_shell, lesson, LessonWindows::prepare(*m_shell, lesson, {}));
-    }
+    if (const std::optional<LessonWindow> asked = commandLine.toolWindow())
+        LessonWindows::showAbove(*m_shell, *asked);
     if (commandLine.fullScreen())
         m_shell->setWindowState(m_shell->windowState() | Qt::WindowFullScreen);
 }

@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
-#include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 const QString RestoreKey = QStringLiteral("Unterricht/Wiederherstellen");
@@ -76,10 +76,17 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
     }
     const LessonWindows::Prepared prepared = LessonWindows::prepare(m_shell, read.lesson, read.windowNames);
     const QStringList problems = read.problems + prepared.problems;
+    const bool unread = !read.lesson.unreadWindows.isEmpty()
+        || std::any_of(read.lesson.windows.cbegin(), read.lesson.windows.cend(),
+            [](const LessonWindow &window) { return !window.unreadSettings.isEmpty(); });
+    const QString keeping = unread ? QStringLiteral("\n\n")
+            + tr("Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in "
+                 "der Datei.")
+                                   : QString();
     if (!problems.isEmpty()
         && !LessonDialogs::openAnyway(&m_shell,
             tr("In %1 lässt sich nicht alles verwenden:").arg(shownName) + QLatin1Char('\n')
-                + problems.join(QLatin1Char('\n')))) {
+                + problems.join(QLatin1Char('\n')) + keeping)) {
         LessonWindows::discard(prepared);
         return false;
     }
@@ -89,6 +96,7 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
     }
     LessonWindows::replace(m_shell, read.lesson, prepared);
     m_saved = LessonWindows::take(m_shell);
+    m_unreadWindows = read.lesson.unreadWindows;
     m_known = true;
     m_watch.start();
     return true;
@@ -96,9 +104,8 @@ bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
 
 bool LessonSession::openChosen()
 {
-    const QString folder = m_fileName.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : QFileInfo(m_fileName).absolutePath();
+    const QString folder
+        = m_fileName.isEmpty() ? LessonFile::startFolder() : QFileInfo(m_fileName).absolutePath();
     const QString fileName = LessonDialogs::openName(&m_shell, folder);
     return !fileName.isEmpty() && open(fileName);
 }
@@ -113,8 +120,7 @@ bool LessonSession::save()
 bool LessonSession::saveAs()
 {
     const QString suggestion = m_fileName.isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(tr("Unterricht") + QLatin1Char('.') + Lesson::Suffix)
+        ? QDir(LessonFile::startFolder()).filePath(tr("Unterricht") + QLatin1Char('.') + Lesson::Suffix)
         : m_fileName;
     const QString fileName = LessonFile::withSuffix(LessonDialogs::saveName(&m_shell, suggestion));
     return !fileName.isEmpty() && saveTo(fileName);
@@ -123,7 +129,9 @@ bool LessonSession::saveAs()
 bool LessonSession::saveTo(const QString &fileName)
 {
     const Lesson lesson = LessonWindows::take(m_shell);
-    const QString error = LessonFile::save(fileName, lesson);
+    Lesson written = lesson;
+    written.unreadWindows = m_unreadWindows;
+    const QString error = LessonFile::save(fileName, written);
     if (!error.isEmpty()) {
         LessonDialogs::error(&m_shell, tr("Unterricht speichern"),
             QStringLiteral("%1\n%2").arg(fileName, FileProblem::reason(fileName, error)));

@@ -62,6 +62,8 @@ private:
     QString m_fileName;
     // The windows as the file has them, as this screen shows them.
     Lesson m_saved;
+    // The windows of the file that this program could not read, written back with every save.
+    QList<std::pair<qsizetype, QJsonValue>> m_unreadWindows;
     bool m_known = false;
     QTimer m_watch;
 };

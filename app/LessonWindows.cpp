@@ -14,9 +14,16 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -25,6 +32,8 @@ static_assert(LessonView::MinLineWidth == gui::DisplayProfile::MinLineWidth
 
 // Marks a window that draws when its lesson opens, so that saving keeps the mark.
 const char *const DrawOnOpen = "drawOnOpen";
+// The fields of the lesson's window that its tool does not have, to be saved again.
+const char *const UnreadSettings = "unreadSettings";
 
 LessonWindow::State stateOf(const QMdiSubWindow *frame)
 {
@@ -43,6 +52,23 @@ void drawLater(ToolWindow *window)
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }
 
+QString caption(const QString &id)
+{
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    return tool ? tool->caption() : QString();
+}
+
+// A field's label is its window's: asked of a window of the tool made for the purpose, where the
+// program has its widgets (not while it reads its command line).
+QString label(const QString &id, const QString &field)
+{
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    if (!tool || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
+    const std::unique_ptr<ToolWindow> window(tool->create(nullptr));
+    return window->fieldLabel(field);
+}
+
 } // namespace
 
 LessonTools LessonWindows::tools()
@@ -50,6 +76,7 @@ LessonTools LessonWindows::tools()
     LessonTools tools;
     for (const ToolEntry &tool : ToolRegistry::all())
         tools.add(tool.id, tool.settings);
+    tools.setNames(&caption, &label);
     for (gui::DisplayProfile::Kind kind : gui::DisplayProfile::kinds())
         tools.addProfile(gui::DisplayProfile::id(kind));
     return tools;
@@ -64,7 +91,7 @@ Lesson LessonWindows::take(const gui::ShellWindow &shell)
         if (!tool || window->isClosing() || frame->isHidden())
             continue;
         LessonWindow saved { tool->id, window->settings(), QRect(), stateOf(frame),
-            window->property(DrawOnOpen).toBool() };
+            window->property(DrawOnOpen).toBool(), window->property(UnreadSettings).toJsonObject() };
         if (saved.state == LessonWindow::State::Normal)
             saved.place = frame->geometry();
         lesson.windows.append(saved);
@@ -87,13 +114,21 @@ LessonWindows::Prepared LessonWindows::prepare(
         ToolWindow *window = tool->create(&shell);
         AnimationExport::offerPictures(window);
         const QString name
-            = index < names.size() ? names.at(index) : LessonReader::windowName(index, saved.tool);
+            = index < names.size() ? names.at(index) : LessonReader::windowName(index, tool->caption());
         for (const gui::SettingProblem &problem : window->applySettings(saved.settings))
-            prepared.problems.append(name + QStringLiteral(", ") + problem.message());
+            prepared.problems.append(name + QStringLiteral(", ") + window->fieldLabel(problem.field)
+                + QStringLiteral(": ") + problem.reason);
         window->setProperty(DrawOnOpen, saved.drawOnOpen);
+        if (!saved.unreadSettings.isEmpty())
+            window->setProperty(UnreadSettings, saved.unreadSettings);
         prepared.windows.append(window);
     }
     return prepared;
+}
+
+bool LessonWindows::drawsOnOpen(const ToolWindow *window)
+{
+    return window && window->property(DrawOnOpen).toBool();
 }
 
 void LessonWindows::discard(const Prepared &prepared)
@@ -130,7 +165,65 @@ void LessonWindows::replace(gui::ShellWindow &shell, const Lesson &lesson, const
             old->closeFromOutside();
     }
     applyView(shell, lesson.view);
+    makeRoom(shell, lesson, prepared);
     show(shell, lesson, prepared);
+}
+
+// The shell's frame and its area differ by its menu bar, status bar and borders, which stay.
+void LessonWindows::makeRoom(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared)
+{
+    if (shell.isMaximized() || shell.isFullScreen())
+        return;
+    const QSize area = shell.mdiArea()->viewport()->size();
+    // Up to the farthest right and bottom edge of the saved places, each window at least as large as
+    // it can be; a window without a place of its own wants the room its tool opens it with.
+    QSize wanted(0, 0);
+    qsizetype index = 0;
+    for (const LessonWindow &saved : lesson.windows) {
+        if (!ToolRegistry::byId(saved.tool))
+            continue;
+        const ToolWindow *window = prepared.windows.value(index++);
+        if (!window || saved.state == LessonWindow::State::Minimised)
+            continue;
+        const QWidget *frame = window->frame();
+        if (saved.state == LessonWindow::State::Normal && saved.place.isValid()) {
+            const QSize size = saved.place.size().expandedTo(frame->minimumSizeHint());
+            wanted
+                = wanted.expandedTo(QSize(saved.place.x() + size.width(), saved.place.y() + size.height()));
+        } else {
+            wanted = wanted.expandedTo(frame->sizeHint());
+        }
+    }
+    if (wanted.width() <= area.width() && wanted.height() <= area.height())
+        return;
+    const QScreen *screen = shell.screen() ? shell.screen() : QGuiApplication::primaryScreen();
+    const QRect reach = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = shell.frameGeometry();
+    const QSize decoration = frame.size() - shell.size();
+    QSize size = shell.size() + (wanted - area).expandedTo(QSize(0, 0));
+    if (reach.isValid()) {
+        // Where the screen is too narrow or too low, the area shows a scroll bar, which takes room
+        // of the other side.
+        const QSize most = reach.size() - decoration;
+        const int bar = shell.mdiArea()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (size.width() > most.width())
+            size.rheight() += bar;
+        if (size.height() > most.height())
+            size.rwidth() += bar;
+        size = size.boundedTo(most);
+    }
+    size = size.expandedTo(shell.size());
+    shell.resize(size);
+    if (!reach.isValid())
+        return;
+    const QSize outer = size + decoration;
+    QPoint corner = frame.topLeft();
+    corner.setX(std::max(reach.left(), std::min(corner.x(), reach.right() + 1 - outer.width())));
+    corner.setY(std::max(reach.top(), std::min(corner.y(), reach.bottom() + 1 - outer.height())));
+    shell.move(corner);
+    // The area takes its new size now, so that the windows are placed on it as it is.
+    if (QLayout *layout = shell.layout())
+        layout->activate();
 }
 
 // The topmost window is made the active one while the area leaves the others as they are: an area
@@ -159,12 +252,23 @@ void LessonWindows::show(gui::ShellWindow &shell, const Lesson &lesson, const Pr
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keptNormal);
 }
 
+void LessonWindows::showAbove(gui::ShellWindow &shell, const LessonWindow &window)
+{
+    Lesson lesson;
+    lesson.windows.append(window);
+    show(shell, lesson, prepare(shell, lesson, {}));
+}
+
 // A saved place is moved onto the shell's area as far as the window fits, so that a lesson saved on a
-// wide screen opens whole on a small one; a window without a place opens as its tool opens it.
+// wide screen opens whole on a small one; a window without a place opens as its tool opens it:
+// centred, or maximised as the menu opens it.
 void LessonWindows::place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved)
 {
     QWidget *frame = window->frame();
-    if (saved.state == LessonWindow::State::Maximised) {
+    const ToolEntry *tool = ToolRegistry::of(window);
+    const bool opensMaximised = saved.state == LessonWindow::State::Normal && !saved.place.isValid() && tool
+        && tool->opens == ToolEntry::Opening::Maximised;
+    if (saved.state == LessonWindow::State::Maximised || opensMaximised) {
         window->Show(gui::ShowMaximized);
         return;
     }

@@ -38,11 +38,21 @@ public:
     static void replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
     // Shows the prepared windows above those the shell holds, as replace does.
     static void show(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
+    // One window above those the shell holds (the one a start script asks for), where its place says,
+    // or without one where its tool opens it.
+    static void showAbove(gui::ShellWindow &shell, const LessonWindow &window);
+    // Whether the window came from a lesson that has it draw as soon as it opens.
+    static bool drawsOnOpen(const ToolWindow *window);
     // Closes windows that were prepared and are not wanted.
     static void discard(const Prepared &prepared);
     static void applyView(gui::ShellWindow &shell, const LessonView &view);
     // The view's display profile and line width, where it names them, as the program's.
     static void applyProfile(const LessonView &view);
+
+    // A shell whose area is smaller than the lesson's room (and the room its windows without a place
+    // open with) grows to hold it, as far as the screen reaches, and stays on the screen; a maximised
+    // or full-screen shell stays as it is.
+    static void makeRoom(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
 
 private:
     static void place(gui::ShellWindow &shell, ToolWindow *window, const LessonWindow &saved);

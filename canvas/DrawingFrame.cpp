@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingFrame.h"
 
+#include "CanvasDescription.h"
 #include "CurvePen.h"
 #include "DrawingHalt.h"
 #include "ccOszillograph.h"
@@ -46,10 +47,13 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     m_drawingIndex = shown.index;
     m_drawingId = shown.id;
     m_canvas->halting()->drawingStarted();
+    m_canvas->description()->drawingStarted();
 }
 
 DrawingFrame::~DrawingFrame()
 {
+    // The description first: the halt that ends with the drawing is then no news of its own.
+    m_canvas->description()->drawingEnded(!goesOn());
     m_canvas->halting()->drawingEnded();
     m_canvas->drawingEnded(m_drawingId);
     gui::SelectObject(m_dc, m_previousPen);
@@ -90,6 +94,7 @@ void DrawingFrame::usePen(const ToolPen &pen)
 
 bool DrawingFrame::step()
 {
+    m_canvas->description()->drawingStepped();
     if (m_canvas->frameTap())
         return tappedStep(0);
     gui::App::ApplicationExec(1);

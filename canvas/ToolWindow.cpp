@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolWindow.h"
 
+#include "CanvasDescription.h"
 #include "ccOszillograph.h"
 
 #include <gui/Icon.h>
@@ -29,6 +30,8 @@ void ToolWindow::finishForm(const gui::Icon *icon, ccOszillograph *canvas, Examp
         return titles;
     });
     connect(canvas, &ccOszillograph::exampleChosen, this, &ToolWindow::showExample);
+    canvas->setAccessibleName(windowTitle());
+    canvas->description()->setDescriber([this] { return canvasDescription(); });
     canvas->setDrawingDescription([this] { return drawingDescription(); });
 }
 
@@ -48,18 +51,39 @@ void ToolWindow::retranslate()
     retranslateForm();
     Caption(windowTitle());
     setAccessibleName(windowTitle());
+    if (m_canvas)
+        m_canvas->setAccessibleName(windowTitle());
 }
 
 gui::Settings ToolWindow::settings() const
 {
-    return gui::settingsOf(client(), m_notSettings);
+    gui::Settings all = gui::settingsOf(client(), m_notSettings);
+    all.insert(ownSettings());
+    return all;
 }
 
 QList<gui::SettingProblem> ToolWindow::applySettings(const gui::Settings &settings)
 {
-    const QList<gui::SettingProblem> problems = gui::applySettingsTo(client(), settings, m_notSettings);
+    const gui::Settings kept = ownSettings();
+    gui::Settings form;
+    gui::Settings own;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        (kept.contains(it.key()) ? own : form).insert(it.key(), it.value());
+    QList<gui::SettingProblem> problems = gui::applySettingsTo(client(), form, m_notSettings);
     settingsApplied();
+    if (!own.isEmpty())
+        problems += applyOwnSettings(own);
     return problems;
+}
+
+QString ToolWindow::fieldLabel(const QString &name) const
+{
+    return gui::fieldLabel(client(), name);
+}
+
+QList<gui::SettingProblem> ToolWindow::applyOwnSettings(const gui::Settings &)
+{
+    return {};
 }
 
 // The canvas is wiped at once, so that the example shows itself alone, whichever way its drawing

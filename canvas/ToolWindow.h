@@ -18,10 +18,11 @@ class Icon;
 
 // What every tool window's form shares: after the Designer form is set up, the window takes the
 // form's size and caption, its icons and its accessible name, and its canvas offers the tool's
-// examples. On a change of language the form's texts and the caption follow.
+// examples and is named for assistive technology after the tool, with the window's description of
+// what it shows (canvasDescription). On a change of language the form's texts and the caption follow.
 //
-// Its settings are those of its controls (gui::settingsOf); an example is named settings plus
-// "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
+// Its settings are those of its controls (gui::settingsOf) and those it keeps itself; an example is named
+// settings plus "Zeichnen": the canvas is wiped, the settings put in and the window's "PBZeichnen" runs.
 class ToolWindow : public gui::DataWindow {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     // Puts in every value its control can hold and reports each one it could not use; then the
     // window brings what depends on its controls up to date (settingsApplied).
     QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
+    // What the user knows a setting by (gui::fieldLabel), in the program's language.
+    virtual QString fieldLabel(const QString &name) const;
     QList<ToolExample> examples() const { return m_examples ? m_examples() : QList<ToolExample>(); }
     // Wipes the canvas, puts the example's settings in and draws as "Zeichnen" does.
     QList<gui::SettingProblem> applyExample(const ToolExample &example);
@@ -56,9 +59,16 @@ protected:
 
     // The form's own texts, as uic made them.
     virtual void retranslateForm() = 0;
+    // What the canvas shows, in the words of the window ("Parabel y = x² + 1"); asked when a drawing
+    // starts, while it runs and when it ends.
+    virtual QString canvasDescription() const { return {}; }
     // After settings were put in: what the window derives from its controls (greyed controls, a
     // display that follows a slider).
     virtual void settingsApplied() { }
+    // Settings the window keeps outside its form's controls (in a panel of its own), by name; they are
+    // put in after the form's, once settingsApplied has run, and each one refused is reported.
+    virtual gui::Settings ownSettings() const { return {}; }
+    virtual QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings);
     // What a drawing depends on besides the settings (the cos-phi panel's compensation and mean
     // power line), and taking it from another window of the tool.
     virtual QVariantMap drawingExtras() const { return {}; }

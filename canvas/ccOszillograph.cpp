@@ -2,6 +2,7 @@
 #include "ccOszillograph.h"
 
 #include "CanvasColours.h"
+#include "CanvasDescription.h"
 #include "CanvasMenu.h"
 #include "CanvasPoint.h"
 #include "DrawingHalt.h"
@@ -12,8 +13,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusTipEvent>
 
 ccOszillograph::ccOszillograph(QWidget *parent)
@@ -23,6 +27,8 @@ ccOszillograph::ccOszillograph(QWidget *parent)
     m_menu = new CanvasMenu(this);
     setContextMenu(m_menu->menu());
     connect(m_menu, &CanvasMenu::exampleChosen, this, &ccOszillograph::exampleChosen);
+    m_description = new CanvasDescription(this);
+    connect(m_halting, &DrawingHalt::haltedChanged, m_description, &CanvasDescription::setHalted);
 
     setMouseTracking(true);
     // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
@@ -57,6 +63,9 @@ void ccOszillograph::changeEvent(QEvent *event)
     m_halting->retranslate();
     m_menu->retranslate();
     setLocale(QLocale());
+    if (m_cursor.shown())
+        showMeasurement(measurement(m_cursor.place()));
+    m_description->refresh();
 }
 
 void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
@@ -65,10 +74,87 @@ void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
     gui::CustomControl::mouseMoveEvent(event);
 }
 
+// The mouse leaving takes the mouse's line away; the keyboard's cursor keeps its own.
 void ccOszillograph::leaveEvent(QEvent *event)
 {
-    showMeasurement(QString());
+    showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
     gui::CustomControl::leaveEvent(event);
+}
+
+void ccOszillograph::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_cursor.shown()) {
+        hideCursor();
+        event->accept();
+        return;
+    }
+    const QRect before = cursorMark();
+    if (!m_cursor.press(event->key(), event->modifiers(), QSize(int(nBreite()), int(nHoehe())),
+            QSize(int(nRasterX()), int(nRasterY())))) {
+        gui::CustomControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    update(before);
+    update(cursorMark());
+    const QString reading = measurement(m_cursor.place());
+    showMeasurement(reading);
+    m_description->setReading(reading);
+}
+
+// A menu opened over the canvas leaves the cursor where it is.
+void ccOszillograph::focusOutEvent(QFocusEvent *event)
+{
+    gui::CustomControl::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && m_cursor.shown())
+        hideCursor();
+}
+
+void ccOszillograph::hideCursor()
+{
+    update(cursorMark());
+    m_cursor.hide();
+    showMeasurement(QString());
+    m_description->setReading(QString());
+}
+
+namespace {
+// Half the length of the cursor's cross and the gap in its middle, in the canvas's own pixels.
+constexpr int CursorArm = 8;
+constexpr int CursorGap = 2;
+} // namespace
+
+QRect ccOszillograph::cursorMark() const
+{
+    if (!m_cursor.shown())
+        return {};
+    const QPoint at = m_cursor.place();
+    const QRect mark(at - QPoint(CursorArm + 1, CursorArm + 1), QSize(2 * CursorArm + 3, 2 * CursorArm + 3));
+    return widgetRect(mark).adjusted(-2, -2, 2, 2);
+}
+
+// A cross with a gap in its middle, so that the point measured stays in sight: dark with a light
+// edge, so that it shows on every background and curve.
+void ccOszillograph::paintOverlay(QPainter &painter)
+{
+    gui::CustomControl::paintOverlay(painter);
+    if (!m_cursor.shown())
+        return;
+    const qreal scale = zoom();
+    const QPointF at = (QPointF(m_cursor.place()) + QPointF(0.5, 0.5)) * scale;
+    const qreal arm = CursorArm * scale;
+    const qreal gap = CursorGap * scale;
+    const QLineF arms[] = {
+        { at.x() - arm, at.y(), at.x() - gap, at.y() },
+        { at.x() + gap, at.y(), at.x() + arm, at.y() },
+        { at.x(), at.y() - arm, at.x(), at.y() - gap },
+        { at.x(), at.y() + gap, at.x(), at.y() + arm },
+    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::white, 3 * scale, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(arms, 4);
+    painter.setPen(QPen(Qt::black, scale, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(arms, 4);
 }
 
 // The status tip goes up the widgets to the shell, whose status bar shows it.
@@ -146,8 +232,11 @@ void ccOszillograph::Expose(gui::ExposeEvent *event)
     gui::EndPaint(Handle(), &paint);
 }
 
+// A wipe of the whole canvas outside a drawing leaves nothing to describe.
 bool ccOszillograph::PaintBackground(gui::HDC dc)
 {
+    if ((QRegion(QRect(QPoint(0, 0), Size())) - invalidRegion()).isEmpty())
+        m_description->canvasWiped();
     gui::HBRUSH brush = gui::CreateSolidBrush(CanvasColours::Background, gui::PenRole::Background);
     gui::FillRect(dc, QRect(0, 0, Size().width(), Size().height()), brush);
     gui::DeleteObject(brush);

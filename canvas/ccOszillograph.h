@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MeasuringCursor.h"
+
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
 
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class CanvasDescription;
 class CanvasMenu;
 class DrawingHalt;
 class QAction;
@@ -23,6 +26,11 @@ class QAction;
 // position is shown in the tool's own terms in the status bar of the window's shell, and Ctrl+C
 // copies that line. Its context menu (CanvasMenu) holds halting, single steps and the tool's examples,
 // behind the entries that whoever shows the canvas puts in front (the picture's).
+//
+// From the keyboard, the arrow keys move a measuring cursor over the canvas (MeasuringCursor), whose
+// reading the status bar shows as for the mouse and Ctrl+C copies; Escape or leaving the canvas takes
+// it away. Assistive technology hears the canvas by the name of its tool and a description of what it
+// shows (CanvasDescription), with the cursor's reading.
 class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
@@ -30,6 +38,8 @@ public:
 
     DrawingHalt *halting() const { return m_halting; }
     CanvasMenu *menu() const { return m_menu; }
+    CanvasDescription *description() const { return m_description; }
+    const MeasuringCursor &measuringCursor() const { return m_cursor; }
 
     // The line shown for the mouse at this pixel of the canvas: here x and y from the centre cross,
     // y upwards; a tool shows its own terms.
@@ -102,14 +112,22 @@ protected:
     void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintOverlay(QPainter &painter) override;
 
 private:
     void showMeasurement(const QString &text);
+    void hideCursor();
+    // The part of the widget the cursor's mark covers.
+    QRect cursorMark() const;
     void copyMeasurement();
     bool m_lWeiter = true;
     std::uint64_t m_drawingWipes = 0;
     DrawingHalt *m_halting;
     CanvasMenu *m_menu;
+    CanvasDescription *m_description;
+    MeasuringCursor m_cursor;
     QString m_measurement;
     QAction *m_copyMeasurement;
     std::function<QStringList()> m_examples;

@@ -22,6 +22,9 @@ void startTimer(QObject *context, int milliseconds, bool oneShot, std::function<
     auto *timer = new QTimer(context);
     timer->setSingleShot(oneShot);
     QObject::connect(timer, &QTimer::timeout, context, std::move(fire));
+    // A timer that fires once goes once it has fired.
+    if (oneShot)
+        QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
     timer->start(milliseconds);
 }
 

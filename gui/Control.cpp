@@ -5,7 +5,9 @@
 #include "Window.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QWidget>
+#include <cmath>
 
 namespace gui {
 
@@ -67,6 +69,26 @@ QVariant Control::usableState(const QVariant &value, QString &problem)
         return text == QLatin1String("true");
     problem = QCoreApplication::translate("gui::Control", "„%1“ ist weder an noch aus").arg(shortened(text));
     return {};
+}
+
+QVariant Control::usableNumber(const QVariant &value, double smallest, double largest, QString &problem)
+{
+    const int type = value.typeId();
+    bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
+    double figure = value.toDouble();
+    if (type == QMetaType::QString)
+        figure = QLocale::c().toDouble(value.toString().trimmed(), &number);
+    if (!number || !std::isfinite(figure)) {
+        problem = QCoreApplication::translate("gui::Control", "„%1“ ist keine Zahl").arg(value.toString());
+        return {};
+    }
+    if (figure < smallest || figure > largest) {
+        const QLocale l;
+        problem = QCoreApplication::translate("gui::Control", "%1 liegt nicht zwischen %2 und %3")
+                      .arg(l.toString(figure), l.toString(smallest), l.toString(largest));
+        return {};
+    }
+    return figure;
 }
 
 } // namespace gui

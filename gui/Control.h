@@ -39,9 +39,11 @@ public:
     // A value as a message repeats it: at most `most` characters, the rest left out with "…".
     static QString shortened(const QString &value, qsizetype most = 40);
 
-protected:
-    // A check state: a truth value, or its text "true" or "false".
+    // A check state: a truth value, or its text "true" or "false". Also for settings a window keeps in
+    // widgets of its own.
     static QVariant usableState(const QVariant &value, QString &problem);
+    // A number from smallest to largest, or its text with a decimal point, as a double.
+    static QVariant usableNumber(const QVariant &value, double smallest, double largest, QString &problem);
 
 private:
     QWidget *m_self;

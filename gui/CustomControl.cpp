@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -102,8 +103,8 @@ CustomControl::CustomControl(QWidget *parent)
 {
     CustomControlAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A click gives it the focus, so that the keyboard can open its context menu; Tab passes over it.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab gives it the focus, so that the keyboard can open its context menu.
+    setFocusPolicy(Qt::StrongFocus);
     Size(size());
 }
 
@@ -286,6 +287,49 @@ void CustomControl::paintEvent(QPaintEvent *event)
     const qreal ratio = m_surface.devicePixelRatio() / m_zoom;
     painter.drawImage(
         QRectF(rect), m_surface, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+    painter.setClipRect(rect);
+    paintOverlay(painter);
+}
+
+void CustomControl::paintOverlay(QPainter &painter)
+{
+    if (!showsFocusFrame())
+        return;
+    const int width = std::max(2, qRound(2 * m_zoom));
+    QPen pen(palette().color(QPalette::Highlight), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter.drawRect(QRectF(this->rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+// The frame shows where the keyboard put the focus; coming back from a menu or another window keeps
+// what it was.
+void CustomControl::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_keyboardFocus = true;
+        break;
+    case Qt::MouseFocusReason:
+        m_keyboardFocus = false;
+        break;
+    default:
+        break;
+    }
+    QWidget::focusInEvent(event);
+    if (m_keyboardFocus)
+        update();
+}
+
+void CustomControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_keyboardFocus)
+        update();
 }
 
 QRect CustomControl::surfaceRect() const

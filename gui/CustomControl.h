@@ -15,6 +15,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QPainter;
 
 namespace gui {
 
@@ -38,8 +39,9 @@ class DeviceContext;
 // can be painted again at another size, saved as SVG or printed.
 //
 // It opens the context menu it is given with a right click, and with the Menu key or Shift+F10 while
-// the control has the focus (a click gives it the focus; Tab passes over it); assistive technology
-// finds the open menu as the control's child.
+// the control has the focus (a click or Tab gives it the focus); assistive technology finds the open
+// menu as the control's child. Where the keyboard put the focus on it, a frame in the colour of
+// highlighted things shows it; a click leaves it looking as it was.
 class CustomControl : public QWidget, public Control {
     Q_OBJECT
     // Whether its window draws a thin frame around it.
@@ -142,6 +144,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // Paints what lies over the surface on the screen only (never in its pictures), in the widget's
+    // coordinates, clipped to the part being repainted.
+    virtual void paintOverlay(QPainter &painter);
+    // Whether the focus frame shows.
+    bool showsFocusFrame() const { return hasFocus() && m_keyboardFocus; }
 
 private:
     // Paints the surface for the drawing calls without closing itself.
@@ -172,6 +181,7 @@ private:
     bool m_stopRequested = false;
     QPointer<QMenu> m_menu;
     bool m_menuOpen = false;
+    bool m_keyboardFocus = false;
     int m_repaintHolds = 0;
     std::uint64_t m_linesAsked = 0;
     std::uint64_t m_wipes = 0;

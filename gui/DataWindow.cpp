@@ -28,6 +28,7 @@ DataWindow::DataWindow(Window *owner)
         // The window's life is ours to end (see Window::acceptClose), not the sub-window's.
         m_subWindow->setAttribute(Qt::WA_DeleteOnClose, false);
         m_subWindow->hide();
+        connect(m_subWindow, &QMdiSubWindow::windowStateChanged, this, &DataWindow::followStateChange);
     } else {
         setWindowFlag(Qt::Window);
     }
@@ -66,6 +67,33 @@ void DataWindow::followZoom()
     zoomed();
     setMinimumSize(zoomedFormSize() + QSize(0, m_roomBelow));
     if (m_subWindow && !m_subWindow->isMaximized()) {
+        m_subWindow->adjustSize();
+        keepInsideArea();
+    }
+    // A maximised window larger than the area lets it scroll; when it shrinks with the zoom, the area
+    // takes its scrolling back and moves the other windows with it, once the sizes have settled.
+    if (m_subWindow)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_subWindow && m_subWindow->isVisible() && !m_subWindow->isMaximized()
+                    && !m_subWindow->isMinimized())
+                    keepInsideArea();
+            },
+            Qt::QueuedConnection);
+}
+
+// Restored after the zoom changed, a window takes its size at the present zoom, not the one it had
+// when it was maximised.
+void DataWindow::followStateChange(Qt::WindowStates before, Qt::WindowStates after)
+{
+    const qreal factor = Zoom::instance().factor();
+    if (after.testFlag(Qt::WindowMaximized) && !before.testFlag(Qt::WindowMaximized)) {
+        m_zoomWhenMaximised = factor;
+        return;
+    }
+    if (before.testFlag(Qt::WindowMaximized) && !after.testFlag(Qt::WindowMaximized)
+        && !after.testFlag(Qt::WindowMinimized) && factor != m_zoomWhenMaximised) {
         m_subWindow->adjustSize();
         keepInsideArea();
     }

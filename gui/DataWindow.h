@@ -55,10 +55,13 @@ protected:
 private:
     void leaveMdiArea();
     void keepInsideArea();
+    void followStateChange(Qt::WindowStates before, Qt::WindowStates after);
 
     QMdiSubWindow *m_subWindow = nullptr;
     QSize m_formSize;
     int m_roomBelow = 0;
+    // The zoom at which the window was maximised: the size it comes back to belongs to that zoom.
+    qreal m_zoomWhenMaximised = 1.0;
     QList<QPair<QPointer<QAction>, bool>> m_systemMenuStates;
     std::unique_ptr<FormZoom> m_zoom;
 };

@@ -25,6 +25,28 @@ ShellWindow::ShellWindow(Window *owner)
     setCentralWidget(m_mdiArea);
     // The bar at the bottom shows what the controls below the mouse report (a canvas's measuring).
     statusBar()->setSizeGripEnabled(false);
+    // F10 leads into the menu bar as Alt does, wherever the focus is in the shell.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &ShellWindow::enterMenuBar);
+}
+
+// The menu bar with its first entry chosen and the keyboard's focus, as after Alt: the arrow keys go
+// along it, Enter or Down opens an entry, Esc leaves it.
+void ShellWindow::enterMenuBar()
+{
+    QMenuBar *bar = menuBar();
+    if (!bar->isVisible())
+        return;
+    for (QAction *entry : bar->actions()) {
+        if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+            bar->setFocus(Qt::MenuBarFocusReason);
+            bar->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 ShellWindow::~ShellWindow() = default;

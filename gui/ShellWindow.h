@@ -49,6 +49,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Gives the keyboard to the menu bar, its first entry chosen, as Alt does.
+    void enterMenuBar();
     void addMenuItems(QWidget *parent, const QList<MenuItem> &items);
     void retranslateMenu();
 

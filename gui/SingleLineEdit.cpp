@@ -33,12 +33,16 @@ void SingleLineEdit::Background(const QColor &color)
 
 QVariant SingleLineEdit::usableSetting(const QVariant &value, QString &problem) const
 {
-    const QString text = value.toString();
+    // A number stands for its digits, as the field would show them typed (a point before a fraction).
+    const int type = value.typeId();
+    const bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
+    const QString text
+        = type == QMetaType::Double ? QString::number(value.toDouble(), 'g', 15) : value.toString();
     const auto refuse = [&problem, &text](const char *reason) {
         problem = QCoreApplication::translate("gui::Control", reason).arg(shortened(text));
         return QVariant();
     };
-    if (value.typeId() != QMetaType::QString)
+    if (type != QMetaType::QString && !number)
         return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ ist kein Text"));
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return refuse(QT_TRANSLATE_NOOP("gui::Control", "„%1“ hat mehr als eine Zeile"));

@@ -61,9 +61,29 @@ QAccessible::State ToolWindowAccessible::state() const
     const QWidget *focus = QApplication::focusWidget();
     state.focused = focus && (focus == window || window->isAncestorOf(focus));
     state.invisible = !window->isVisible();
-    state.offscreen = !state.invisible && window->visibleRegion().isEmpty();
+    state.offscreen = !state.invisible && !seen();
     state.disabled = !window->isEnabled();
     return state;
+}
+
+// The frame's own visible region leaves out its opaque children: a maximised frame, which its tool
+// window covers wholly, would have none. What counts is the part of the frame within the area that no
+// window above it covers.
+bool ToolWindowAccessible::seen() const
+{
+    const QMdiSubWindow *window = frame();
+    const QWidget *area = window->parentWidget();
+    if (!area)
+        return !window->visibleRegion().isEmpty();
+    QRegion seen = QRegion(window->geometry()) & area->rect();
+    const QObjectList &siblings = area->children();
+    for (qsizetype index = siblings.indexOf(const_cast<QMdiSubWindow *>(window)) + 1; index < siblings.size();
+         ++index) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(index));
+        if (above && above->isVisible() && !above->isWindow())
+            seen -= above->geometry();
+    }
+    return !seen.isEmpty();
 }
 
 QRect ToolWindowAccessible::rect() const

@@ -28,6 +28,7 @@ public:
 
 private:
     QMdiSubWindow *frame() const;
+    bool seen() const;
 };
 
 } // namespace gui

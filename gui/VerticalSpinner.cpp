@@ -30,7 +30,7 @@ VerticalSpinner::VerticalSpinner(QWidget *parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1, m_unitSize); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1, m_unitSize); });
 }
@@ -46,6 +46,8 @@ void VerticalSpinner::Client(SingleLineEdit *client)
     if (m_client)
         m_client->removeEventFilter(this);
     m_client = client;
+    // The client takes the keys for it.
+    setFocusPolicy(m_client ? Qt::NoFocus : Qt::StrongFocus);
     if (!m_client)
         return;
     m_client->installEventFilter(this);
@@ -129,6 +131,28 @@ bool VerticalSpinner::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void VerticalSpinner::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(+1, m_unitSize);
+        break;
+    case Qt::Key_Down:
+        step(-1, m_unitSize);
+        break;
+    case Qt::Key_PageUp:
+        step(+1, m_blockSize);
+        break;
+    case Qt::Key_PageDown:
+        step(-1, m_blockSize);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace gui

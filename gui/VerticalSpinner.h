@@ -15,7 +15,9 @@ class SingleLineEdit;
 // the spinner's position: a number typed there is the position from then on, as typed, and a step
 // starts from it. Each step keeps to the range, writes the position into the client as a plain whole
 // number and raises VerticalSpin; setting the position from code writes the client but raises
-// nothing. With the client focused, the arrow keys step the spinner where the form says so.
+// nothing. With the client focused, the arrow keys step the spinner where the form says so. A
+// spinner without a client takes the focus itself (Tab), and the arrow keys step it by a unit, the
+// Page keys by a block.
 class VerticalSpinner : public QWidget, public Control {
     Q_OBJECT
     // Whether the arrow keys in the client step the spinner.
@@ -44,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

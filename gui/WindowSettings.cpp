@@ -3,6 +3,8 @@
 
 #include "Control.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMetaProperty>
 #include <QSignalBlocker>
@@ -22,6 +24,22 @@ Control *settingControl(QWidget *widget, const QStringList &left)
 }
 
 } // namespace
+
+QString fieldLabel(const QWidget *client, const QString &name)
+{
+    auto *widget = name.isEmpty() ? nullptr : client->findChild<QWidget *>(name);
+    QAccessibleInterface *accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    QString label = accessible ? accessible->text(QAccessible::Name).simplified() : QString();
+    // A frame of choices without a caption goes by its choices.
+    if (label.isEmpty() && widget) {
+        QStringList choices;
+        for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>())
+            choices.append(button->text().remove(QLatin1Char('&')).simplified());
+        choices.removeAll(QString());
+        label = choices.join(QStringLiteral(" / "));
+    }
+    return label.isEmpty() ? name : label;
+}
 
 QString SettingProblem::message() const
 {

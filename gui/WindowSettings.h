@@ -24,6 +24,10 @@ struct SettingProblem {
     bool operator==(const SettingProblem &) const = default;
 };
 
+// What the user knows the control of that name in `client` by: the name assistive technology gives
+// it (its own, its caption, or the label that names it). The name itself where it has none.
+QString fieldLabel(const QWidget *client, const QString &name);
+
 // The settings of the controls in `client`, leaving out those named in `left`.
 Settings settingsOf(const QWidget *client, const QStringList &left = {});
 

@@ -309,6 +309,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>Nichts gezeichnet</source>
+        <translation>Nothing drawn</translation>
+    </message>
+    <message>
+        <source>%1, angehalten</source>
+        <translation>%1, halted</translation>
+    </message>
+    <message>
+        <source>%1, fertig</source>
+        <translation>%1, finished</translation>
+    </message>
+    <message>
+        <source>%1, abgebrochen</source>
+        <translation>%1, stopped</translation>
+    </message>
+    <message>
+        <source>%1. Messpunkt: %2</source>
+        <translation>%1. Measuring point: %2</translation>
+    </message>
+</context>
+<context>
     <name>CanvasMenu</name>
     <message>
         <source>Bild</source>
@@ -516,6 +539,10 @@
     <message>
         <source>%1 kapazitiv</source>
         <translation>%1 capacitive</translation>
+    </message>
+    <message>
+        <source>eine Spule unter %1 mH schlösse das Netz kurz</source>
+        <translation>a coil below %1 mH would short the mains</translation>
     </message>
 </context>
 <context>
@@ -852,32 +879,56 @@
         <translation>%1: “%2” is neither on nor off</translation>
     </message>
     <message>
-        <source>„windows“ ist keine Liste von Fenstern</source>
-        <translation>“windows” is not a list of windows</translation>
-    </message>
-    <message>
-        <source>%1: kein Werkzeug dieses Namens</source>
-        <translation>%1: no tool of that name</translation>
-    </message>
-    <message>
-        <source>%1: Platz „%2“ ist kein Rechteck</source>
-        <translation>%1: place “%2” is not a rectangle</translation>
-    </message>
-    <message>
         <source>%1: Zustand „%2“ ist keiner von normal, maximised, minimised</source>
         <translation>%1: state “%2” is none of normal, maximised, minimised</translation>
-    </message>
-    <message>
-        <source>%1: drawOnOpen „%2“ ist weder an noch aus</source>
-        <translation>%1: drawOnOpen “%2” is neither on nor off</translation>
     </message>
     <message>
         <source>%1: kein Feld „%2“</source>
         <translation>%1: no field “%2”</translation>
     </message>
     <message>
-        <source>%1, %2: „%3“ kann kein Feld halten</source>
-        <translation>%1, %2: no field can hold “%3”</translation>
+        <source>eine Liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>eine Gruppe von Werten</source>
+        <translation>a group of values</translation>
+    </message>
+    <message>
+        <source>ein leerer Wert</source>
+        <translation>an empty value</translation>
+    </message>
+    <message>
+        <source>Helles Bild</source>
+        <translation>Light Picture</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Die Liste der Fenster lässt sich nicht lesen.</source>
+        <translation>The list of windows cannot be read.</translation>
+    </message>
+    <message>
+        <source>Fenster %1: nennt kein Werkzeug</source>
+        <translation>Window %1: names no tool</translation>
+    </message>
+    <message>
+        <source>Fenster %1: kein Werkzeug „%2“</source>
+        <translation>Window %1: no tool “%2”</translation>
+    </message>
+    <message>
+        <source>%1: der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster öffnet sich, wo sein Werkzeug es öffnet</source>
+        <translation>%1: the place is no rectangle of whole pixels; the window opens where its tool opens it</translation>
+    </message>
+    <message>
+        <source>%1, Zeichnen beim Öffnen: „%2“ ist weder an noch aus</source>
+        <translation>%1, drawing on opening: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 kann kein Feld halten</source>
+        <translation>%1, %2: %3 cannot be held by a field</translation>
     </message>
     <message>
         <source>%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann</source>
@@ -917,6 +968,10 @@
     <message>
         <source>%1 gibt es nicht mehr; der Unterricht ist aus der Liste genommen.</source>
         <translation>%1 is gone; the lesson has been taken off the list.</translation>
+    </message>
+    <message>
+        <source>Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in der Datei.</source>
+        <translation>Windows and fields this program does not know stay in the file unchanged when it is saved.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,49 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>dtaCosPhi</name>
+    <message>
+        <source>Spannung, Strom und Leistung</source>
+        <translation>Voltage, current and power</translation>
+    </message>
+    <message>
+        <source>Spannung und Strom</source>
+        <translation>Voltage and current</translation>
+    </message>
+    <message>
+        <source>Spannung und Leistung</source>
+        <translation>Voltage and power</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>am Ohm&apos;schen Widerstand</source>
+        <translation>at the ohmic resistor</translation>
+    </message>
+    <message>
+        <source>an der idealen Spule</source>
+        <translation>at the ideal coil</translation>
+    </message>
+    <message>
+        <source>am idealen Kondensator</source>
+        <translation>at the ideal capacitor</translation>
+    </message>
+    <message>
+        <source>an einer induktiven Last</source>
+        <translation>at an inductive load</translation>
+    </message>
+    <message>
+        <source>an einer kapazitiven Last</source>
+        <translation>at a capacitive load</translation>
+    </message>
+    <message>
+        <source>%1 %2, φ = %3</source>
+        <translation>%1 %2, φ = %3</translation>
+    </message>
+</context>
+<context>
     <name>dtaCosPhi_vo</name>
     <message>
         <source>Demo Blindleistung / Phasenwinkel</source>
@@ -1265,6 +1363,29 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>dtaCycloide</name>
+    <message>
+        <source>Hypocycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Hypocycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Epicycloide, Rollkreis %1, Festkreis %2</source>
+        <translation>Epicycloid, rolling circle %1, fixed circle %2</translation>
+    </message>
+    <message>
+        <source>Cycloide, Rollkreis %1</source>
+        <translation>Cycloid, rolling circle %1</translation>
+    </message>
+    <message>
+        <source>Keine Kurve</source>
+        <translation>No curve</translation>
+    </message>
+    <message>
+        <source>%1, Durchlauf %2 von %3</source>
+        <translation>%1, run %2 of %3</translation>
+    </message>
+</context>
+<context>
     <name>dtaCycloide_vo</name>
     <message>
         <source>Cycloiden</source>
@@ -1332,6 +1453,13 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>dtaLissajous</name>
+    <message>
+        <source>Lissajous-Figur %1 : %2, Phase %3°</source>
+        <translation>Lissajous figure %1 : %2, phase %3°</translation>
+    </message>
+</context>
+<context>
     <name>dtaLissajous_vo</name>
     <message>
         <source>Demo Lissajous Figuren</source>
@@ -1376,6 +1504,17 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Pause (msec)</source>
         <translation>Pause (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>dtaParabel</name>
+    <message>
+        <source>Kubische Parabel %1</source>
+        <translation>Cubic parabola %1</translation>
+    </message>
+    <message>
+        <source>Parabel %1</source>
+        <translation>Parabola %1</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1589,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>kein Feld mit Einstellung</source>
         <translation>no field with a setting</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,20 @@
 #include <lesson/LessonView.h>
 #include <lesson/LessonWindow.h>
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <utility>
 
 // A prepared set-up of the program: its tool windows in their stacking order, the lowest first, and
 // the shell's view. The file holds it as JSON (LessonWriter, LessonReader).
 struct Lesson {
     QList<LessonWindow> windows;
     LessonView view;
+    // Windows of tools this program does not know, as the file holds them, each with its place in the
+    // file's list of windows: the program leaves them out, and saving writes them back unchanged.
+    QList<std::pair<qsizetype, QJsonValue>> unreadWindows;
 
     bool operator==(const Lesson &) const = default;
 

@@ -5,9 +5,11 @@
 
 #include <files/FileTarget.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 // The kind of file is known before it is opened: opening a pipe waits for a writer, and a device may
 // never end. What is read stays within the bound even where the file grows or is swapped meanwhile.
@@ -81,4 +83,12 @@ QString LessonFile::withSuffix(const QString &fileName)
 QString LessonFile::displayName(const QString &fileName)
 {
     return QFileInfo(fileName).completeBaseName();
+}
+
+QString LessonFile::startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QFileInfo(documents).absoluteFilePath();
+    return QDir::homePath();
 }

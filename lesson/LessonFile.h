@@ -22,6 +22,10 @@ public:
     static QString withSuffix(const QString &fileName);
     // The lesson's name as the title shows it: the file's name without folder and suffix.
     static QString displayName(const QString &fileName);
+    // Where the dialogs start for a lesson that has no file yet: the user's documents folder, or the
+    // home folder where there is none. Always a whole path: a dialog shows a name in a folder that does
+    // not exist relative to wherever it starts instead.
+    static QString startFolder();
 
     // Larger files are not read: no lesson comes near it.
     static constexpr qint64 LargestFile = 16 * 1024 * 1024;

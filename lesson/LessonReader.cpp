@@ -76,6 +76,18 @@ bool fieldValue(const QJsonValue &value, QVariant &variant)
     return false;
 }
 
+QString shortJson(const QJsonValue &value);
+
+// A text as it is, anything else as the file writes it.
+QString asWritten(const QJsonValue &value)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        return text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
+    }
+    return shortJson(value);
+}
+
 QString shortJson(const QJsonValue &value)
 {
     QJsonArray wrapped { value };
@@ -88,9 +100,19 @@ QString shortJson(const QJsonValue &value)
 
 } // namespace
 
-QString LessonReader::windowName(qsizetype index, const QString &tool)
+QString LessonReader::windowName(qsizetype index, const QString &caption)
 {
-    return tr("Fenster %1 (%2)").arg(index + 1).arg(tool);
+    return tr("Fenster %1 (%2)").arg(index + 1).arg(caption);
+}
+
+// What a value that is neither a text, a number nor on or off is, for the user.
+QString LessonReader::kindOf(const QJsonValue &value)
+{
+    if (value.isArray())
+        return tr("eine Liste");
+    if (value.isObject())
+        return tr("eine Gruppe von Werten");
+    return tr("ein leerer Wert");
 }
 
 QString LessonReader::notJson(const QByteArray &bytes, int offset, const QString &error)
@@ -133,36 +155,35 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
     if (isWhole(zoom) && zoom.toInt() > 0)
         view.zoomPercent = zoom.toInt();
     else if (!zoom.isUndefined())
-        result.problems.append(tr("Zoom: „%1“ ist keine Prozentzahl").arg(shortJson(zoom)));
-    const auto flag = [&](const char *key, bool &target) {
+        result.problems.append(tr("Zoom: „%1“ ist keine Prozentzahl").arg(asWritten(zoom)));
+    const auto flag = [&](const char *key, const QString &name, bool &target) {
         const QJsonValue value = shown.value(QLatin1String(key));
         if (value.isBool())
             target = value.toBool();
         else if (!value.isUndefined())
-            result.problems.append(
-                tr("%1: „%2“ ist weder an noch aus").arg(QLatin1String(key), shortJson(value)));
+            result.problems.append(tr("%1: „%2“ ist weder an noch aus").arg(name, asWritten(value)));
     };
-    flag("lightPicture", view.lightPicture);
-    flag("fullScreen", view.fullScreen);
+    flag("lightPicture", tr("Helles Bild"), view.lightPicture);
+    flag("fullScreen", tr("Vollbild"), view.fullScreen);
     const QJsonValue profile = shown.value(QLatin1String("profile"));
     if (profile.isString() && tools.knowsProfile(profile.toString()))
         view.profile = profile.toString();
     else if (!profile.isUndefined())
         result.problems.append(tr("Darstellung: „%1“ ist keine von %2")
-                                   .arg(shortJson(profile), tools.profiles().join(QStringLiteral(", "))));
+                                   .arg(asWritten(profile), tools.profiles().join(QStringLiteral(", "))));
     const QJsonValue width = shown.value(QLatin1String("lineWidth"));
     if (isWhole(width) && width.toInt() >= LessonView::MinLineWidth
         && width.toInt() <= LessonView::MaxLineWidth)
         view.lineWidth = width.toInt();
     else if (!width.isUndefined())
         result.problems.append(tr("Linienstärke: „%1“ liegt nicht zwischen %2 und %3")
-                                   .arg(shortJson(width))
+                                   .arg(asWritten(width))
                                    .arg(LessonView::MinLineWidth)
                                    .arg(LessonView::MaxLineWidth));
 
     const QJsonValue windows = root.value(QLatin1String("windows"));
     if (!windows.isArray() && !windows.isUndefined())
-        result.problems.append(tr("„windows“ ist keine Liste von Fenstern"));
+        result.problems.append(tr("Die Liste der Fenster lässt sich nicht lesen."));
     const QJsonArray list = windows.toArray();
     // Every window costs its canvas and its controls: a file of many small entries would take the
     // memory of the machine before anything showed.
@@ -177,32 +198,40 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
         const QJsonObject entry = list.at(index).toObject();
         LessonWindow window;
         window.tool = entry.value(QLatin1String("tool")).toString();
-        const QString name = windowName(index, window.tool);
+        const QString name = windowName(index, tools.caption(window.tool));
         if (!tools.knows(window.tool)) {
-            result.problems.append(tr("%1: kein Werkzeug dieses Namens").arg(name));
+            result.problems.append(window.tool.isEmpty()
+                    ? tr("Fenster %1: nennt kein Werkzeug").arg(index + 1)
+                    : tr("Fenster %1: kein Werkzeug „%2“").arg(index + 1).arg(window.tool));
+            result.lesson.unreadWindows.append({ index, list.at(index) });
             continue;
         }
         const QJsonValue place = entry.value(QLatin1String("place"));
         if (!place.isUndefined() && !readPlace(place, window.place))
-            result.problems.append(tr("%1: Platz „%2“ ist kein Rechteck").arg(name, shortJson(place)));
+            result.problems.append(
+                tr("%1: der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster öffnet sich, wo "
+                   "sein Werkzeug es öffnet")
+                    .arg(name));
         const QJsonValue state = entry.value(QLatin1String("state"));
         if (!state.isUndefined() && !readState(state, window.state))
             result.problems.append(tr("%1: Zustand „%2“ ist keiner von normal, maximised, minimised")
-                                       .arg(name, shortJson(state)));
+                                       .arg(name, asWritten(state)));
         const QJsonValue draw = entry.value(QLatin1String("drawOnOpen"));
         if (draw.isBool())
             window.drawOnOpen = draw.toBool();
         else if (!draw.isUndefined())
             result.problems.append(
-                tr("%1: drawOnOpen „%2“ ist weder an noch aus").arg(name, shortJson(draw)));
+                tr("%1, Zeichnen beim Öffnen: „%2“ ist weder an noch aus").arg(name, asWritten(draw)));
         const QJsonObject settings = entry.value(QLatin1String("settings")).toObject();
         for (auto it = settings.begin(); it != settings.end(); ++it) {
             QVariant value;
-            if (!tools.hasField(window.tool, it.key()))
+            if (!tools.hasField(window.tool, it.key())) {
                 result.problems.append(tr("%1: kein Feld „%2“").arg(name, it.key()));
-            else if (!fieldValue(it.value(), value))
+                window.unreadSettings.insert(it.key(), it.value());
+            } else if (!fieldValue(it.value(), value))
                 result.problems.append(
-                    tr("%1, %2: „%3“ kann kein Feld halten").arg(name, it.key(), shortJson(it.value())));
+                    tr("%1, %2: %3 kann kein Feld halten")
+                        .arg(name, tools.label(window.tool, it.key()), kindOf(it.value())));
             else
                 window.settings.insert(it.key(), value);
         }

@@ -6,13 +6,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonValue>
 #include <QStringList>
 
 // Turns the bytes of a lesson file into a lesson, naming every problem on the way. A file that is not
 // JSON, not a lesson, from a newer version or with more than Lesson::MostWindows windows gives
 // nothing to open. Otherwise what can be used is
 // kept: a window of an unknown tool is left out, and so are a field its tool does not have and a
-// value no field can hold; a place or state that cannot be read falls back to the tool's own.
+// value no field can hold; a place or state that cannot be read falls back to the tool's own. The
+// windows of unknown tools and the unknown fields are kept as the file has them, to be written back.
 class LessonReader {
     Q_DECLARE_TR_FUNCTIONS(LessonReader)
 public:
@@ -28,9 +30,10 @@ public:
 
     static Result read(const QByteArray &bytes, const LessonTools &tools);
 
-    // "Fenster <n> (<tool>)": how a problem names the window it lies in, counting from 1.
-    static QString windowName(qsizetype index, const QString &tool);
+    // "Fenster <n> (<caption>)": how a problem names the window it lies in, counting from 1.
+    static QString windowName(qsizetype index, const QString &caption);
 
 private:
+    static QString kindOf(const QJsonValue &value);
     static QString notJson(const QByteArray &bytes, int offset, const QString &error);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QJsonObject>
 #include <QRect>
 #include <QString>
 #include <QVariantMap>
@@ -17,6 +18,9 @@ struct LessonWindow {
     State state = State::Normal;
     // The window draws as soon as the lesson has opened.
     bool drawOnOpen = false;
+    // Fields the file gives that its tool does not have, as the file holds them: saving writes them
+    // back unchanged.
+    QJsonObject unreadSettings {};
 
     bool operator==(const LessonWindow &) const = default;
 };

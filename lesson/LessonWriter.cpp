@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 QString LessonWriter::stateName(LessonWindow::State state)
 {
@@ -25,8 +26,12 @@ QByteArray LessonWriter::write(const Lesson &lesson)
         const QJsonObject place { { QStringLiteral("x"), window.place.x() },
             { QStringLiteral("y"), window.place.y() }, { QStringLiteral("width"), window.place.width() },
             { QStringLiteral("height"), window.place.height() } };
-        QJsonObject entry { { QStringLiteral("tool"), window.tool },
-            { QStringLiteral("settings"), QJsonObject::fromVariantMap(window.settings) },
+        QJsonObject settings = QJsonObject::fromVariantMap(window.settings);
+        for (auto it = window.unreadSettings.begin(); it != window.unreadSettings.end(); ++it) {
+            if (!settings.contains(it.key()))
+                settings.insert(it.key(), it.value());
+        }
+        QJsonObject entry { { QStringLiteral("tool"), window.tool }, { QStringLiteral("settings"), settings },
             { QStringLiteral("state"), stateName(window.state) } };
         // A window without a place of its own opens where its tool opens it.
         if (window.place.isValid())
@@ -35,6 +40,9 @@ QByteArray LessonWriter::write(const Lesson &lesson)
             entry.insert(QStringLiteral("drawOnOpen"), true);
         windows.append(entry);
     }
+    // Each at its place in the list, as far as the list still reaches.
+    for (const auto &[index, entry] : lesson.unreadWindows)
+        windows.insert(std::clamp<qsizetype>(index, 0, windows.size()), entry);
     QJsonObject view { { QStringLiteral("zoom"), lesson.view.zoomPercent },
         { QStringLiteral("lightPicture"), lesson.view.lightPicture },
         { QStringLiteral("fullScreen"), lesson.view.fullScreen } };

@@ -651,7 +651,7 @@ void AnimationTest::commandLineRefusesBadValues_data()
     const QString bunt = lessonFile(QStringLiteral("bunt.kurvix"), faulty);
     QTest::newRow("lesson with a fault") << QStringList { "--export-animation", "a.gif", bunt }
                                          << bunt
-            + " lässt sich nicht verwenden:\nDarstellung: „\"bunt\"“ ist keine von standard, beamer, "
+            + " lässt sich nicht verwenden:\nDarstellung: „bunt“ ist keine von standard, beamer, "
               "colour-blind-safe, high-contrast";
     const QString leer = lessonFile(QStringLiteral("leer.kurvix"), Lesson {});
     QTest::newRow("lesson without windows") << QStringList { "--export-animation", "a.gif", leer }

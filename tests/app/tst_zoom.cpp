@@ -23,12 +23,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
 #include <gui/ProfileChoice.h>
+#include <memory>
 
 namespace {
 
@@ -137,12 +139,14 @@ private slots:
     void fullScreenGoesOnAndOffWithF11();
     void zoomedWindowStaysInsideTheArea_data();
     void zoomedWindowStaysInsideTheArea();
+    void backToNormalBesideAMaximisedWindow();
     void toolWindowOnScreenIsShowing_data();
     void toolWindowOnScreenIsShowing();
     void indicatorsAndHandlesGrow_data();
     void indicatorsAndHandlesGrow();
     void arrowsGrow();
     void statusBarShowsTheZoomLevel();
+    void aShellMadeWhileZoomedShowsTheZoom();
     void zoomIsRememberedForTheNextStart();
     void displayProfileIsRememberedForTheNextStart();
 
@@ -431,22 +435,79 @@ void ZoomTest::zoomedWindowStaysInsideTheArea()
     }
 }
 
+// At 300 % a maximised window is larger than the area, which scrolls. Back at 100 %, the windows
+// beside it lie inside the area again, and the maximised one, restored, has the size it has at 100 %.
+void ZoomTest::backToNormalBesideAMaximisedWindow()
+{
+    shell->Size(QSize(1280, 1000));
+    QCoreApplication::processEvents();
+    gui::Window *atNormal = open(QStringLiteral("CosPhi"));
+    atNormal->frame()->showNormal();
+    QCoreApplication::processEvents();
+    const QSize normalCosPhi = atNormal->frame()->size();
+    atNormal->EndWindow();
+    QCoreApplication::processEvents();
+    gui::Zoom::instance().setPercent(300);
+    QCoreApplication::processEvents();
+    gui::Window *others[] = { open(QStringLiteral("Cycloide")), open(QStringLiteral("Parabel")) };
+    gui::Window *maximised = open(QStringLiteral("CosPhi"));
+    QVERIFY(maximised->frame()->isMaximized());
+    for (gui::Window *other : others)
+        other->frame()->raise();
+    QCoreApplication::processEvents();
+    // The user has scrolled to the maximised window's right and bottom.
+    for (QScrollBar *bar :
+        { shell->mdiArea()->horizontalScrollBar(), shell->mdiArea()->verticalScrollBar() }) {
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+    }
+    QCoreApplication::processEvents();
+    shell->Normalgroesse();
+    QCoreApplication::processEvents();
+    const QRect area = shell->mdiArea()->viewport()->rect();
+    for (gui::Window *other : others) {
+        const QRect frame = other->frame()->geometry();
+        QVERIFY2(area.contains(frame),
+            qPrintable(QStringLiteral("%1, %2 %3 x %4 in %5 x %6")
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .arg(area.width())
+                           .arg(area.height())));
+    }
+    QVERIFY(maximised->frame()->isMaximized());
+    QCOMPARE(maximised->frame()->size(), area.size());
+    maximised->frame()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(maximised->frame()->size(), normalCosPhi);
+}
+
 void ZoomTest::toolWindowOnScreenIsShowing_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QSize>("shellSize");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QPoint>("movedTo"); // (-1, -1): where the shell puts it
     QTest::addColumn<bool>("showing");
     const QPoint kept(-1, -1);
-    QTest::newRow("the shell of the first start") << QSize(400, 300) << 100 << kept << true;
-    QTest::newRow("200 % in a large shell") << QSize(1270, 900) << 200 << kept << true;
-    QTest::newRow("reaching past the right edge") << QSize(1270, 900) << 100 << QPoint(1000, 20) << true;
-    QTest::newRow("moved wholly out of the area") << QSize(1270, 900) << 100 << QPoint(3000, 3000) << false;
+    const QString cycloid = QStringLiteral("Cycloide");
+    const QString cosPhi = QStringLiteral("CosPhi");
+    QTest::newRow("the shell of the first start") << cycloid << QSize(400, 300) << 100 << kept << true;
+    QTest::newRow("200 % in a large shell") << cycloid << QSize(1270, 900) << 200 << kept << true;
+    QTest::newRow("reaching past the right edge")
+        << cycloid << QSize(1270, 900) << 100 << QPoint(1000, 20) << true;
+    QTest::newRow("moved wholly out of the area")
+        << cycloid << QSize(1270, 900) << 100 << QPoint(3000, 3000) << false;
+    // Its tool window covers the whole frame: nothing of the frame's own is left to be seen.
+    QTest::newRow("maximised") << cosPhi << QSize(1270, 900) << 100 << kept << true;
+    QTest::newRow("maximised at 200 %") << cosPhi << QSize(1270, 900) << 200 << kept << true;
 }
 
 // What a screen reader learns of a tool window's frame: showing while any part of it can be seen.
 void ZoomTest::toolWindowOnScreenIsShowing()
 {
+    QFETCH(QString, command);
     QFETCH(QSize, shellSize);
     QFETCH(int, percent);
     QFETCH(QPoint, movedTo);
@@ -454,7 +515,7 @@ void ZoomTest::toolWindowOnScreenIsShowing()
     shell->Size(shellSize);
     QCoreApplication::processEvents();
     gui::Zoom::instance().setPercent(percent);
-    gui::Window *window = open(QStringLiteral("Cycloide"));
+    gui::Window *window = open(command);
     QWidget *frame = window->frame();
     if (movedTo != QPoint(-1, -1))
         frame->move(movedTo);
@@ -462,7 +523,7 @@ void ZoomTest::toolWindowOnScreenIsShowing()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(frame);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Cycloiden"));
+    QCOMPARE(accessible->text(QAccessible::Name), window->Caption());
     QCOMPARE(accessible->childCount(), 1);
     QCOMPARE(accessible->child(0)->object(), window->client());
     const QAccessible::State state = accessible->state();
@@ -539,6 +600,20 @@ void ZoomTest::statusBarShowsTheZoomLevel()
     QCOMPARE(shown(), QStringLiteral("150 %"));
     shell->Normalgroesse();
     QCOMPARE(shown(), QString());
+}
+
+// A start at 200 % (the zoom remembered, or `--zoom`) makes the shell at that zoom: the status bar says
+// so and the menu bar's font is twice as large.
+void ZoomTest::aShellMadeWhileZoomedShowsTheZoom()
+{
+    const qreal menuFont = shell->menuBar()->font().pointSizeF();
+    gui::Zoom::instance().setPercent(200);
+    std::unique_ptr<AppShell> zoomed(gui::Window::create<AppShell>());
+    zoomed->Show();
+    const auto *label = zoomed->statusBar()->findChild<QLabel *>(QStringLiteral("zoomLevel"));
+    QVERIFY(label && label->isVisibleTo(zoomed.get()));
+    QCOMPARE(label->text(), QStringLiteral("200 %"));
+    QCOMPARE(zoomed->menuBar()->font().pointSizeF(), 2 * menuFont);
 }
 
 // The zoom chosen last is the zoom of the next start; a start without a choice is at 100 %.

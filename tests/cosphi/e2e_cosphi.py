@@ -2,6 +2,8 @@
 """The cos-phi window on the real screen: its three waves, and the AC panel's values."""
 
 import math
+import os
+import subprocess
 import time
 
 from drive_kurvix import (BLUE, Expectation, Failure, GREEN, PI, RED, SCREEN, Shot, check_curve, click_at,
@@ -154,6 +156,77 @@ def cosphi_compensation(d):
     d.close_tool(frame, caption)
 
 
+def cosphi_from_the_readme(d):
+    """A second Kurvix started with the README's own line opens "Cosinus Phi" as its menu does,
+    maximised, at 200 %, with the phase the line sets; a screen reader finds the maximised window
+    showing, and the panel's values are on the screen once the area is scrolled down to them, below
+    the canvas. (Without a window manager the shell does not go to full screen by itself: it is made
+    as large as the screen, as the first Kurvix is.)"""
+    caption = 'Demo Blindleistung / Phasenwinkel'
+    log = open(os.path.join(d.session.workdir, 'readme.log'), 'w')
+    second = d.session.start([d.session.program, '--tool', 'cosphi', '--set', 'hslPhase=-50', '--set',
+                              'chkStrom=true', '--draw', '--zoom', '200', '--fullscreen'],
+                             d.session.kurvix_env, stdout=log, stderr=subprocess.STDOUT)
+
+    def app():
+        for candidate in d.atspi.Registry.getDesktop(0):
+            if candidate is not None and candidate.name == 'Kurvix' and candidate.get_process_id() == second.pid:
+                return candidate
+        return None
+    try:
+        application = wait_until(app, 30, 'the second Kurvix on the accessibility bus')
+        wait_until(lambda: len([w for w in application if w is not None]) == 1, 15,
+                   'the second splash screen to close')
+        window = wait_until(lambda: subprocess.run(
+            ['xdotool', 'search', '--all', '--pid', str(second.pid), '--name', 'Kurvix mit Custom Controls'],
+            capture_output=True, text=True).stdout.split(), 10, 'the second shell')[0]
+        xdotool('windowmove', window, 0, 0, 'windowsize', window, SCREEN[0], SCREEN[1] - 24)
+        # The title names the maximised window too.
+        shell = wait_until(lambda: ([c for c in application if c is not None and c.getRoleName() == 'frame'
+                                     and c.name.startswith('Kurvix mit Custom Controls')] or [None])[0], 10,
+                           'the second shell on the accessibility bus')
+        wait_until(lambda: d.box(shell)[2] == SCREEN[0], 15, 'the second shell to be resized')
+        area = d.box(d.one(shell, 'layered pane', None))
+        frame = wait_until(lambda: (d.find(application, 'frame', caption) or [None])[0], 15, f'"{caption}"')
+        # Maximised at 200 %, it is larger than the area, which scrolls: it starts at the area's top left
+        # and reaches past its right and bottom edges. Larger than the area, a normal window would lie
+        # there too: a maximised one has no title bar of its own (the shell's title names it) and cannot
+        # be resized.
+        def maximised():
+            x, y, w, h = d.box(frame)
+            return (x, y) == area[:2] and w >= area[2] - 30 and h >= area[3] - 30 \
+                and shell.name.endswith(f'[{caption}]') and not frame.getState().contains(d.atspi.STATE_RESIZABLE)
+        try:
+            wait_until(maximised, 10, f'"{caption}" maximised')
+        except Failure:
+            raise Failure(f'"{caption}" at {d.box(frame)} is not maximised in the area {area}, the shell\'s title '
+                          f'"{shell.name}" ({save_screen("readme")})')
+        if not frame.getState().contains(d.atspi.STATE_SHOWING):
+            raise Failure(f'the maximised "{caption}" is not showing to a screen reader ({save_screen("readme")})')
+        d.one(shell, 'label', '200 %', seconds=5)
+        cos_phi = d.one(frame, 'label', 'cos φ = 0,707', seconds=10)
+        d.one(frame, 'label', 'φ = +45° induktiv', seconds=5)
+
+        def inside(box):
+            return box[0] >= area[0] and box[1] >= area[1] and box[0] + box[2] <= area[0] + area[2] \
+                and box[1] + box[3] <= area[1] + area[3]
+        for _ in range(10):
+            if inside(d.box(cos_phi)):
+                break
+            click_at(area[0] + area[2] - 8, area[1] + area[3] - 60)
+            time.sleep(0.3)
+        canvas = d.box(d.canvas(frame))
+        box = d.box(cos_phi)
+        if not inside(box) or not cos_phi.getState().contains(d.atspi.STATE_SHOWING):
+            raise Failure(f'cos φ at {box} is not on the screen in {area} after scrolling ({save_screen("readme")})')
+        if box[1] <= canvas[1] + canvas[3] and box[0] <= canvas[0] + canvas[2]:
+            raise Failure(f'cos φ at {box} is neither below nor beside the canvas {canvas} ({save_screen("readme")})')
+    finally:
+        second.terminate()
+        second.wait(timeout=15)
+        log.close()
+
+
 # The power triangle's fill and the voltage's arrow (tools/cosphi/CosPhiPowerTriangle.cpp, CosPhiPens.h).
 TRIANGLE_FILL = (200, 240, 200)
 TRIANGLE_LINE = (0, 110, 0)
@@ -242,4 +315,4 @@ def cosphi_diagrams_at_200(d):
 
 
 # In the order they run.
-SCENARIOS = [cosphi, cosphi_panel, cosphi_compensation, cosphi_diagrams_at_200]
+SCENARIOS = [cosphi, cosphi_panel, cosphi_compensation, cosphi_diagrams_at_200, cosphi_from_the_readme]

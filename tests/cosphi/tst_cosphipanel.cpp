@@ -46,6 +46,8 @@ private slots:
     void diagramsShowTheCompensation();
     void coveredValuesShowNoNumber();
     void compensationStandsBelowTheSectionsSideBySide();
+    void settingsAreTakenOrRefusedByName_data();
+    void settingsAreTakenOrRefusedByName();
 
 private:
     QString text(const char *name) const
@@ -647,6 +649,65 @@ void CosPhiPanelTest::compensationStandsBelowTheSectionsSideBySide()
     panel->resize(340, 760);
     settle();
     QVERIFY(group->geometry().bottom() < triangle->geometry().top());
+}
+
+void CosPhiPanelTest::settingsAreTakenOrRefusedByName_data()
+{
+    QTest::addColumn<int>("nPhase");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("refused"); // part of the reason; empty: taken
+    QTest::addColumn<QVariant>("taken");
+
+    // The texts a command line gives.
+    QTest::newRow("capacitor as text") << -45 << "spinElement" << QVariant("31.4") << "" << QVariant(31.4);
+    QTest::newRow("capacitor as a whole number")
+        << -45 << "spinElement" << QVariant(31) << "" << QVariant(31.0);
+    QTest::newRow("coil") << 45 << "spinElement" << QVariant(216.9) << "" << QVariant(216.9);
+    QTest::newRow("no coil") << 45 << "spinElement" << QVariant(0) << "" << QVariant(0.0);
+    QTest::newRow("covered as text") << -45 << "chkVerdecken" << QVariant("true") << "" << QVariant(true);
+    QTest::newRow("compensation") << -45 << "chkKompensation" << QVariant(true) << "" << QVariant(true);
+
+    QTest::newRow("element not a number")
+        << -45 << "spinElement" << QVariant("viel") << "keine Zahl" << QVariant();
+    QTest::newRow("capacitor beyond twice full compensation")
+        << -45 << "spinElement" << QVariant(500.0) << "liegt nicht zwischen" << QVariant();
+    QTest::newRow("coil that shorts the mains")
+        << 45 << "spinElement" << QVariant(1.0) << "schlösse das Netz kurz" << QVariant();
+    QTest::newRow("target above 1") << -45 << "spinTarget" << QVariant(1.5) << "liegt nicht zwischen"
+                                    << QVariant();
+    QTest::newRow("target not finite")
+        << -45 << "spinTarget" << QVariant("nan") << "keine Zahl" << QVariant();
+    QTest::newRow("line current neither on nor off")
+        << -45 << "chkNetzstrom" << QVariant("ja") << "weder an noch aus" << QVariant();
+    QTest::newRow("mean power neither on nor off")
+        << -45 << "chkMittelwert" << QVariant(2) << "weder an noch aus" << QVariant();
+}
+
+// What a lesson or a command line puts into the panel: a value its control can hold goes in, also as
+// the text of a number; any other is refused by the field's name and changes nothing.
+void CosPhiPanelTest::settingsAreTakenOrRefusedByName()
+{
+    QFETCH(int, nPhase);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(QString, refused);
+    QFETCH(QVariant, taken);
+    panel->showSettings(nPhase, 45);
+    const gui::Settings before = panel->settings();
+    QVERIFY(before.contains(field));
+    const QList<gui::SettingProblem> problems = panel->applySettings({ { field, value } });
+    if (refused.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).message()));
+        gui::Settings expected = before;
+        expected.insert(field, taken);
+        QCOMPARE(panel->settings(), expected);
+        return;
+    }
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().field, field);
+    QVERIFY2(problems.first().reason.contains(refused), qPrintable(problems.first().reason));
+    QCOMPARE(panel->settings(), before);
 }
 
 QTEST_MAIN(CosPhiPanelTest)

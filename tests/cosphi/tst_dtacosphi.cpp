@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CurvePixels.h"
 #include "SleepRecorder.h"
+#include "TabStops.h"
 
 #include <app/AppShell.h>
 #include <gui/Zoom.h>
@@ -70,6 +71,7 @@ private slots:
     void startAtOnceDrawsTheVoltageAlone();
     void formControls_data();
     void formControls();
+    void tabGoesThroughEveryControlOnce();
     void sliderRanges_data();
     void sliderRanges();
     void legendStrips_data();
@@ -196,13 +198,13 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("chkSpannung") << "chkSpannung"
                                  << "Spannung" << true << true;
     QTest::newRow("rbOhm") << "rbOhm"
-                           << "Ohm'scher Widerstand" << true << false;
+                           << "Ohm'scher Widerstand" << true << true;
     QTest::newRow("rbSpule") << "rbSpule"
-                             << "Ideale Spule" << true << false;
+                             << "Ideale Spule" << true << true;
     QTest::newRow("rbKondensator") << "rbKondensator"
-                                   << "Idealer Kondensator" << true << false;
+                                   << "Idealer Kondensator" << true << true;
     QTest::newRow("hslPhase") << "hslPhase"
-                              << "" << false << false;
+                              << "" << false << true;
     QTest::newRow("GB1") << "GB1"
                          << " Anzeige " << true << false;
     QTest::newRow("PBReset") << "PBReset"
@@ -218,7 +220,7 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("PBZeichnen") << "PBZeichnen"
                                 << "Start" << true << true;
     QTest::newRow("hslWiderstand") << "hslWiderstand"
-                                   << "" << false << false;
+                                   << "" << false << true;
     QTest::newRow("TXT8") << "TXT8"
                           << "  niedrig     Widerstand       hoch" << true << false;
     QTest::newRow("PBLoeschen") << "PBLoeschen"
@@ -228,7 +230,7 @@ void CosPhiWindowTest::formControls_data()
     QTest::newRow("PBAbbruch") << "PBAbbruch"
                                << "Abbruch" << true << true;
     QTest::newRow("hslSpeed") << "hslSpeed"
-                              << "" << false << false;
+                              << "" << false << true;
     QTest::newRow("TXT9") << "TXT9"
                           << "Zeichnungs Geschwindigkeit" << true << false;
 }
@@ -246,6 +248,17 @@ void CosPhiWindowTest::formControls()
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
     QVERIFY(control->isVisibleTo(window));
+}
+
+// Down the column of controls as the form shows them, the canvas, the buttons below it, then the
+// panel, and round to the first. "Spannung" is greyed for good (the voltage is always drawn), and
+// the panel's hidden rows ("Kompensation", covering) take no stop.
+void CosPhiWindowTest::tabGoesThroughEveryControlOnce()
+{
+    const QStringList order { "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
+        "SLEPhase", "hslPhase", "hslWiderstand", "hslSpeed", "PBReset", "ccCosPhi", "PBZeichnen", "PBAbbruch",
+        "PBLoeschen", "PBSchliessen", "chkMittelwert" };
+    QCOMPARE(tabCycle(window, window->findChild<QWidget *>(order.first())), order);
 }
 
 void CosPhiWindowTest::sliderRanges_data()

@@ -211,10 +211,10 @@ void CycloidFormTest::radioGroup()
     auto *inside = control<gui::RadioButton>(form, "rbInside");
     auto *group = control<gui::RadioButtonGroup>(form, "RBG1");
 
-    // The frame lies under its buttons, so that clicks reach them; none of them is a tab stop.
+    // The frame lies under its buttons, so that clicks reach them; each of them is a tab stop.
     for (gui::RadioButton *button : { plane, outside, inside }) {
         QCOMPARE(form->childAt(button->geometry().center()), button);
-        QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(button->group(), plane->group());
         QVERIFY(button->group() && !button->group()->exclusive());
     }
@@ -230,16 +230,14 @@ void CycloidFormTest::radioGroup()
     QCOMPARE(group->Value(), QStringLiteral("rbOutside"));
 }
 
-// Tab stops in the order of the items: the edit fields, push buttons and check boxes.
+// Every control takes the focus from the keyboard; the order Tab goes in is the window's
+// (tst_cycloidwindow), where each spinner is worked through its field.
 void CycloidFormTest::tabOrderAndAccessibleNames()
 {
-    const QStringList order { "SLEFest", "SLERoll", "PBZeichnen", "PBAbbruch", "PBSchliessen", "SLEPause",
-        "SLEAbstand", "PBClear", "SLEDurchlauf", "chkRollkreis", "chkFestkreis" };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
-        QWidget *widget = control<QWidget>(form, order.at(i));
-        QCOMPARE(widget->focusPolicy(), Qt::StrongFocus);
-        QCOMPARE(nextTabStop(widget)->objectName(), order.at(i + 1));
-    }
+    for (const char *name : { "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
+             "chkFestkreis", "rbPlane", "rbOutside", "rbInside", "PBClear", "PBZeichnen", "PBAbbruch",
+             "PBSchliessen", "CUS1" })
+        QCOMPARE(control<QWidget>(form, QLatin1String(name))->focusPolicy(), Qt::StrongFocus);
 
     const QList<QPair<QString, QString>> names {
         { "SLEFest", "Festkreis" },

@@ -3,6 +3,7 @@
 #include "FakeSleepClock.h"
 #include "SleepRecorder.h"
 #include "SpinnerPlacement.h"
+#include "TabStops.h"
 
 #include <app/AppShell.h>
 #include <app/funApp.h>
@@ -144,6 +145,8 @@ private slots:
     void shellQuitsDuringADrawing();
     void shellClosesDuringNestedDrawings();
     void schliessenClosesTheWindow();
+    void tabGoesThroughEveryControlOnce_data();
+    void tabGoesThroughEveryControlOnce();
 
 private:
     Cycloid open();
@@ -698,3 +701,30 @@ void CycloidWindowTest::schliessenClosesTheWindow()
 
 QTEST_MAIN(CycloidWindowTest)
 #include "tst_cycloidwindow.moc"
+
+void CycloidWindowTest::tabGoesThroughEveryControlOnce_data()
+{
+    QTest::addColumn<bool>("plane");
+    QTest::addColumn<QStringList>("order");
+    const QStringList column { "SLEFest", "SLERoll", "SLEAbstand", "SLEPause", "SLEDurchlauf", "chkRollkreis",
+        "chkFestkreis", "rbPlane", "rbOutside", "rbInside", "PBClear", "PBZeichnen", "PBAbbruch",
+        "PBSchliessen", "CUS1" };
+    QStringList withoutFixedCircle = column;
+    withoutFixedCircle.removeAll(QStringLiteral("SLEFest"));
+    withoutFixedCircle.removeAll(QStringLiteral("chkFestkreis"));
+    QTest::newRow("epicycloid") << false << column;
+    // The plane cycloid greys the fixed circle's field and box: Tab passes over them.
+    QTest::newRow("plane cycloid") << true << withoutFixedCircle;
+}
+
+// Down the column of controls as the form shows them, then the canvas, and round to the first.
+void CycloidWindowTest::tabGoesThroughEveryControlOnce()
+{
+    QFETCH(bool, plane);
+    QFETCH(QStringList, order);
+    Cycloid cycloid = open();
+    dtaCycloide *window = cycloid.window;
+    QTest::mouseClick(plane ? window->ui.rbPlane : window->ui.rbOutside, Qt::LeftButton);
+    auto *first = window->findChild<QWidget *>(order.first());
+    QCOMPARE(tabCycle(window, first), order);
+}

@@ -498,12 +498,15 @@ def menu_during_splash(d):
 
 
 def normal_beside_maximised(d, shell):
-    """Cosinus Phi opens maximised; a cycloid window opened after it opens normal, centred over the
-    shell's client area, while the cos-phi window stays maximised behind it."""
+    """Cosinus Phi opens maximised, showing to a screen reader; a cycloid window opened after it opens
+    normal, centred over the shell's client area, while the cos-phi window stays maximised behind it."""
     cosphi_caption = 'Demo Blindleistung / Phasenwinkel'
     cosphi_frame = d.open_tool('Cosinus Phi', cosphi_caption)
     area = d.box(d.one(shell, 'layered pane', None))
     wait_until(lambda: d.box(cosphi_frame) == area, 5, 'the cos-phi window to be maximised')
+    # It fills the area: a screen reader finds it on the screen.
+    if not cosphi_frame.getState().contains(d.atspi.STATE_SHOWING):
+        raise Failure(f'the maximised cos-phi window is not showing ({save_screen("maximised")})')
     frame = d.open_tool('Cycloide', 'Cycloiden')
     x, y, w, h = d.box(frame)
     if w >= area[2] or h >= area[3]:

@@ -37,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (!first.usable)
         return 0;
+    // Written again, it reads the same; what could not be read is written back as it was, and is all
+    // that is named again, once each.
+    qsizetype unread = first.lesson.unreadWindows.size();
+    for (const LessonWindow &window : first.lesson.windows)
+        unread += window.unreadSettings.size();
     const LessonReader::Result again = LessonReader::read(LessonWriter::write(first.lesson), tools());
-    if (!again.usable || !again.problems.isEmpty() || !(again.lesson == first.lesson))
+    if (!again.usable || again.problems.size() != unread || !(again.lesson == first.lesson))
         std::abort();
     return 0;
 }

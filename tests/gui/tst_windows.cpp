@@ -61,6 +61,7 @@ private slots:
     void sliderMovedByHandRaisesAnEventButCodeDoesNot();
     void spinnerWritesItsClient();
     void spinnerSitsAtTheRightEdgeOfItsClient();
+    void spinnerWithoutClientTakesTheKeys();
     void tabOrderAndAccessibleNamesFollowTheForm();
     void canvasFrameIsDrawnWhereverTheWindowRepaints_data();
     void canvasFrameIsDrawnWhereverTheWindowRepaints();
@@ -189,6 +190,33 @@ void WindowsTest::spinnerSitsAtTheRightEdgeOfItsClient()
     QCOMPARE(misplacedSpinners(window), QStringList());
     window->edit->move(window->edit->pos() + QPoint(7, 3));
     QCOMPARE(misplacedSpinners(window), QStringList());
+}
+
+// A spinner with a field leaves the focus to the field, whose arrow keys step it; one without a
+// field takes the focus itself and steps by its unit on the arrows, by its block on the Page keys.
+void WindowsTest::spinnerWithoutClientTakesTheKeys()
+{
+    gui::VerticalSpinner *spinner = window->spinner;
+    QCOMPARE(spinner->focusPolicy(), Qt::NoFocus);
+    spinner->Client(nullptr);
+    QCOMPARE(spinner->focusPolicy(), Qt::StrongFocus);
+    spinner->Position(20);
+    spinner->BlockSize(10);
+    spinner->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spinner, Qt::Key_Up);
+    QCOMPARE(spinner->Position(), 21);
+    QTest::keyClick(spinner, Qt::Key_PageDown);
+    QCOMPARE(spinner->Position(), 11);
+    QTest::keyClick(spinner, Qt::Key_PageDown);
+    QCOMPARE(spinner->Position(), 5); // the range's end
+    QTest::keyClick(spinner, Qt::Key_PageUp);
+    QCOMPARE(spinner->Position(), 15);
+    QCOMPARE(window->heard,
+        (QStringList { "VerticalSpin vspRadius 21", "VerticalSpin vspRadius 11", "VerticalSpin vspRadius 5",
+            "VerticalSpin vspRadius 15" }));
+    // The field is no longer its own.
+    window->edit->TextValue(QStringLiteral("40"));
+    QCOMPARE(spinner->Position(), 15);
 }
 
 void WindowsTest::tabOrderAndAccessibleNamesFollowTheForm()

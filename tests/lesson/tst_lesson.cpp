@@ -4,6 +4,8 @@
 #include "SurfacePixels.h"
 
 #include <app/AppShell.h>
+#include <app/CommandLine.h>
+#include <app/Language.h>
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
@@ -16,17 +18,28 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
 #include <lesson/RecentLessons.h>
+#include <tools/cosphi/CosPhiCompensationGroup.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiValueLabel.h>
+#include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -56,6 +69,9 @@ struct Answers {
 
     QStringList errors;
     QStringList openAnywayTexts;
+    // What the file dialogs were offered.
+    QString suggestedName;
+    QString offeredFolder;
     int changeQuestions = 0;
 };
 
@@ -93,6 +109,8 @@ private slots:
     void openingPlacesTheWindowsOnTheAreaAndDraws();
     void faultyLessonsAskBeforeAnythingChanges_data();
     void faultyLessonsAskBeforeAnythingChanges();
+    void problemsSpeakTheUsersTerms_data();
+    void problemsSpeakTheUsersTerms();
     void changesAreAskedAboutBeforeTheyGo_data();
     void changesAreAskedAboutBeforeTheyGo();
     void theTitleShowsTheLessonAndItsChanges();
@@ -102,6 +120,16 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void savingKeepsWhatCouldNotBeRead_data();
+    void savingKeepsWhatCouldNotBeRead();
+    void theCosPhiPanelComesBackAsSaved_data();
+    void theCosPhiPanelComesBackAsSaved();
+    void aToolAskedForOpensAsTheMenuOpensIt_data();
+    void aToolAskedForOpensAsTheMenuOpensIt();
+    void aLessonAtTheFirstStartTakesItsRoom_data();
+    void aLessonAtTheFirstStartTakesItsRoom();
+    void theDialogsStartInAFolderThatExists_data();
+    void theDialogsStartInAFolderThatExists();
 
 private:
     std::unique_ptr<AppShell> newShell();
@@ -116,8 +144,14 @@ void LessonTest::init()
     QSettings().remove(QStringLiteral("Unterricht"));
     answers = std::make_shared<Answers>();
     LessonDialogs dialogs;
-    dialogs.askSaveName = [a = answers](QWidget *, const QString &) { return a->saveName; };
-    dialogs.askOpenName = [a = answers](QWidget *, const QString &) { return a->openName; };
+    dialogs.askSaveName = [a = answers](QWidget *, const QString &suggestion) {
+        a->suggestedName = suggestion;
+        return a->saveName;
+    };
+    dialogs.askOpenName = [a = answers](QWidget *, const QString &start) {
+        a->offeredFolder = start;
+        return a->openName;
+    };
     dialogs.askChanges = [a = answers](QWidget *, const QString &) {
         ++a->changeQuestions;
         return a->changes;
@@ -233,14 +267,13 @@ void LessonTest::faultyLessonsAskBeforeAnythingChanges_data()
                            << false << before;
     QTest::newRow("not there") << "weg.kurvix" << true << QStringList { "weg.kurvix" } << false << before;
     const QStringList problems { "bad_slider.kurvix",
-        "Fenster 2 (cosphi), hslPhase: 500 liegt nicht zwischen",
-        "Fenster 2 (cosphi), chkStrom: „ja“ ist weder an noch aus" };
+        "Fenster 2 (Demo Blindleistung / Phasenwinkel), Phasenwinkel Cos-Phi: 500 liegt nicht zwischen",
+        "Fenster 2 (Demo Blindleistung / Phasenwinkel), Strom: „ja“ ist weder an noch aus" };
     QTest::newRow("bad values, refused") << "bad_slider.kurvix" << false << problems << true << before;
     QTest::newRow("bad values, opened anyway")
         << "bad_slider.kurvix" << true << problems << true << QStringList { "lissajous", "cosphi" };
     QTest::newRow("unknown tool, opened anyway")
-        << "unknown_tool.kurvix" << true
-        << QStringList { "Fenster 1 (pendulum): kein Werkzeug dieses Namens" } << true
+        << "unknown_tool.kurvix" << true << QStringList { "Fenster 1: kein Werkzeug „pendulum“" } << true
         << QStringList { "cycloid" };
 }
 
@@ -266,6 +299,38 @@ void LessonTest::faultyLessonsAskBeforeAnythingChanges()
         open.append(ToolRegistry::of(window)->id);
     QCOMPARE(open, windows);
     QCOMPARE(shell->mdiArea()->subWindowList().size(), windows.size());
+}
+
+void LessonTest::problemsSpeakTheUsersTerms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("German") << "de"
+                            << "Fenster 2 (Parabeln), a: 1000 liegt nicht zwischen -10 und 10";
+    QTest::newRow("English") << "en"
+                             << "Window 2 (Parabolas), a: 1000 is not between -10 and 10";
+}
+
+// The question before opening names the window by its caption and the field by its label, in the
+// program's language; a number for a field that holds the text of a number is taken as that text.
+void LessonTest::problemsSpeakTheUsersTerms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, problem);
+    Language::apply(language);
+    auto shell = newShell();
+    answers->openAnyway = true;
+    const bool opened = shell->lesson().open(fixture(QStringLiteral("numbers.kurvix")));
+    Language::apply(QStringLiteral("de"));
+    QVERIFY(opened);
+    const QString text = answers->openAnywayTexts.value(0);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(1), QStringList { problem });
+    const QList<ToolWindow *> windows = visibleWindows(*shell);
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows.at(0)->settings().value("SLEFest"), QVariant(QStringLiteral("50")));
+    QCOMPARE(windows.at(0)->settings().value("SLEPause"), QVariant(QStringLiteral("0")));
+    QCOMPARE(windows.at(1)->settings().value("SLEB"), QVariant(QStringLiteral("2.5")));
 }
 
 // Quitting, or opening another lesson, with changes asks first: "Speichern" writes them, "Verwerfen"
@@ -470,6 +535,216 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+void LessonTest::savingKeepsWhatCouldNotBeRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a window of an unknown tool") << "unknown_tool.kurvix";
+    QTest::newRow("a field its tool does not have") << "unknown_field.kurvix";
+}
+
+// Opened anyway, a lesson with windows or fields this program does not know says they stay; "Speichern"
+// then writes them back unchanged, each window at its place, beside the changes made.
+void LessonTest::savingKeepsWhatCouldNotBeRead()
+{
+    QFETCH(QString, file);
+    const QString copy = folder.filePath(file);
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(fixture(file), copy));
+    const QJsonArray before = QJsonDocument::fromJson(contents(copy)).object().value("windows").toArray();
+    auto shell = newShell();
+    answers->openAnyway = true;
+    QVERIFY(shell->lesson().open(copy));
+    QVERIFY2(answers->openAnywayTexts.value(0).contains(QStringLiteral("bleiben beim Speichern unverändert")),
+        qPrintable(answers->openAnywayTexts.value(0)));
+    QCOMPARE(visibleWindows(*shell).size(), 1);
+    visibleWindows(*shell).constFirst()->applySettings(
+        { { QStringLiteral("SLERoll"), QStringLiteral("7") } });
+    QVERIFY(shell->lesson().changed());
+    shell->Speichern();
+    QVERIFY(answers->errors.isEmpty());
+    QVERIFY(!shell->lesson().changed());
+
+    const QJsonArray after = QJsonDocument::fromJson(contents(copy)).object().value("windows").toArray();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype index = 0; index < before.size(); ++index) {
+        const QJsonObject was = before.at(index).toObject();
+        const QJsonObject is = after.at(index).toObject();
+        if (!ToolRegistry::byId(was.value("tool").toString())) {
+            QCOMPARE(is, was);
+            continue;
+        }
+        const QJsonObject settings = is.value("settings").toObject();
+        QCOMPARE(settings.value("SLERoll").toString(), QStringLiteral("7"));
+        const QJsonObject wasSettings = was.value("settings").toObject();
+        for (auto it = wasSettings.begin(); it != wasSettings.end(); ++it)
+            QCOMPARE(settings.value(it.key()), it.value());
+    }
+}
+
+void LessonTest::theCosPhiPanelComesBackAsSaved_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("element");
+    QTest::newRow("inductive, a capacitor") << -50 << "Kondensator C";
+    QTest::newRow("capacitive, a coil") << 50 << "Spule L";
+}
+
+// Each of the panel's own settings, changed as the user changes it, makes the lesson a changed one;
+// saved and opened again, the panel is as it was, and covered values stay covered.
+void LessonTest::theCosPhiPanelComesBackAsSaved()
+{
+    QFETCH(int, phase);
+    QFETCH(QString, element);
+    auto shell = newShell();
+    auto *window = qobject_cast<dtaCosPhi *>(shell->openTool(*ToolRegistry::byId("cosphi")));
+    QVERIFY(window->applySettings({ { QStringLiteral("hslPhase"), phase } }).isEmpty());
+    answers->saveName = folder.filePath(QStringLiteral("panel%1.kurvix").arg(phase));
+    QVERIFY(shell->lesson().saveAs());
+    CosPhiPanel *panel = window->panel();
+    Ui::CosPhiCompensationGroup &group = panel->compensationGroup()->ui;
+    const auto menuEntry = [panel](int index) { return panel->contextMenu()->actions().at(index); };
+    const QList<std::pair<const char *, std::function<void()>>> changes {
+        { "Kompensation", [&] { menuEntry(0)->trigger(); } },
+        { "Ziel-cos φ", [&] { group.spinTarget->setValue(0.9); } },
+        { "Kompensieren", [&] { group.PBKompensieren->click(); } },
+        { "Netzstrom", [&] { group.chkNetzstrom->click(); } },
+        { "Werte verdecken", [&] { menuEntry(1)->trigger(); } },
+        { "Mittelwert P", [&] { panel->findChild<QCheckBox *>(QStringLiteral("chkMittelwert"))->click(); } },
+    };
+    for (const auto &[what, change] : changes) {
+        change();
+        QVERIFY2(shell->lesson().changed(), what);
+        QVERIFY(shell->lesson().save());
+        QVERIFY2(!shell->lesson().changed(), what);
+    }
+    QCOMPARE(group.elementLabel->text(), element);
+    QVERIFY(group.spinElement->value() > 0.0);
+
+    auto opening = newShell();
+    QVERIFY(opening->lesson().open(answers->saveName));
+    QVERIFY2(answers->openAnywayTexts.isEmpty(), qPrintable(answers->openAnywayTexts.join('\n')));
+    QVERIFY(LessonWindows::take(*opening) == LessonWindows::take(*shell));
+    auto *again = qobject_cast<dtaCosPhi *>(visibleWindows(*opening).constFirst());
+    CosPhiPanel *reopened = again->panel();
+    const Ui::CosPhiCompensationGroup &shown = reopened->compensationGroup()->ui;
+    QVERIFY(reopened->compensationOn() && reopened->compensationGroup()->isVisibleTo(again));
+    QCOMPARE(shown.elementLabel->text(), element);
+    QCOMPARE(shown.spinElement->value(), group.spinElement->value());
+    QCOMPARE(shown.spinTarget->value(), 0.9);
+    QVERIFY(reopened->compensationGroup()->lineCurrentShown());
+    QVERIFY(reopened->meanPowerShown());
+    QVERIFY(reopened->valuesCovered());
+    const QList<CosPhiValueLabel *> values = reopened->findChildren<CosPhiValueLabel *>();
+    QVERIFY(values.size() > 7);
+    for (const CosPhiValueLabel *value : values) {
+        if (!value->objectName().startsWith(QLatin1String("scale")))
+            QVERIFY2(value->text() == CosPhiValueLabel::coveredText(), qPrintable(value->objectName()));
+    }
+}
+
+void LessonTest::aToolAskedForOpensAsTheMenuOpensIt_data()
+{
+    QTest::addColumn<QString>("tool");
+    for (const ToolEntry &tool : ToolRegistry::all())
+        QTest::newRow(qPrintable(tool.id)) << tool.id;
+}
+
+// `--tool` names no place: the window opens where the tool's menu command opens it, maximised or
+// centred.
+void LessonTest::aToolAskedForOpensAsTheMenuOpensIt()
+{
+    QFETCH(QString, tool);
+    const ToolEntry *entry = ToolRegistry::byId(tool);
+    auto byMenu = newShell();
+    const QRect menuPlace = byMenu->openTool(*entry)->frame()->geometry();
+    auto shell = newShell();
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    QCOMPARE(commandLine.parse({ QStringLiteral("kurvix"), QStringLiteral("--tool"), tool }),
+        CommandLine::Outcome::Run);
+    LessonWindows::showAbove(*shell, *commandLine.toolWindow());
+    const QList<ToolWindow *> windows = visibleWindows(*shell);
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->frame()->isMaximized(), entry->opens == ToolEntry::Opening::Maximised);
+    QCOMPARE(windows.first()->frame()->geometry(), menuPlace);
+}
+
+void LessonTest::aLessonAtTheFirstStartTakesItsRoom_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("fits"); // on the screen
+    QTest::newRow("room on the screen") << "parabola" << QRect(30, 40, 500, 380) << true;
+    QTest::newRow("more room than the screen has") << "cycloid" << QRect(300, 200, 878, 470) << false;
+}
+
+// The shell of a first start is small. A lesson opened in it makes it grow to hold the lesson's
+// windows at their places, as far as the screen reaches, and it stays on the screen.
+void LessonTest::aLessonAtTheFirstStartTakesItsRoom()
+{
+    QFETCH(QString, tool);
+    QFETCH(QRect, place);
+    QFETCH(bool, fits);
+    auto shell = std::unique_ptr<AppShell>(gui::Window::create<AppShell>());
+    shell->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+    QCOMPARE(shell->size(), QSize(400, 300));
+    Lesson lesson;
+    lesson.windows.append({ tool, {}, place, LessonWindow::State::Normal, false });
+    const QString file = folder.filePath(tool + QStringLiteral("-room.kurvix"));
+    QCOMPARE(LessonFile::save(file, lesson), QString());
+    QVERIFY(shell->lesson().open(file));
+    QCoreApplication::processEvents();
+
+    const QWidget *frame = visibleWindows(*shell).constFirst()->frame();
+    const QSize size = place.size().expandedTo(frame->minimumSizeHint());
+    const QRect area = shell->mdiArea()->viewport()->rect();
+    const QRect screen = shell->screen()->availableGeometry();
+    QVERIFY2(screen.contains(shell->frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2").arg(shell->width()).arg(shell->height())));
+    QCOMPARE(frame->size(), size);
+    QVERIFY(area.contains(frame->geometry()) || !fits);
+    if (fits) {
+        QCOMPARE(frame->pos(), place.topLeft());
+    } else {
+        QCOMPARE(shell->frameGeometry().width(), screen.width());
+        // Wider than the area: at its left edge, and at its place in height, above the scroll bar.
+        QCOMPARE(frame->pos(), QPoint(0, place.y()));
+        QVERIFY(frame->geometry().bottom() <= area.bottom());
+    }
+}
+
+void LessonTest::theDialogsStartInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("with a documents folder") << true;
+    QTest::newRow("without one") << false;
+}
+
+// A new lesson is offered in the documents folder, or where there is none in the home folder, as a
+// whole path, never one the dialog would read relative to where it starts.
+void LessonTest::theDialogsStartInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QTemporaryDir home;
+    const QByteArray keptHome = qgetenv("HOME");
+    const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString expected = documents ? home.filePath(QStringLiteral("Documents")) : home.path();
+    auto shell = newShell();
+    shell->lesson().saveAs();
+    shell->lesson().openChosen();
+    qputenv("HOME", keptHome);
+    if (keptConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+    QCOMPARE(answers->suggestedName, expected + QStringLiteral("/Unterricht.kurvix"));
+    QCOMPARE(answers->offeredFolder, expected);
 }
 
 QTEST_MAIN(LessonTest)

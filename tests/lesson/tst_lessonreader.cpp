@@ -19,6 +19,13 @@ LessonTools tools()
         { QStringLiteral("SLEFest"), QStringLiteral("SLERoll"), QStringLiteral("chkRollkreis"),
             QStringLiteral("hslPause") });
     known.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase") });
+    known.setNames(
+        [](const QString &id) {
+            return id == QLatin1String("cycloid") ? QStringLiteral("Cycloiden ") : QString();
+        },
+        [](const QString &, const QString &field) {
+            return field == QLatin1String("SLEFest") ? QStringLiteral("Festkreis") : QString();
+        });
     known.addProfile(QStringLiteral("standard"));
     known.addProfile(QStringLiteral("colour-blind-safe"));
     return known;
@@ -75,21 +82,23 @@ void LessonReaderTest::badInputIsNamed_data()
     QTest::newRow("newer version")
         << "newer.kurvix" << false << 0
         << QStringList { "aus einer neueren Version von Kurvix (Format 2, dieses Programm liest bis 1)" };
+    // A window by its caption, a field by its label (the name where it has none), a value as the user
+    // would type it.
     QTest::newRow("unknown tool") << "unknown_tool.kurvix" << true << 1
-                                  << QStringList { "Fenster 1 (pendulum): kein Werkzeug dieses Namens" };
+                                  << QStringList { "Fenster 1: kein Werkzeug „pendulum“" };
     QTest::newRow("unknown field") << "unknown_field.kurvix" << true << 1
-                                   << QStringList { "Fenster 1 (cycloid): kein Feld „SLEMond“" };
+                                   << QStringList { "Fenster 1 (Cycloiden): kein Feld „SLEMond“" };
     QTest::newRow("values no field can hold")
         << "bad_values.kurvix" << true << 1
-        << QStringList { "Zoom: „\"gross\"“ ist keine Prozentzahl", "fullScreen: „1“ ist weder an noch aus",
-               "Fenster 1 (cycloid): Platz „{\"height\":100,\"width\":-5,\"x\":10,\"y\":20}“ ist kein "
-               "Rechteck",
-               "Fenster 1 (cycloid): Zustand „\"gross\"“ ist keiner von normal, maximised, minimised",
-               "Fenster 1 (cycloid), SLEFest: „[50]“ kann kein Feld halten",
-               "Fenster 1 (cycloid), SLERoll: „null“ kann kein Feld halten" };
+        << QStringList { "Zoom: „gross“ ist keine Prozentzahl", "Vollbild: „1“ ist weder an noch aus",
+               "Fenster 1 (Cycloiden): der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster "
+               "öffnet sich, wo sein Werkzeug es öffnet",
+               "Fenster 1 (Cycloiden): Zustand „gross“ ist keiner von normal, maximised, minimised",
+               "Fenster 1 (Cycloiden), Festkreis: eine Liste kann kein Feld halten",
+               "Fenster 1 (Cycloiden), SLERoll: ein leerer Wert kann kein Feld halten" };
     QTest::newRow("unknown profile, width out of range")
         << "bad_profile.kurvix" << true << 1
-        << QStringList { "Darstellung: „\"bunt\"“ ist keine von standard, colour-blind-safe",
+        << QStringList { "Darstellung: „bunt“ ist keine von standard, colour-blind-safe",
                "Linienstärke: „7“ liegt nicht zwischen 1 und 4" };
     QTest::newRow("empty lesson") << "empty.kurvix" << true << 0 << QStringList {};
 }

@@ -233,13 +233,12 @@ void dtaLissajousTest::spinners()
 
 void dtaLissajousTest::tabOrderAndNames()
 {
-    const QList<QWidget *> order = { window->ui.SLEX, window->ui.SLEY, window->ui.SLEPhase,
-        window->ui.PBZeichnen, window->ui.SLEKreise, window->ui.PBAbbruch, window->ui.PBSchliessen,
-        window->ui.SLEFreqX, window->ui.SLEFreqY, window->ui.SLEPause };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        QCOMPARE(nextTabStop(order[i]), order[i + 1]);
+    // Every control once, down the column and then the canvas; each spinner is worked through its
+    // field.
+    const QStringList order { "SLEX", "SLEY", "SLEPhase", "SLEKreise", "SLEFreqX", "SLEFreqY", "SLEPause",
+        "hslPause", "PBZeichnen", "PBAbbruch", "PBSchliessen", "CUS1" };
+    QCOMPARE(tabCycle(window, window->ui.SLEX), order);
     QCOMPARE(window->ui.vspX->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->ui.hslPause->focusPolicy() & Qt::TabFocus, 0);
 
     QCOMPARE(accessibleNameOf(window->ui.SLEX), QStringLiteral("Amplitude X (%)"));
     QCOMPARE(accessibleNameOf(window->ui.SLEPhase), QStringLiteral("Phasenwinkel Schrittweite"));

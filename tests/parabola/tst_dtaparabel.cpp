@@ -161,11 +161,11 @@ void dtaParabelTest::fonts()
 
 void dtaParabelTest::tabOrderAndAccessibleNames()
 {
-    const QList<QWidget *> chain { window->ui.PBZeichnen, window->ui.PBSchliessen, window->ui.PBClear,
-        window->ui.SLEA, window->ui.SLEB, window->ui.SLEC, window->ui.chkAutomat };
-    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        QCOMPARE(nextTabStop(chain[i]), chain[i + 1]);
-    QCOMPARE(window->ui.rbEx2->focusPolicy(), Qt::ClickFocus);
+    // Every control once, as the form shows them: the fields, their sliders, the exponent, the
+    // buttons, then the canvas, and round to the first.
+    const QStringList order { "SLEA", "SLEB", "SLEC", "vslA", "vslB", "vslC", "rbEx2", "rbEx3", "chkAutomat",
+        "PBClear", "PBZeichnen", "PBSchliessen", "CUS1" };
+    QCOMPARE(tabCycle(window, window->ui.SLEA), order);
 
     QCOMPARE(accessibleNameOf(window->ui.SLEA), QStringLiteral("a"));
     QCOMPARE(accessibleNameOf(window->ui.vslB), QStringLiteral("b"));

@@ -13,6 +13,7 @@
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
 #include <app/SplashScreen.h>
+#include <canvas/CanvasDescription.h>
 #include <canvas/CanvasMenu.h>
 #include <canvas/DrawingHalt.h>
 #include <canvas/ToolWindow.h>
@@ -35,14 +36,20 @@
 #include <lesson/LessonWriter.h>
 #include <output/LightLook.h>
 #include <output/PictureDialogs.h>
+#include <tools/cosphi/CosPhiCompensationGroup.h>
+#include <tools/cosphi/CosPhiPanel.h>
+#include <tools/cosphi/CosPhiValueLabel.h>
+#include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -59,6 +66,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
@@ -104,6 +112,8 @@ const int CommandLinienstaerke1 = 997;
 const int CommandOeffnen = 1002;
 const int CommandSpeichern = 1003;
 const int CommandSpeichernUnter = 1004;
+const int CommandZuletzt = 1005;
+const int CommandWiederherstellen = 1006;
 
 // What an old file holds on the disks the pictures must not be written to.
 const QByteArray OldContents("die alte Datei, die bleiben soll\n");
@@ -220,7 +230,12 @@ QString wholeness(const QString &fileName, const QString &kind)
             : QStringLiteral("the WebM has no EBML header");
     if (kind == Lesson::Suffix) {
         const LessonReader::Result read = LessonReader::read(contentsOf(fileName), LessonWindows::tools());
-        if (!read.usable || !read.problems.isEmpty())
+        // Windows and fields of a lesson opened in spite of them are written back as they were, and
+        // are what reading names again.
+        qsizetype unread = read.lesson.unreadWindows.size();
+        for (const LessonWindow &window : read.lesson.windows)
+            unread += window.unreadSettings.size();
+        if (!read.usable || read.problems.size() != unread)
             return QStringLiteral("the lesson does not read back: %1")
                 .arg(read.problems.join(QStringLiteral(" / ")));
         return {};
@@ -294,8 +309,9 @@ void RandomUser::makeFolders()
 void RandomUser::run()
 {
     gui::setSleepClock({ [this] { return m_now; }, [this](std::int64_t deadline) { onWait(deadline); } });
-    gui::setTimerStarter(
-        [this](QObject *context, int, bool, std::function<void()> fire) { startTimer(context, fire); });
+    gui::setTimerStarter([this](QObject *context, int milliseconds, bool, std::function<void()> fire) {
+        startTimer(context, milliseconds, fire);
+    });
     PictureDialogs &dialogs = m_pictureDialogs;
     dialogs.askFileName = [this](QWidget *, PictureDialogs::File, const QString &) {
         return std::exchange(m_dialogAnswer, QString());
@@ -363,6 +379,11 @@ void RandomUser::run()
         m_messages.append(title + u'|' + text);
     };
     LessonDialogs::use(lessonDialogs);
+    // The settings (the recent lessons, the windows kept for the next start) are this run's alone, also
+    // beside other runs at the same time, so that a seed replays.
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, m_files.filePath(QStringLiteral("settings")));
+    QSettings().remove(QStringLiteral("Unterricht"));
     m_languageAtStart = Language::current();
     while (m_actionsDone < m_budget) {
         startShell();
@@ -377,6 +398,7 @@ void RandomUser::run()
     PictureDialogs::use({});
     LessonDialogs::use({});
     // What the user chose is remembered for the next start: it goes back as it was.
+    QSettings().remove(QStringLiteral("Unterricht"));
     Language::choose(m_languageAtStart);
     gui::ProfileChoice::instance().choose(gui::DisplayProfile(gui::DisplayProfile::Kind::Standard));
     gui::Zoom::instance().setPercent(100);
@@ -397,6 +419,7 @@ void RandomUser::startShell()
     splash->Show();
     m_splashDue = m_passes + random(0, 400);
     m_quitting = false;
+    m_restorePending = LessonSession::restoresAtStart();
     m_passesSinceQuit = 0;
     m_nowAtPass = m_now;
     m_circleTime = 0;
@@ -404,9 +427,14 @@ void RandomUser::startShell()
     log(QStringLiteral("shell %1 opened").arg(m_shells));
 }
 
-// Timers fire when the driver lets their time pass; each is known by the object it belongs to.
-void RandomUser::startTimer(QObject *context, const std::function<void()> &fire)
+// Timers fire when the driver lets their time pass; each is known by the object it belongs to. A
+// canvas's description waits on the drawings' clock: its timer fires at the first pass after its time.
+void RandomUser::startTimer(QObject *context, int milliseconds, const std::function<void()> &fire)
 {
+    if (qobject_cast<CanvasDescription *>(context)) {
+        m_descriptionTimers.push_back({ context, m_now + milliseconds, fire });
+        return;
+    }
     if (context != m_splash)
         fail(QStringLiteral("a timer was started for a %1").arg(context->metaObject()->className()));
     m_timers.emplace_back(context, fire);
@@ -426,6 +454,23 @@ void RandomUser::passTime()
         if (m_splash)
             leave(m_splash, QStringLiteral("the splash screen"));
     }
+}
+
+void RandomUser::fireDescriptionTimers()
+{
+    std::vector<DescriptionTimer> due;
+    for (auto timer = m_descriptionTimers.begin(); timer != m_descriptionTimers.end();) {
+        if (!timer->context || timer->due <= m_now) {
+            if (timer->context)
+                due.push_back(std::move(*timer));
+            timer = m_descriptionTimers.erase(timer);
+        } else {
+            ++timer;
+        }
+    }
+    for (DescriptionTimer &timer : due)
+        if (timer.context)
+            timer.fire();
 }
 
 void RandomUser::armTurn()
@@ -451,6 +496,7 @@ void RandomUser::turn()
     checkInvariants();
     if (m_passes >= m_splashDue)
         passTime();
+    fireDescriptionTimers();
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
         workMenu(menu);
         return;
@@ -462,6 +508,11 @@ void RandomUser::turn()
 
     if (m_quitting || !m_shell)
         return;
+    if (m_restorePending && m_frames.empty()) {
+        m_restorePending = false;
+        restoreAtStart();
+        return;
+    }
     // A stop that was asked for is waited for: the drawing must end at its next look at the flag.
     if (!m_frames.empty() && m_frames.back().stopAsked)
         return;
@@ -562,6 +613,10 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "example", 25, nullptr, &RandomUser::chooseExample },
         { "measure and Ctrl+C", 15, nullptr, &RandomUser::measureAndCopy },
         { "panel control", 10, nullptr, &RandomUser::clickPanelControl },
+        { "Kompensation", 10, nullptr, &RandomUser::toggleCompensation },
+        { "Kompensieren", 8, nullptr, &RandomUser::compensate },
+        { "Netzstrom", 10, nullptr, &RandomUser::toggleLineCurrent },
+        { "Werte verdecken / Aufdecken", 12, nullptr, &RandomUser::coverOrUncoverValues },
         { "save as PNG", 6, nullptr, &RandomUser::savePng },
         { "save as SVG", 6, nullptr, &RandomUser::saveSvg },
         { "print to PDF", 5, nullptr, &RandomUser::printToPdf },
@@ -570,6 +625,9 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "lesson: save", 4, &RandomUser::saveLesson },
         { "lesson: save as", 3, &RandomUser::saveLessonAs },
         { "lesson: open", 6, &RandomUser::openLesson },
+        { "lesson: open one that draws on opening", 3, &RandomUser::openDrawingLesson },
+        { "lesson: Zuletzt geöffnet", 4, &RandomUser::openRecentLesson },
+        { "lesson: Beim Start wiederherstellen", 3, &RandomUser::toggleRestoreAtStart },
         { "display profile", 4, &RandomUser::chooseDisplayProfile },
         { "line width", 3, &RandomUser::chooseLineWidth },
         { "save as animation", 3, nullptr, &RandomUser::exportAnimation },
@@ -1357,8 +1415,12 @@ bool RandomUser::measureAndCopy(ToolWindow &tool)
 
 // Controls beside the form (the cos-phi panel's "Mittelwert P"): whatever can be ticked in the window
 // and is not one of the form's controls.
-bool RandomUser::clickPanelControl(ToolWindow &tool)
+bool RandomUser::clickPanelControl(ToolWindow &given)
 {
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
     QList<QAbstractButton *> panel;
     for (QAbstractButton *button : tool.window->findChildren<QAbstractButton *>()) {
         if (button->isCheckable() && button->isEnabled() && !dynamic_cast<gui::Control *>(button))
@@ -1369,6 +1431,143 @@ bool RandomUser::clickPanelControl(ToolWindow &tool)
     QAbstractButton *button = pick(panel);
     perform(QStringLiteral("%1: click %2").arg(nameOf(tool), button->objectName()), tool.window,
         [button] { userinput::click(button); });
+    return true;
+}
+
+// The cos-phi panel's own: "Kompensation" and "Werte verdecken" from its context menu (its first and
+// second entry), "Kompensieren", "Netzstrom" and "Aufdecken" where the panel shows them, a click on a
+// covered value.
+namespace {
+CosPhiPanel *panelOf(gui::DataWindow *window)
+{
+    auto *cosPhi = qobject_cast<dtaCosPhi *>(window);
+    return cosPhi ? cosPhi->panel() : nullptr;
+}
+
+} // namespace
+
+bool RandomUser::toggleCompensation(ToolWindow &given)
+{
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QAction *entry = panel->contextMenu()->actions().value(0);
+    perform(QStringLiteral("%1: context menu, Kompensation %2")
+                .arg(nameOf(tool), entry->isChecked() ? "off" : "on"),
+        tool.window, [entry] { entry->trigger(); });
+    return true;
+}
+
+// The panel's actions go to the window they are meant for, or else to some cos-phi window that is open.
+RandomUser::ToolWindow *RandomUser::cosPhiWindow(ToolWindow &given)
+{
+    if (given.tool == Tool::CosPhi)
+        return &given;
+    const auto open = [this] {
+        QList<ToolWindow *> cosPhi;
+        for (ToolWindow *tool : openWindows()) {
+            if (tool->tool == Tool::CosPhi)
+                cosPhi.append(tool);
+        }
+        return cosPhi;
+    };
+    // Without one, the user opens "Cosinus Phi" first.
+    if (open().isEmpty() && openWindows().size() < MostWindows)
+        openWindow(Tool::CosPhi);
+    const QList<ToolWindow *> cosPhi = open();
+    return cosPhi.isEmpty() ? nullptr : pick(cosPhi);
+}
+
+// Where the group is not there yet, the user first chooses "Kompensation" from the context menu, and
+// at the ohmic resistor, where there is nothing to compensate, a coil or a capacitor.
+void RandomUser::prepareCompensation(gui::DataWindow *window)
+{
+    CosPhiPanel *panel = panelOf(window);
+    if (!panel->compensationOn())
+        panel->contextMenu()->actions().value(0)->trigger();
+    if (!panel->compensationGroup()->ui.elementPart->isVisibleTo(panel->compensationGroup())) {
+        auto *load = window->findChild<QAbstractButton *>(
+            chance(0.5) ? QStringLiteral("rbSpule") : QStringLiteral("rbKondensator"));
+        if (load)
+            userinput::click(load);
+    }
+}
+
+bool RandomUser::compensate(ToolWindow &given)
+{
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QPushButton *button = panel->compensationGroup()->ui.PBKompensieren;
+    QDoubleSpinBox *target = panel->compensationGroup()->ui.spinTarget;
+    const double value = random(qRound(target->minimum() * 100), qRound(target->maximum() * 100)) / 100.0;
+    perform(QStringLiteral("%1: Ziel-cos φ %2, Kompensieren").arg(nameOf(tool)).arg(value), tool.window,
+        [this, window = tool.window, target, value, button] {
+            prepareCompensation(window);
+            target->setValue(value);
+            userinput::click(button);
+        });
+    return true;
+}
+
+bool RandomUser::toggleLineCurrent(ToolWindow &given)
+{
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QCheckBox *box = panel->compensationGroup()->ui.chkNetzstrom;
+    perform(QStringLiteral("%1: click Netzstrom").arg(nameOf(tool)), tool.window,
+        [this, window = tool.window, box] {
+            prepareCompensation(window);
+            userinput::click(box);
+        });
+    return true;
+}
+
+// "Werte verdecken" on or off from the context menu, or, while values are covered, "Aufdecken" or a
+// click on one covered value.
+bool RandomUser::coverOrUncoverValues(ToolWindow &given)
+{
+    ToolWindow *cosPhi = cosPhiWindow(given);
+    if (!cosPhi)
+        return false;
+    ToolWindow &tool = *cosPhi;
+    CosPhiPanel *panel = panelOf(tool.window);
+    if (!panel)
+        return false;
+    QList<CosPhiValueLabel *> covered;
+    for (CosPhiValueLabel *label : panel->findChildren<CosPhiValueLabel *>()) {
+        if (label->covered() && label->isVisibleTo(tool.window))
+            covered.append(label);
+    }
+    if (!panel->valuesCovered() || chance(0.3)) {
+        QAction *entry = panel->contextMenu()->actions().value(1);
+        perform(QStringLiteral("%1: context menu, Werte verdecken %2")
+                    .arg(nameOf(tool), panel->valuesCovered() ? "off" : "on"),
+            tool.window, [entry] { entry->trigger(); });
+        return true;
+    }
+    if (covered.isEmpty() || chance(0.5)) {
+        auto *button = panel->findChild<QPushButton *>(QStringLiteral("PBAufdecken"));
+        perform(QStringLiteral("%1: click Aufdecken").arg(nameOf(tool)), tool.window,
+            [button] { userinput::click(button); });
+        return true;
+    }
+    CosPhiValueLabel *label = pick(covered);
+    perform(QStringLiteral("%1: click the covered %2").arg(nameOf(tool), label->objectName()), tool.window,
+        [label] { QTest::mouseClick(label, Qt::LeftButton); });
     return true;
 }
 
@@ -1514,6 +1713,16 @@ QString RandomUser::writeLessonToOpen(int which)
     } else if (which == 1) {
         name = QStringLiteral("kein-unterricht.");
         bytes = "{ \"Einkaufsliste\": [\"Milch\", \"Brot\"] }";
+    } else if (which == 5) {
+        name = QStringLiteral("zeichnet.");
+        Lesson lesson;
+        for (int count = random(1, 2); count > 0; --count) {
+            LessonWindow window;
+            window.tool = entryOf(static_cast<Tool>(random(0, int(ToolRegistry::all().size()) - 1))).id;
+            window.drawOnOpen = true;
+            lesson.windows.append(window);
+        }
+        bytes = LessonWriter::write(lesson);
     } else {
         Lesson lesson;
         LessonWindow window;
@@ -1550,12 +1759,22 @@ bool RandomUser::openLesson()
     return openLessonBy(Opening::Menu);
 }
 
-// Which file: 0 and 1 cannot be opened, 2 and 3 have problems, 4 is one the program saved.
+// A lesson whose windows draw as soon as it has opened.
+bool RandomUser::openDrawingLesson()
+{
+    return openLessonBy(Opening::Menu, 5);
+}
+
+// Which file: 0 and 1 cannot be opened, 2 and 3 have problems, 4 is one the program saved, 5 one whose
+// windows draw on opening.
 bool RandomUser::openLessonBy(Opening how, int which)
 {
     if (which < 0)
         which = m_lessonsSaved.isEmpty() || chance(0.5) ? random(0, 3) : 4;
     const QString path = which == 4 ? pick(m_lessonsSaved) : writeLessonToOpen(which);
+    // A lesson the program saved asks before it opens only where it kept what it could not read.
+    const bool keptUnread
+        = which == 4 && !LessonReader::read(contentsOf(path), LessonWindows::tools()).problems.isEmpty();
     m_lessonOpenAnswer = path;
     m_messages.clear();
     m_openAnywayAsked = false;
@@ -1589,6 +1808,7 @@ bool RandomUser::openLessonBy(Opening how, int which)
     }
     m_lessonOpenAnswer.clear();
     adoptNewWindows();
+    drawWhatOpens();
     if (!alone(first)) {
         m_lessonWrite.reset();
         return true;
@@ -1600,7 +1820,7 @@ bool RandomUser::openLessonBy(Opening how, int which)
         m_messages.clear();
     }
     const bool unusable = which < 2;
-    const bool faulty = which == 2 || which == 3;
+    const bool faulty = which == 2 || which == 3 || keptUnread;
     if (unusable && (m_messages.size() != 1 || !m_messages.constFirst().contains(path)))
         fail(QStringLiteral("%1: expected one message naming the file, got: %2")
                  .arg(who, m_messages.join(QStringLiteral(" / "))));
@@ -1621,6 +1841,91 @@ bool RandomUser::openLessonBy(Opening how, int which)
     if (opened && m_shell->lesson().fileName() != QFileInfo(path).absoluteFilePath())
         fail(QStringLiteral("%1: the lesson goes by \"%2\"").arg(who, m_shell->lesson().fileName()));
     return true;
+}
+
+// "Zuletzt geöffnet": one of the lessons opened or saved last, as the menu offers them when it opens;
+// one that has gone says so.
+bool RandomUser::openRecentLesson()
+{
+    auto *menu = m_shell->findChild<QMenu *>(QStringLiteral("_Zuletzt"));
+    if (!menu)
+        fail(QStringLiteral("the shell has no menu \"Zuletzt geöffnet\""));
+    emit menu->aboutToShow();
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions()) {
+        if (action->isEnabled() && action->data().isValid())
+            entries.append(action);
+    }
+    if (entries.isEmpty())
+        return false;
+    QAction *entry = pick(entries);
+    m_messages.clear();
+    m_openAnywayAsked = false;
+    m_changesAsked = false;
+    m_mayLeave = true;
+    m_lessonWrite.reset();
+    const int first = m_actionsDone;
+    const QString path = entry->data().toString();
+    perform(QStringLiteral("menu Zuletzt geöffnet: %1").arg(QFileInfo(path).fileName()), nullptr,
+        [entry] { entry->trigger(); });
+    adoptNewWindows();
+    drawWhatOpens();
+    if (alone(first) && m_lessonWrite)
+        checkWritten(*m_lessonWrite, Lesson::Suffix, true, QStringLiteral("opening %1").arg(path));
+    m_lessonWrite.reset();
+    return true;
+}
+
+// "Beim Start wiederherstellen" on or off: the next shell brings back the windows this one leaves.
+bool RandomUser::toggleRestoreAtStart()
+{
+    QAction *command = commandAction(m_shell, CommandWiederherstellen);
+    perform(QStringLiteral("menu %1 %2").arg(command->text(), command->isChecked() ? "off" : "on"), nullptr,
+        [command] { command->trigger(); });
+    if (command->isChecked() != LessonSession::restoresAtStart())
+        fail(QStringLiteral("\"Beim Start wiederherstellen\" shows %1 but is %2")
+                 .arg(command->isChecked() ? "on" : "off", LessonSession::restoresAtStart() ? "on" : "off"));
+    return true;
+}
+
+// As the program's start does it: the windows the last shell left, before the user acts.
+void RandomUser::restoreAtStart()
+{
+    const int first = m_actionsDone;
+    perform(QStringLiteral("the start restores the last windows"), nullptr,
+        [this] { m_shell->lesson().restoreFromLastTime(); });
+    adoptNewWindows();
+    if (alone(first) && m_shell->lesson().changed())
+        fail(QStringLiteral("the restored windows count as a change of a lesson"));
+    drawWhatOpens();
+}
+
+// The program clicks their "Zeichnen" once it is back in its event loop. Those clicks are taken here
+// and made one by one, each as an action of its window, so that no drawing runs unseen; a window
+// closed meanwhile draws no more.
+void RandomUser::drawWhatOpens()
+{
+    m_drewOnOpening.removeAll(nullptr);
+    QList<std::pair<QPointer<gui::DataWindow>, QPointer<QAbstractButton>>> waiting;
+    for (ToolWindow *tool : openWindows()) {
+        auto *window = qobject_cast<::ToolWindow *>(tool->window.data());
+        if (!window || window->isClosing() || !LessonWindows::drawsOnOpen(window)
+            || m_drewOnOpening.contains(tool->window))
+            continue;
+        m_drewOnOpening.append(tool->window);
+        auto *button = window->findChild<QAbstractButton *>(QStringLiteral("PBZeichnen"));
+        if (!button)
+            fail(QStringLiteral("%1 draws on opening but has no \"Zeichnen\"").arg(nameOf(*tool)));
+        QCoreApplication::removePostedEvents(button, QEvent::MetaCall);
+        waiting.append({ tool->window, button });
+    }
+    for (const auto &[window, button] : waiting) {
+        const ToolWindow *tool = window ? find(window) : nullptr;
+        if (!tool || window->isClosing() || !button)
+            continue;
+        perform(
+            QStringLiteral("%1 draws on opening").arg(nameOf(*tool)), window, [button] { button->click(); });
+    }
 }
 
 // "Ansicht" → "Darstellung": one of the profiles, also while drawings run.

@@ -157,7 +157,8 @@ private:
     };
 
     void startShell();
-    void startTimer(QObject *context, const std::function<void()> &fire);
+    void startTimer(QObject *context, int milliseconds, const std::function<void()> &fire);
+    void fireDescriptionTimers();
     void passTime();
     void armTurn();
     void turn();
@@ -209,6 +210,13 @@ private:
     bool chooseExample(ToolWindow &tool);
     bool measureAndCopy(ToolWindow &tool);
     bool clickPanelControl(ToolWindow &tool);
+    // The cos-phi panel's compensation and covered values, as the user reaches them.
+    ToolWindow *cosPhiWindow(ToolWindow &given);
+    bool toggleCompensation(ToolWindow &tool);
+    bool compensate(ToolWindow &tool);
+    void prepareCompensation(gui::DataWindow *window);
+    bool toggleLineCurrent(ToolWindow &tool);
+    bool coverOrUncoverValues(ToolWindow &tool);
     bool savePng(ToolWindow &tool);
     bool saveSvg(ToolWindow &tool);
     bool printToPdf(ToolWindow &tool);
@@ -218,6 +226,12 @@ private:
     bool saveLesson();
     bool saveLessonAs();
     bool openLesson();
+    bool openDrawingLesson();
+    bool openRecentLesson();
+    bool toggleRestoreAtStart();
+    // Lets the windows that a lesson has draw on opening draw, each as a handler of its own.
+    void drawWhatOpens();
+    void restoreAtStart();
     bool chooseDisplayProfile();
     bool chooseLineWidth();
     bool exportAnimation(ToolWindow &tool);
@@ -329,6 +343,10 @@ private:
     bool m_mayLeave = true;
     // Lesson files the program wrote, which open again.
     QStringList m_lessonsSaved;
+    // The windows of lessons that draw on opening whose drawing was let run.
+    QList<QPointer<gui::DataWindow>> m_drewOnOpening;
+    // Set when a shell starts while "Beim Start wiederherstellen" is on: its first turn restores.
+    bool m_restorePending = false;
     // An animation is being written: the progress calls back with the events, and the user may
     // cancel it.
     bool m_exporting = false;
@@ -343,6 +361,12 @@ private:
     QPointer<QWidget> m_splash;
     qint64 m_splashDue = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_timers;
+    struct DescriptionTimer {
+        QPointer<QObject> context;
+        std::int64_t due;
+        std::function<void()> fire;
+    };
+    std::vector<DescriptionTimer> m_descriptionTimers;
     bool m_quitting = false;
     int m_passesSinceQuit = 0;
     bool m_modalOpening = false;

@@ -6,6 +6,7 @@
 #include "CosPhiPens.h"
 
 #include <canvas/LegendStrip.h>
+#include <gui/Control.h>
 #include <gui/NumberLocale.h>
 #include <gui/ProfileChoice.h>
 
@@ -99,6 +100,57 @@ CosPhiCompensation CosPhiCompensationGroup::compensation(const CosPhiQuantities 
     const CosPhiCompensation bare(load);
     const bool suits = bare.element() == m_load.element();
     return CosPhiCompensation(load, suits ? ui.spinElement->value() : 0.0);
+}
+
+gui::Settings CosPhiCompensationGroup::settings() const
+{
+    return { { QStringLiteral("spinElement"), ui.spinElement->value() },
+        { QStringLiteral("spinTarget"), ui.spinTarget->value() },
+        { QStringLiteral("chkNetzstrom"), ui.chkNetzstrom->isChecked() } };
+}
+
+// The element's value goes in as the user's would, so that the values and the diagrams follow; a coil
+// smaller than the smallest offered one would short the mains and is refused.
+QList<gui::SettingProblem> CosPhiCompensationGroup::applySettings(const gui::Settings &settings)
+{
+    QList<gui::SettingProblem> problems;
+    const auto number = [&](const QString &name, const QDoubleSpinBox *box) {
+        QString problem;
+        const QVariant value
+            = gui::Control::usableNumber(settings.value(name), box->minimum(), box->maximum(), problem);
+        if (!value.isValid())
+            problems.append({ name, problem });
+        return value;
+    };
+    if (settings.contains(QStringLiteral("chkNetzstrom"))) {
+        QString problem;
+        const QVariant on
+            = gui::Control::usableState(settings.value(QStringLiteral("chkNetzstrom")), problem);
+        if (on.isValid())
+            ui.chkNetzstrom->setChecked(on.toBool());
+        else
+            problems.append({ QStringLiteral("chkNetzstrom"), problem });
+    }
+    if (settings.contains(QStringLiteral("spinTarget"))) {
+        const QVariant target = number(QStringLiteral("spinTarget"), ui.spinTarget);
+        if (target.isValid())
+            ui.spinTarget->setValue(target.toDouble());
+    }
+    if (settings.contains(QStringLiteral("spinElement"))) {
+        const QVariant element = number(QStringLiteral("spinElement"), ui.spinElement);
+        const double value = element.toDouble();
+        if (element.isValid() && m_load.element() == CosPhiCompensation::Element::Coil && value > 0.0
+            && value < m_load.smallestValue()) {
+            problems.append({ QStringLiteral("spinElement"),
+                tr("eine Spule unter %1 mH schlösse das Netz kurz")
+                    .arg(gui::NumberLocale::orOwn(locale()).toString(
+                        m_load.smallestValue(), 'f', ElementDecimals)) });
+        } else if (element.isValid()) {
+            m_lastValue = value;
+            ui.spinElement->setValue(value);
+        }
+    }
+    return problems;
 }
 
 bool CosPhiCompensationGroup::lineCurrentShown() const

@@ -5,6 +5,8 @@
 
 #include <tools/cosphi/CosPhiCompensation.h>
 
+#include <gui/WindowSettings.h>
+
 #include <QGroupBox>
 #include <QList>
 
@@ -30,6 +32,12 @@ public:
     // The values before and after of this load.
     void showValues(const CosPhiQuantities &load);
     QList<CosPhiValueLabel *> valueLabels() const { return m_values; }
+
+    // What a lesson keeps of the group besides its check: the element's value ("spinElement"), the
+    // target ("spinTarget") and "Netzstrom" ("chkNetzstrom").
+    gui::Settings settings() const;
+    // Puts in those of them that `settings` names, for the load set last; reports each it refuses.
+    QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
 
     Ui::CosPhiCompensationGroup ui;
 

@@ -10,14 +10,17 @@
 #include "CosPhiPens.h"
 
 #include <canvas/LegendStrip.h>
+#include <gui/Control.h>
 #include <gui/NumberLocale.h>
 #include <gui/ProfileChoice.h>
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -105,8 +108,11 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     values->addWidget(m_runNote);
     values->addStretch(1);
 
-    // Hidden, it takes no room: the sections stand as without it.
+    // Hidden, it takes no room: the sections stand as without it. Taken in again, it follows the
+    // values in the order Tab goes, as it does on the screen.
     m_compensation->hide();
+    m_compensation->setParent(nullptr);
+    m_compensation->setParent(this);
     m_compensationIndex = m_layout->count();
     m_layout->addWidget(m_compensation);
 
@@ -179,6 +185,12 @@ void CosPhiPanel::createMenu()
     m_coverAction->setCheckable(true);
     connect(m_coverAction, &QAction::triggered, this, &CosPhiPanel::setValuesCovered);
     connect(m_compensation, &QGroupBox::toggled, m_compensationAction, &QAction::setChecked);
+    // The Menu key reaches the panel from whichever of its controls has the focus; Shift+F10 too.
+    auto *keyboardMenu = new QAction(this);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, &CosPhiPanel::showContextMenu);
 }
 
 void CosPhiPanel::contextMenuEvent(QContextMenuEvent *event)
@@ -240,6 +252,36 @@ void CosPhiPanel::showCompensation()
     m_compensation->showValues(m_shown);
 }
 
+gui::Settings CosPhiPanel::settings() const
+{
+    gui::Settings all = m_compensation->settings();
+    all.insert(QStringLiteral("chkKompensation"), compensationOn());
+    all.insert(QStringLiteral("chkVerdecken"), valuesCovered());
+    all.insert(QStringLiteral("chkMittelwert"), meanPowerShown());
+    return all;
+}
+
+// Compensation goes on first, so that its group takes its values as the user's hand would.
+QList<gui::SettingProblem> CosPhiPanel::applySettings(const gui::Settings &settings)
+{
+    QList<gui::SettingProblem> problems;
+    const auto state = [&](const QString &name, const auto &put) {
+        if (!settings.contains(name))
+            return;
+        QString problem;
+        const QVariant on = gui::Control::usableState(settings.value(name), problem);
+        if (on.isValid())
+            put(on.toBool());
+        else
+            problems.append({ name, problem });
+    };
+    state(QStringLiteral("chkKompensation"), [this](bool on) { setCompensationOn(on); });
+    problems += m_compensation->applySettings(settings);
+    state(QStringLiteral("chkVerdecken"), [this](bool on) { setValuesCovered(on); });
+    state(QStringLiteral("chkMittelwert"), [this](bool on) { m_meanPower->setChecked(on); });
+    return problems;
+}
+
 void CosPhiPanel::setValuesCovered(bool covered)
 {
     const bool appears = covered && m_coverRow->isHidden();
@@ -292,6 +334,8 @@ CosPhiValueLabel *CosPhiPanel::addValueRow(
     nameLabel->setTextFormat(Qt::RichText);
     auto *value = new CosPhiValueLabel(accessibleName, this);
     value->setObjectName(objectName);
+    // The name labels its value for assistive technology.
+    nameLabel->setBuddy(value);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -305,6 +349,25 @@ void CosPhiPanel::showSettings(int nPhase, int nAmplitude)
         display(m_settings, 0);
     else
         showRunNote();
+}
+
+// Tab goes through the panel as it reads: the covering row under the values, then "Kompensation"
+// where it stands below the values (beside the canvas) or below every section (below the canvas),
+// and "Mittelwert P" in the scale's section. Only widgets without children of their own are moved.
+void CosPhiPanel::orderTabStops()
+{
+    if (arrangement() == Qt::Horizontal) {
+        QWidget::setTabOrder(m_uncover, m_meanPower);
+        return;
+    }
+    // Qt orders only widgets that take the focus.
+    QWidget *last = m_compensation;
+    for (QWidget *next = m_compensation->nextInFocusChain(); next && m_compensation->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            last = next;
+    }
+    QWidget::setTabOrder(last, m_meanPower);
 }
 
 // The nested layouts keep what they measured until their next activation; the window asks the
@@ -331,6 +394,7 @@ void CosPhiPanel::setArrangement(Qt::Orientation orientation)
         m_outerLayout->removeWidget(m_compensation);
         m_layout->insertWidget(m_compensationIndex, m_compensation);
     }
+    orderTabStops();
 }
 
 Qt::Orientation CosPhiPanel::arrangement() const

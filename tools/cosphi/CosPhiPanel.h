@@ -4,6 +4,8 @@
 #include <tools/cosphi/CosPhiCompensation.h>
 #include <tools/cosphi/CosPhiQuantities.h>
 
+#include <gui/WindowSettings.h>
+
 #include <QLocale>
 #include <QTimer>
 #include <QVariantMap>
@@ -76,7 +78,14 @@ public:
     // that the window keeps it from sight elsewhere too.
     bool valueCovered(const QString &name) const;
     QMenu *contextMenu() const { return m_menu; }
-    // Opens it at the panel's top left, as the keyboard would.
+
+    // What a lesson keeps of the panel: "Kompensation" on or off ("chkKompensation") with the group's
+    // settings, "Werte verdecken" ("chkVerdecken") and "Mittelwert P" ("chkMittelwert"). Which values
+    // were uncovered is no setting: covered values come back covered.
+    gui::Settings settings() const;
+    QList<gui::SettingProblem> applySettings(const gui::Settings &settings);
+    // Opens it at the panel's top left, as the keyboard does (the Menu key or Shift+F10 on any of
+    // the panel's controls).
     void showContextMenu();
 
     // What the panel shows at this moment, and at which column its phasors stand.
@@ -107,6 +116,7 @@ private:
     CosPhiValueLabel *addValueRow(
         QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName);
     void createMenu();
+    void orderTabStops();
     void showCompensation();
     QList<CosPhiValueLabel *> coverableValues() const;
     void display(const CosPhiQuantities &quantities, int column);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtaCosPhi.h"
 
+#include "CosPhiCompensationGroup.h"
 #include "CosPhiPanel.h"
+#include "CosPhiQuantities.h"
 #include "CosPhiSettings.h"
 
+#include <canvas/CanvasDescription.h>
 #include <gui/Events.h>
 #include <gui/FormZoom.h>
 #include <gui/Gdi.h>
@@ -11,6 +14,7 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -41,8 +45,10 @@ dtaCosPhi::dtaCosPhi(gui::Window *owner)
             m_panel->valueCovered(QStringLiteral("Ieff")), m_panel->valueCovered(QStringLiteral("P")),
             m_panel->valueCovered(QStringLiteral("IeffAfter")) };
     });
-    connect(
-        m_panel, &CosPhiPanel::coveringChanged, this, [this] { showPhase(ui.hslPhase->ThumbPosition()); });
+    connect(m_panel, &CosPhiPanel::coveringChanged, this, [this] {
+        showPhase(ui.hslPhase->ThumbPosition());
+        ui.ccCosPhi->description()->refresh();
+    });
     placePanel();
 }
 
@@ -97,6 +103,9 @@ void dtaCosPhi::PBZeichnen()
     ui.ccCosPhi->lWeiter(true);
     const int nPhase = CosPhiSettings::phaseDegrees(ui.hslPhase->ThumbPosition());
     const int nAmplitude = CosPhiSettings::currentAmplitude(ui.hslWiderstand->ThumbPosition());
+    m_drawnPhi = CosPhiQuantities(nPhase, nAmplitude).phi();
+    m_drawnCurrent = ui.chkStrom->Checked();
+    m_drawnPower = ui.chkLeistung->Checked();
     ui.ccCosPhi->DrawCurve(
         nPhase, nAmplitude, ui.chkStrom->Checked(), ui.chkLeistung->Checked(), ui.hslSpeed->ThumbPosition());
 }
@@ -162,6 +171,24 @@ void dtaCosPhi::followPhaseSlider()
     showSettingsInPanel();
 }
 
+// Compensation is switched on by its group's own check, which the group's title names.
+QString dtaCosPhi::fieldLabel(const QString &name) const
+{
+    if (name == QLatin1String("chkKompensation"))
+        return m_panel->compensationGroup()->title();
+    return dtaCosPhi_vo::fieldLabel(name);
+}
+
+gui::Settings dtaCosPhi::ownSettings() const
+{
+    return m_panel->settings();
+}
+
+QList<gui::SettingProblem> dtaCosPhi::applyOwnSettings(const gui::Settings &settings)
+{
+    return m_panel->applySettings(settings);
+}
+
 // The field stands for phi: while the panel covers phi, it shows no more than the panel does.
 void dtaCosPhi::showPhase(int position)
 {
@@ -223,4 +250,38 @@ void dtaCosPhi::placePanel()
         setRoomBelowForm(std::max(0, top + panelHeight + PanelGap - zoomedFormSize().height()));
     }
     m_panel->show();
+}
+
+// "Spannung und Strom an der idealen Spule, φ = +90°": the waves of the latest run, the load they
+// belong to and its phase angle, which a reader hears as "?" while the panel covers it.
+QString dtaCosPhi::canvasDescription() const
+{
+    QString waves;
+    if (m_drawnCurrent && m_drawnPower)
+        waves = tr("Spannung, Strom und Leistung");
+    else if (m_drawnCurrent)
+        waves = tr("Spannung und Strom");
+    else if (m_drawnPower)
+        waves = tr("Spannung und Leistung");
+    else
+        waves = tr("Spannung");
+    QString load;
+    if (m_drawnPhi == 0)
+        load = tr("am Ohm'schen Widerstand");
+    else if (m_drawnPhi == 90)
+        load = tr("an der idealen Spule");
+    else if (m_drawnPhi == -90)
+        load = tr("am idealen Kondensator");
+    else if (m_drawnPhi > 0)
+        load = tr("an einer induktiven Last");
+    else
+        load = tr("an einer kapazitiven Last");
+    QString phi = QStringLiteral("?");
+    if (!m_panel->valueCovered(QStringLiteral("phi"))) {
+        const QString sign = m_drawnPhi > 0 ? QStringLiteral("+")
+            : m_drawnPhi < 0                ? QStringLiteral("−")
+                                            : QString();
+        phi = QStringLiteral("%1%2°").arg(sign).arg(std::abs(m_drawnPhi));
+    }
+    return tr("%1 %2, φ = %3").arg(waves, load, phi);
 }

@@ -26,12 +26,17 @@ public:
     Q_INVOKABLE void PBSchliessen();
 
     CosPhiPanel *panel() const { return m_panel; }
+    QString fieldLabel(const QString &name) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void zoomed() override;
     // The phase display and the panel follow the sliders.
     void settingsApplied() override;
+    // The panel's: compensation, covered values, the mean power.
+    gui::Settings ownSettings() const override;
+    QList<gui::SettingProblem> applyOwnSettings(const gui::Settings &settings) override;
+    QString canvasDescription() const override;
     QVariantMap drawingExtras() const override;
     void applyDrawingExtras(const QVariantMap &extras) override;
 
@@ -42,4 +47,8 @@ private:
     void placePanel();
 
     CosPhiPanel *m_panel;
+    // What the latest run draws: phi in degrees, and whether current and power are among its waves.
+    int m_drawnPhi = 0;
+    bool m_drawnCurrent = false;
+    bool m_drawnPower = false;
 };

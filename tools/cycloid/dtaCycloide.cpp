@@ -5,6 +5,8 @@
 #include "ccCycloide.h"
 
 #include <gui/CheckBox.h>
+
+#include <algorithm>
 #include <gui/Events.h>
 #include <gui/FixedText.h>
 #include <gui/Gdi.h>
@@ -36,8 +38,10 @@ dtaCycloide::dtaCycloide(gui::Window *owner)
     ui.chkRollkreis->Checked(true);
     ui.chkFestkreis->Disable();
 
-    connect(
-        ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) { txtDurchlauf(QString::number(run)); });
+    connect(ui.CUS1, &ccCycloide::runStarted, this, [this](qint64 run) {
+        m_drawnRun = run;
+        txtDurchlauf(QString::number(run));
+    });
 }
 
 // The numbers are taken as typed, whatever the spinners' ranges; the curve control copes with any
@@ -58,6 +62,11 @@ void dtaCycloide::PBZeichnen()
     const int n = ui.SLEDurchlauf->Value();
     const int p = ui.SLEPause->Value();
     const int kind = chosenKind();
+    m_drawnKind = kind;
+    m_drawnRoll = r;
+    m_drawnFixed = R;
+    m_drawnRuns = n;
+    m_drawnRun = 0;
 
     if (ui.chkRollkreis->Checked())
         ui.CUS1->DrawRollkreis(r, R, d, n, p, kind);
@@ -140,4 +149,31 @@ QString dtaCycloide::txtDurchlauf(const QString &text)
 {
     ui.txtDurchlauf->Caption(text);
     return ui.txtDurchlauf->Caption();
+}
+
+// "Epicycloide, Rollkreis 20, Festkreis 120, Durchlauf 3 von 10": the run once the curve has begun.
+QString dtaCycloide::canvasDescription() const
+{
+    QString text;
+    switch (m_drawnKind) {
+    case CycloidInside:
+        text = tr("Hypocycloide, Rollkreis %1, Festkreis %2").arg(m_drawnRoll).arg(m_drawnFixed);
+        break;
+    case CycloidOutside:
+        text = tr("Epicycloide, Rollkreis %1, Festkreis %2").arg(m_drawnRoll).arg(m_drawnFixed);
+        break;
+    case CycloidPlane:
+        text = tr("Cycloide, Rollkreis %1").arg(m_drawnRoll);
+        break;
+    default:
+        text = tr("Keine Kurve");
+        break;
+    }
+    // After its last run the curve reports the one that would follow; the drawing ends there.
+    if (m_drawnRun > 0)
+        text = tr("%1, Durchlauf %2 von %3")
+                   .arg(text)
+                   .arg(std::min<qint64>(m_drawnRun, m_drawnRuns))
+                   .arg(m_drawnRuns);
+    return text;
 }

@@ -26,8 +26,17 @@ public:
 protected:
     // The fixed circle's controls follow the radio buttons.
     void settingsApplied() override;
+    QString canvasDescription() const override;
 
 private:
     int chosenKind() const;
     void enableFestkreisControls(bool enable);
+
+    // What the latest drawing was made with: kind, rolling and fixed radius, runs.
+    int m_drawnKind = 0;
+    int m_drawnRoll = 0;
+    int m_drawnFixed = 0;
+    int m_drawnRuns = 0;
+    // The run the curve is drawing (or drew last); 0 before its first.
+    qint64 m_drawnRun = 0;
 };

@@ -41,6 +41,7 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
         // The wipe is only asked for here; it happens in the event processing after the pause, so the
         // figure drawn now stays on the screen until then.
         gui::InvalidateRect(Handle(), nullptr, true);
+        m_shownPhase = phase;
         drawFigure();
         const bool goesOn = frame.step(nPause);
         from = figure.point(LastAngle, phase);

@@ -17,4 +17,10 @@ public:
     // pixels, the phase step in degrees, the pause in milliseconds.
     void DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise, std::int32_t nPhaseStep,
         std::int32_t nFreqX, std::int32_t nFreqY, std::int32_t nPause);
+
+    // The phase offset of the figure drawn last, in degrees.
+    std::int64_t shownPhase() const { return m_shownPhase; }
+
+private:
+    std::int64_t m_shownPhase = 0;
 };

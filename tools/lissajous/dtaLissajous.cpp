@@ -58,6 +58,8 @@ void dtaLissajous::PBZeichnen()
     // The Y frequency is read from the spinner, which holds what its field shows, typed or spun.
     const std::int32_t nFreqY = gui::numberFromText(ui.vspFreqY->TextValue());
     const std::int32_t nPause = ui.SLEPause->Value();
+    m_drawnFreqX = nFreqX;
+    m_drawnFreqY = nFreqY;
 
     ui.CUS1->DrawCurve(nAmpX, nAmpY, nKreise, nPhaseStep, nFreqX, nFreqY, nPause);
 
@@ -81,4 +83,14 @@ void dtaLissajous::HorizontalSlide(gui::SliderEvent *event)
     dtaLissajous_vo::HorizontalSlide(event);
     if (event->Control() == ui.hslPause)
         ui.SLEPause->Value(ui.hslPause->ThumbPosition() * PauseStep);
+}
+
+// "Lissajous-Figur 1 : 2, Phase 45°": the ratio of the frequencies and the phase offset of the
+// figure on the canvas.
+QString dtaLissajous::canvasDescription() const
+{
+    return tr("Lissajous-Figur %1 : %2, Phase %3°")
+        .arg(m_drawnFreqX)
+        .arg(m_drawnFreqY)
+        .arg(ui.CUS1->shownPhase() % 360);
 }

@@ -15,4 +15,12 @@ public:
     Q_INVOKABLE void PBAbbruch();
     Q_INVOKABLE void PBSchliessen();
     void HorizontalSlide(gui::SliderEvent *event) override;
+
+protected:
+    QString canvasDescription() const override;
+
+private:
+    // The frequencies of the latest animation.
+    int m_drawnFreqX = 1;
+    int m_drawnFreqY = 1;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 // The graph y = A·x^z + B·x + C in canvas pixels, without any widget. x counts whole pixels from the
@@ -14,6 +16,11 @@
 class ParabelKurve {
 public:
     ParabelKurve(std::int32_t nA, std::int32_t nB, std::int32_t nC, std::int32_t nZ);
+
+    // The equation in the window's coefficients, as a reader says it: "y = x² + 1", "y = −2x³ − x",
+    // "y = 0". Terms of coefficient 0 are left out, a coefficient 1 is not written; an exponent other
+    // than 2 or 3 gives the centre line, "y = 0".
+    static QString equation(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t exponent);
 
     double A() const { return m_A; }
     double B() const { return m_B; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dtaParabel.h"
 
+#include "ParabelKurve.h"
 #include "ccParabel.h"
 
 #include <gui/CheckBox.h>
@@ -34,6 +35,10 @@ void dtaParabel::PBZeichnen()
         exponent = 2;
     else if (ui.rbEx3->Pressed())
         exponent = 3;
+    m_drawn[0] = a;
+    m_drawn[1] = b;
+    m_drawn[2] = c;
+    m_drawn[3] = exponent;
     ui.CUS1->DrawParabel(a, b, c, exponent);
 }
 
@@ -77,4 +82,10 @@ void dtaParabel::ButtonClick(gui::ControlEvent *event)
     dtaParabel_vo::ButtonClick(event);
     if (control && (control == ui.rbEx3 || control == ui.rbEx2))
         PBZeichnen();
+}
+
+QString dtaParabel::canvasDescription() const
+{
+    const QString equation = ParabelKurve::equation(m_drawn[0], m_drawn[1], m_drawn[2], m_drawn[3]);
+    return m_drawn[3] == 3 ? tr("Kubische Parabel %1").arg(equation) : tr("Parabel %1").arg(equation);
 }

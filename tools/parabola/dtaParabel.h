@@ -18,4 +18,11 @@ public:
 
     void VerticalSlide(gui::SliderEvent *event) override;
     void ButtonClick(gui::ControlEvent *event) override;
+
+protected:
+    QString canvasDescription() const override;
+
+private:
+    // The coefficients and the exponent of the latest drawing.
+    int m_drawn[4] = { 0, 0, 0, 2 };
 };

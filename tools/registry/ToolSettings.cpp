@@ -13,13 +13,17 @@ const QList<std::pair<QString, QStringList>> &ToolSettings::all()
                 QStringLiteral("vslB"), QStringLiteral("vslC"), QStringLiteral("chkAutomat"),
                 QStringLiteral("RBG1") } },
         { QStringLiteral("lissajous"),
-            { QStringLiteral("SLEX"), QStringLiteral("SLEY"), QStringLiteral("SLEPhase"), QStringLiteral("SLEKreise"),
-                QStringLiteral("SLEFreqX"), QStringLiteral("SLEFreqY"), QStringLiteral("SLEPause"),
-                QStringLiteral("hslPause") } },
+            { QStringLiteral("SLEX"), QStringLiteral("SLEY"), QStringLiteral("SLEPhase"),
+                QStringLiteral("SLEKreise"), QStringLiteral("SLEFreqX"), QStringLiteral("SLEFreqY"),
+                QStringLiteral("SLEPause"), QStringLiteral("hslPause") } },
         { QStringLiteral("cosphi"),
             { QStringLiteral("chkSpannung"), QStringLiteral("chkStrom"), QStringLiteral("chkLeistung"),
                 QStringLiteral("rbOhm"), QStringLiteral("rbSpule"), QStringLiteral("rbKondensator"),
-                QStringLiteral("hslPhase"), QStringLiteral("hslWiderstand"), QStringLiteral("hslSpeed") } },
+                QStringLiteral("hslPhase"), QStringLiteral("hslWiderstand"), QStringLiteral("hslSpeed"),
+                // The panel's own.
+                QStringLiteral("chkKompensation"), QStringLiteral("spinElement"),
+                QStringLiteral("spinTarget"), QStringLiteral("chkNetzstrom"), QStringLiteral("chkVerdecken"),
+                QStringLiteral("chkMittelwert") } },
     };
     return settings;
 }
