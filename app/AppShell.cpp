@@ -54,13 +54,6 @@ AppShell::AppShell(gui::Window *owner)
     // A start at another zoom (the one remembered, or the command line's) finds the zoom set already.
     if (gui::Zoom::instance().percent() != 100)
         followZoom();
-    // F10 opens the bar's first pop-up menu, from where the arrow keys reach every entry of the bar.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        const QList<QAction *> bar = menuBar()->actions();
-        const auto first = std::find_if(bar.begin(), bar.end(), [](const QAction *a) { return a->menu(); });
-        if (first != bar.end())
-            menuBar()->setActiveAction(*first);
-    });
 }
 
 void AppShell::createLessonMenu()

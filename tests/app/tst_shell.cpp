@@ -224,20 +224,12 @@ void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
     gui::setTimerStarter({});
 }
 
-// F10 opens the first pop-up of the bar and the arrows go on from there; Alt and a menu's letter open
-// that menu.
+// Alt and a menu's letter open that menu.
 void ShellTest::theKeyboardReachesTheMenus()
 {
     shell->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shell));
     const QList<QAction *> bar = barActions(shell);
-    QTest::keyClick(shell->windowHandle(), Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(5)->menu());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(6)->menu());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-
     QTest::keyClick(shell->windowHandle(), Qt::Key_H, Qt::AltModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(7)->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
