@@ -81,8 +81,12 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package lands in $(BUILD)/; install it with  sudo apt install ./$(BUILD)/kurvix_*.deb
-package: build
-	cmake --build $(BUILD) --target package
+# It needs only what building the program needs, and CPack's helpers; it builds only what it installs.
+package:
+	@scripts/bootstrap.sh package
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j$(JOBS) --target kurvix package_files
+	cd $(BUILD) && cpack -G DEB
 
 # The pictures of the tools in docs/, drawn by the program itself.
 screenshots: build

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnimationCommandLine.h"
 
+#include "AnimationCommandLineOptions.h"
 #include "AnimationExport.h"
-#include "App.h"
+#include "CommandLine.h"
 #include "LessonWindows.h"
 
 #include <gui/Control.h>
@@ -12,21 +13,29 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-const QString ExportOption = QStringLiteral("export-animation");
+const QString &ExportOption = AnimationCommandLineOptions::Export;
 const QString ToolOption = QStringLiteral("tool");
 const QString SetOption = QStringLiteral("set");
-const QString FpsOption = QStringLiteral("fps");
-const QString SecondsOption = QStringLiteral("seconds");
+const QString &FpsOption = AnimationCommandLineOptions::Fps;
+const QString &SecondsOption = AnimationCommandLineOptions::Seconds;
 
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A fault of the command line, as the program's parser reports its own.
+void printFault(const QString &problem)
+{
+    const QString program
+        = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("kurvix"))).fileName();
+    std::fputs(qPrintable(CommandLine::faultMessage(program, problem)), stderr);
 }
 
 // A value as a message repeats it, shortened where it is long.
@@ -45,40 +54,6 @@ QString toolIds()
 
 } // namespace
 
-bool AnimationCommandLine::requested(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--export-animation", 18) == 0)
-            return true;
-    }
-    return false;
-}
-
-int AnimationCommandLine::main(int argc, char **argv)
-{
-    App::identify();
-    // No window is shown: the drawing runs off the screen, also where there is no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Speichert eine Zeichnung als Animation."));
-    parser.addHelpOption();
-    addOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("lesson"),
-        tr("Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet."),
-        QStringLiteral("[LESSON.kurvix]"));
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printError(parser.errorText());
-        return BadValues;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fprintf(stdout, "%s", qPrintable(parser.helpText()));
-        return 0;
-    }
-    return run(parser);
-}
-
 void AnimationCommandLine::addOptions(QCommandLineParser &parser)
 {
     parser.addOption({ ToolOption, tr("Das Werkzeug: %1.").arg(toolIds()), tr("Werkzeug") });
@@ -88,15 +63,7 @@ void AnimationCommandLine::addOptions(QCommandLineParser &parser)
 
 QList<QCommandLineOption> AnimationCommandLine::exportOptions()
 {
-    return { { ExportOption, tr("Speichert die Zeichnung als Animation (.gif, .mp4, .webm)."), tr("Datei") },
-        { FpsOption,
-            tr("Bilder pro Sekunde, %1 bis %2.").arg(AnimationOptions::MinFps).arg(AnimationOptions::MaxFps),
-            tr("Anzahl"), QString::number(AnimationOptions {}.fps) },
-        { SecondsOption,
-            tr("Die Länge in Sekunden, %1 bis %2.")
-                .arg(AnimationOptions::MinSeconds)
-                .arg(AnimationOptions::MaxSeconds),
-            tr("Sekunden"), QString::number(AnimationOptions {}.seconds) } };
+    return AnimationCommandLineOptions::all();
 }
 
 AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLineParser &parser)
@@ -202,14 +169,14 @@ int AnimationCommandLine::run(const QCommandLineParser &parser)
 {
     const Request asked = request(parser);
     if (!asked.problem.isEmpty()) {
-        printError(asked.problem);
+        printFault(asked.problem);
         return BadValues;
     }
     LessonWindows::applyProfile(asked.view);
     const AnimationExport::Result result
         = AnimationExport::run(*asked.tool, asked.settings, asked.options, asked.fileName);
     if (!result.badSettings.isEmpty()) {
-        printError(result.badSettings.join(QLatin1Char('\n')));
+        printFault(result.badSettings.join(QStringLiteral("; ")));
         return BadValues;
     }
     if (result.written.outcome == AnimationFrames::Outcome::Done)

@@ -19,18 +19,14 @@ struct ToolEntry;
 //   kurvix --export-animation OUT.gif|.mp4|.webm --fps N --seconds S LESSON.kurvix
 // A lesson file instead of the tool gives the drawing of its first window, with its settings, in the
 // lesson's display profile and light look.
-// Bad values print the problem on the error output and end the program with status 2; a file that
-// cannot be written ends it with status 1.
+// The program's own command line reads these options with its others and hands the parser over
+// (CommandLineRun), on the offscreen platform. Bad values print the problem on the error output and
+// end the program with status 2; a file that cannot be written ends it with status 1.
 class AnimationCommandLine {
     Q_DECLARE_TR_FUNCTIONS(AnimationCommandLine)
 public:
     static constexpr int BadValues = 2;
     static constexpr int NotWritten = 1;
-
-    // Whether the arguments ask for an animation: then the program runs without a window.
-    static bool requested(int argc, char **argv);
-    // The whole program for such a command line: off the screen, and the exit status.
-    static int main(int argc, char **argv);
 
     // Adds its options to a parser; options another part of the program has already added (the
     // tool, the settings) are shared.

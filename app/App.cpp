@@ -76,9 +76,12 @@ bool App::toolWindowUsable(const CommandLine &commandLine)
     const QList<gui::SettingProblem> problems = trial->applySettings(asked->settings);
     if (problems.isEmpty())
         return true;
-    std::fprintf(stderr, "%s\n", qPrintable(commandLine.usage()));
+    QStringList said;
     for (const gui::SettingProblem &problem : problems)
-        std::fprintf(stderr, "--set %s\n", qPrintable(problem.message()));
+        said.append(QStringLiteral("--set %1").arg(problem.message()));
+    std::fputs(
+        qPrintable(CommandLine::faultMessage(QStringLiteral("kurvix"), said.join(QStringLiteral("; ")))),
+        stderr);
     return false;
 }
 

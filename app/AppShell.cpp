@@ -15,10 +15,12 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <canvas/ToolWindow.h>
 #include <gui/App.h>
@@ -30,6 +32,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 AppShell::AppShell(gui::Window *owner)
     : gui::ShellWindow(owner)

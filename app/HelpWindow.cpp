@@ -6,6 +6,9 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +23,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(m_browser);
     m_browser->setOpenExternalLinks(true);
     resize(640, 720);
+    // Closed as a window of its own is closed on a desktop: with Ctrl+W, and with Esc (keyPressEvent).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+        &QWidget::close);
     retranslate();
 }
 
@@ -39,6 +45,16 @@ void HelpWindow::showPage(const QString &page)
 QString HelpWindow::page() const
 {
     return QFileInfo(m_browser->source().path()).completeBaseName();
+}
+
+// The page claims Esc before any shortcut sees it and then leaves it unused: it arrives here.
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::changeEvent(QEvent *event)

@@ -9,6 +9,7 @@ class QTextBrowser;
 // The manual: one page per tool and a start page (which lists the tools from their pages, see
 // ManualBrowser), in the program's current language, in a window of its own beside the shell. Links between
 // the pages work; a change of language shows the same page in the new one.
+// Esc and Ctrl+W close it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void retranslate();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Info.h"
 
+#include "Licence.h"
 #include "MachineFigures.h"
 #include "funApp.h"
 
@@ -35,5 +36,7 @@ void Info::showTexts()
     ui.FreeMemory->Caption(freeMemoryText(m_figures.freeKilobytes));
     ui.FreeResources->Caption(freeResourcesText(m_figures.freeResourcesPercent));
     ui.txtVersion->Caption(tr("Version  ") + QLatin1String(KurvixVersion));
+    // Below the figures: the licence the program comes under.
+    ui.txtLizenz->Caption(Licence::line());
     Caption(tr("Informationen über das Programm  'Kurvix' "));
 }

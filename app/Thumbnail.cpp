@@ -24,14 +24,8 @@
 #include <cstdio>
 #include <memory>
 
-int Thumbnail::run(int &argc, char **argv, const QString &lesson, const QString &picture, int size)
+int Thumbnail::run(const QString &lesson, const QString &picture, int size)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App::identify();
-    QApplication application(argc, argv);
-    // Every message in the program's language, Qt's own words too.
-    Language::apply(Language::atStart());
-    gui::App::setUpLook();
     const QString problem = make(lesson, picture, size);
     if (problem.isEmpty())
         return 0;

@@ -18,8 +18,9 @@ class ToolWindow;
 class Thumbnail {
     Q_DECLARE_TR_FUNCTIONS(Thumbnail)
 public:
-    // Runs the program for `kurvix --thumbnail IN OUT SIZE`; 0 when the picture was written.
-    static int run(int &argc, char **argv, const QString &lesson, const QString &picture, int size);
+    // `kurvix --thumbnail IN OUT SIZE`, once the program's application object exists on the offscreen
+    // platform: 0 when the picture was written, else 1 after saying why.
+    static int run(const QString &lesson, const QString &picture, int size);
     // Draws and writes; the reason of a failure, or an empty text.
     static QString make(const QString &lesson, const QString &picture, int size);
     // The picture of the window's drawing at its end, or where the bound of lines cut it.

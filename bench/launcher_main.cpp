@@ -3,33 +3,16 @@
 // application before the shell is built.
 #include "FirstFrameProbe.h"
 
-#include <app/App.h>
-#include <app/CommandLine.h>
-#include <app/LessonWindows.h>
-#include <gui/Zoom.h>
+#include <app/CommandLineRun.h>
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <memory>
 
 int main(int argc, char **argv)
 {
-    App::identify();
-    if (const auto problem = gui::App::displayProblem()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
-        return 1;
-    }
-    // A lesson file or options are read as the program reads them.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QList<int> &zoom = gui::Zoom::steps();
-    CommandLine commandLine(LessonWindows::tools(), zoom.first(), zoom.last());
-    if (commandLine.parse(arguments) != CommandLine::Outcome::Run) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.problem()));
-        return CommandLine::FaultStatus;
-    }
-    App::startWith(&commandLine);
-    App app(argc, argv);
-    FirstFrameProbe probe;
-    qApp->installEventFilter(&probe);
-    return app.Start();
+    std::unique_ptr<FirstFrameProbe> probe;
+    return CommandLineRun::main(argc, argv, [&] {
+        probe = std::make_unique<FirstFrameProbe>();
+        qApp->installEventFilter(probe.get());
+    });
 }

@@ -4,10 +4,6 @@
 <context>
     <name>AnimationCommandLine</name>
     <message>
-        <source>Speichert eine Zeichnung als Animation.</source>
-        <translation>Saves a drawing as an animation.</translation>
-    </message>
-    <message>
         <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
         <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
@@ -58,10 +54,6 @@
     <message>
         <source>Welches Werkzeug? --tool nennt eines von %1, oder eine Unterrichtsdatei.</source>
         <translation>Which tool? --tool names one of %1, or a lesson file does.</translation>
-    </message>
-    <message>
-        <source>Eine Unterrichtsdatei statt --tool: ihr erstes Fenster wird gezeichnet.</source>
-        <translation>A lesson file instead of --tool: its first window is drawn.</translation>
     </message>
     <message>
         <source>Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.</source>
@@ -181,26 +173,6 @@
         <translation>E&amp;xit	ALT+F4</translation>
     </message>
     <message>
-        <source>Cycloide</source>
-        <translation>Cycloids</translation>
-    </message>
-    <message>
-        <source>Parabel</source>
-        <translation>Parabolas</translation>
-    </message>
-    <message>
-        <source>Lissajous</source>
-        <translation>Lissajous</translation>
-    </message>
-    <message>
-        <source>Cosinus Phi</source>
-        <translation>Cosine Phi</translation>
-    </message>
-    <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>About</translation>
     </message>
@@ -219,10 +191,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>Ansicht</source>
-        <translation>View</translation>
     </message>
     <message>
         <source>Größer	Strg++</source>
@@ -281,10 +249,6 @@
         <translation>4 Pixels</translation>
     </message>
     <message>
-        <source>Unterricht</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
         <source>Öffnen …	Strg+O</source>
         <translation>Open …	Ctrl+O</translation>
     </message>
@@ -303,6 +267,34 @@
     <message>
         <source>Beim Start wiederherstellen</source>
         <translation>Restore at Start</translation>
+    </message>
+    <message>
+        <source>&amp;Cycloide</source>
+        <translation>&amp;Cycloids</translation>
+    </message>
+    <message>
+        <source>&amp;Parabel</source>
+        <translation>&amp;Parabolas</translation>
+    </message>
+    <message>
+        <source>&amp;Lissajous</source>
+        <translation>&amp;Lissajous</translation>
+    </message>
+    <message>
+        <source>C&amp;osinus Phi</source>
+        <translation>C&amp;osine Phi</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Unterricht</source>
+        <translation>L&amp;esson</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -439,16 +431,43 @@
         <translation>--set: “%1” is not FIELD=VALUE</translation>
     </message>
     <message>
-        <source>--set: %1 hat kein Feld „%2“</source>
-        <translation>--set: %1 has no field “%2”</translation>
-    </message>
-    <message>
         <source>Zeichnet die Kurve des ersten Fensters der Datei IN als PNG-Bild OUT von SIZE Pixeln, ohne Fenster.</source>
         <translation>Draws the curve of the first window of the file IN as the PNG picture OUT of SIZE pixels, without a window.</translation>
     </message>
     <message>
         <source>--thumbnail: IN OUT SIZE, SIZE von 1 bis %1</source>
         <translation>--thumbnail: IN OUT SIZE, SIZE from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Nennt die Felder des Werkzeugs, die --set setzt.</source>
+        <translation>Lists the fields of the tool that --set sets.</translation>
+    </message>
+    <message>
+        <source>Alle Optionen: %1 --help</source>
+        <translation>All options: %1 --help</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --%2</source>
+        <translation>--%1 only goes together with --%2</translation>
+    </message>
+    <message>
+        <source>--%1 geht nicht zusammen mit --%2</source>
+        <translation>--%1 does not go together with --%2</translation>
+    </message>
+    <message>
+        <source>--help-fields: kein Werkzeug „%1“ (es gibt %2)</source>
+        <translation>--help-fields: no tool “%1” (there are %2)</translation>
+    </message>
+    <message>
+        <source>--set: %1 hat kein Feld „%2“ (es gibt %3)</source>
+        <translation>--set: %1 has no field “%2” (there are %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>Die Felder von %1 für --set FELD=WERT, mit ihren Startwerten:</source>
+        <translation>The fields of %1 for --set FIELD=VALUE, with their start values:</translation>
     </message>
 </context>
 <context>
@@ -953,6 +972,21 @@
     <message>
         <source>Fenster und Felder, die dieses Programm nicht kennt, bleiben beim Speichern unverändert in der Datei.</source>
         <translation>Windows and fields this program does not know stay in the file unchanged when it is saved.</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Freie Software: GNU GPL, Version 3 oder später</source>
+        <translation>Free software: GNU GPL, version 3 or later</translation>
+    </message>
+    <message>
+        <source>Lizenz %1: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</source>
+        <translation>License %1: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>

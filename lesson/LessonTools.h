@@ -14,6 +14,7 @@ public:
     void add(const QString &id, const QStringList &fields) { m_fields.insert(id, fields); }
     bool knows(const QString &id) const { return m_fields.contains(id); }
     bool hasField(const QString &id, const QString &field) const;
+    QStringList fields(const QString &id) const { return m_fields.value(id); }
     QStringList ids() const { return m_fields.keys(); }
 
     // How the user knows a tool's window and its fields, in the program's language: its caption and

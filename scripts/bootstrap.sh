@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kurvix needs, when they are missing:
 #   bootstrap.sh run    what building and running the program needs (make run)
-#   bootstrap.sh test   that, and what the tests, the fuzzers, the benchmark and packaging need (the default)
+#   bootstrap.sh package  that, and what making the Debian package needs (make package)
+#   bootstrap.sh test   all of these, and what the tests, the fuzzers and the benchmark need (the default)
 #   bootstrap.sh windows  that, and what the Windows build needs: the cross compiler, Wine to test under,
 #                         NSIS for the installer and what building giflib from Debian's source takes
 # As root it uses apt-get; otherwise it prints the one command that would do it and stops.
@@ -10,9 +11,9 @@ set -euo pipefail
 
 purpose=${1:-test}
 case "$purpose" in
-    run | test | windows) ;;
+    run | package | test | windows) ;;
     *)
-        echo "usage: $0 [run|test|windows]" >&2
+        echo "usage: $0 [run|package|test|windows]" >&2
         exit 2
         ;;
 esac
@@ -29,6 +30,8 @@ run_packages=(
     # the video plugin only)
     libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
+# CPack's helpers: dpkg-shlibdeps finds the libraries the program links, file tells programs apart
+package_packages=(dpkg-dev file)
 test_packages=(
     # faster builds again and again (CMake uses it when it is there)
     ccache
@@ -39,8 +42,9 @@ test_packages=(
     xvfb xauth
     # the end-to-end test on a virtual screen: input, screenshots, the accessibility bus and its client
     xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
-    # installing and packaging: validators of the menu entry and the AppStream file, and CPack's helpers
-    desktop-file-utils appstream dpkg-dev file
+    # installing and packaging: validators of the menu entry and the AppStream file, of the package
+    # (lintian) and of the manual page, and the shell completion's functions
+    desktop-file-utils appstream lintian man-db bash-completion
     # the benchmark holds the size of a GIF against what gifsicle's optimisation makes of it
     gifsicle
 )
@@ -59,6 +63,7 @@ windows_packages=(
 )
 
 packages=("${run_packages[@]}")
+[ "$purpose" != run ] && packages+=("${package_packages[@]}")
 [ "$purpose" = test ] && packages+=("${test_packages[@]}")
 [ "$purpose" = windows ] && packages+=("${test_packages[@]}" "${windows_packages[@]}")
 

@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-for entry in number:number pixels:clip replay:replay lesson:lesson:1000000; do
+for entry in number:number pixels:clip replay:replay lesson:lesson:1000000 commandline:commandline; do
     IFS=: read -r fuzzer seeds inputs <<<"$entry"
     if [ -n "$inputs" ]; then
         limit=(-runs="$inputs" -max_total_time=600)

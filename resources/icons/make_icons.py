@@ -2,16 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Kurvix's three 32 x 32 icons as XPM files (16-colour palette, cyan background).
 
-Run it after changing a picture; the XPM files it writes are compiled into the program. The program's
-own icon is also written for the desktop's icon theme: as PNG at 32 and 64 pixels and as SVG.
+Run it after changing a picture; the XPM files it writes are compiled into the program. The desktop's
+icon of the program is drawn on its own (packaging/icons/kurvix.svg).
 """
 import math
 import os
-import struct
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-THEME = os.path.join(HERE, '..', '..', 'packaging', 'icons')
 
 PALETTE = {'.': '#00FFFF', 'r': '#FF0000', 'b': '#0000FF', 'k': '#000000'}
 SIZE = 32
@@ -70,38 +67,7 @@ def write(name, grid):
         f.write('/* XPM */\n' + '\n'.join(lines) + '\n')
 
 
-def write_png(path, grid, scale):
-    """The grid as an RGB PNG, each cell `scale` pixels wide and high."""
-    def rgb(c):
-        return bytes(int(PALETTE[c][i:i + 2], 16) for i in (1, 3, 5))
-    rows = b''.join(b'\0' + b''.join(rgb(c) * scale for c in row) for row in grid for _ in range(scale))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    size = SIZE * scale
-    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b'')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(png)
-
-
-def write_kurvix_svg(path):
-    """The three loops as curves, for any size."""
-    loops = ''.join(f'<ellipse cx="{cx + 0.5}" cy="16" rx="3.6" ry="10" fill="none" stroke="{PALETTE["r"]}" '
-                    f'stroke-width="2.4"/>' for cx in (6.5, 15.5, 24.5))
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
-           f'<rect width="32" height="32" fill="{PALETTE["."]}"/>{loops}</svg>\n')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        f.write(svg)
-
-
 if __name__ == '__main__':
     write('KURVIX', kurvix())
-    for scale in (1, 2):
-        size = SIZE * scale
-        write_png(os.path.join(THEME, f'{size}x{size}', 'kurvix.png'), kurvix(), scale)
-    write_kurvix_svg(os.path.join(THEME, 'scalable', 'kurvix.svg'))
     write('LISSAJOUS', lissajous())
     write('PARABEL', parabel())

@@ -100,6 +100,8 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
     QPoint expectedCentre;
     QPoint centre;
     QStringList texts;
+    QString licence;
+    bool licenceBelowTheFigures = false;
     QTimer::singleShot(0, shell, [&] {
         seen = qobject_cast<Info *>(QApplication::activeModalWidget());
         QVERIFY(seen);
@@ -110,6 +112,11 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
         QVERIFY(seen->ui.FreeMemory->text().endsWith(QLatin1String(" KB frei")));
         QVERIFY(seen->ui.FreeResources->text().endsWith(QLatin1String(" % frei")));
         QVERIFY(!seen->ui.ico1->pixmap().isNull());
+        // The licence, below the figures and above the button.
+        licence = seen->ui.txtLizenz->text();
+        licenceBelowTheFigures
+            = seen->ui.txtLizenz->geometry().top() >= seen->ui.theGroupBox1->geometry().bottom()
+            && seen->ui.txtLizenz->geometry().bottom() < seen->ui.PBSchliessen->geometry().top();
         const QWidget *area = shell->client();
         expectedCentre = area->mapToGlobal(area->rect().center());
         centre = seen->geometry().center();
@@ -120,6 +127,8 @@ void InfoTest::infoCommandShowsTheModalDialogCentredOverTheShell()
             action->trigger(); // returns when the dialog has ended
     }
     QVERIFY(modal);
+    QCOMPARE(licence, QStringLiteral("Freie Software: GNU GPL, Version 3 oder später"));
+    QVERIFY(licenceBelowTheFigures);
     QCOMPARE(texts,
         (QStringList { "Informationen über das Programm  'Kurvix' ", "Kurvix",
             QStringLiteral("Version  ") + QLatin1String(KurvixVersion), "Quarnholt",

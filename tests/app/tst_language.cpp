@@ -12,12 +12,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -41,6 +44,10 @@ private slots:
     void everyManualPageExistsInBothLanguages_data();
     void everyManualPageExistsInBothLanguages();
     void manualOpensAtTheActiveToolsPage();
+    void manualClosesByKey_data();
+    void manualClosesByKey();
+    void everyTopMenuHasAMnemonicOfItsOwn_data();
+    void everyTopMenuHasAMnemonicOfItsOwn();
 
 private:
     void switchTo(const QString &code);
@@ -267,7 +274,8 @@ void LanguageTest::everyManualPageExistsInBothLanguages_data()
     }
 }
 
-// Each page is there, has a title, and every page it links to is there too.
+// Each page is there, has a title, and every page it links to is there too; a tool's page shows the
+// tool as `make screenshots` draws it, and every picture a page shows is there.
 void LanguageTest::everyManualPageExistsInBothLanguages()
 {
     QFETCH(QString, language);
@@ -282,6 +290,67 @@ void LanguageTest::everyManualPageExistsInBothLanguages()
     for (const auto &match : link.globalMatch(html)) {
         const QString target = HelpWindow::pageUrl(match.captured(1)).toString().mid(3);
         QVERIFY2(QFile::exists(target), qPrintable(target));
+    }
+    HelpWindow help;
+    help.showPage(page);
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const auto &match : image.globalMatch(html)) {
+        const QUrl url = help.browser()->source().resolved(QUrl(match.captured(1)));
+        const QImage picture = QImage(url.toString().mid(3));
+        QVERIFY2(picture.width() >= 400 && picture.height() >= 300, qPrintable(url.toString()));
+        QVERIFY(!help.browser()->loadResource(QTextDocument::ImageResource, url).isNull());
+        ++pictures;
+    }
+    QVERIFY(page == QLatin1String("index") || pictures > 0);
+}
+
+void LanguageTest::manualClosesByKey_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void LanguageTest::manualClosesByKey()
+{
+    QFETCH(QKeySequence, keys);
+    shell->Anleitung();
+    auto *help = shell->findChild<HelpWindow *>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Wherever the focus is in the window, the page too.
+    help->browser()->setFocus();
+    QTest::keySequence(help->windowHandle(), keys);
+    QVERIFY(!help->isVisible());
+    QVERIFY(shell->isVisible());
+    // It opens again on F1's command.
+    shell->Anleitung();
+    QVERIFY(help->isVisible());
+}
+
+// Alt and a letter, or F10 and a letter, reach every menu of the bar, in both languages, and no
+// letter stands for two.
+void LanguageTest::everyTopMenuHasAMnemonicOfItsOwn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("English") << "en";
+}
+
+void LanguageTest::everyTopMenuHasAMnemonicOfItsOwn()
+{
+    QFETCH(QString, language);
+    switchTo(language);
+    QSet<QChar> letters;
+    const QList<QAction *> bar = shell->menuBar()->actions();
+    QVERIFY(!bar.isEmpty());
+    for (const QAction *action : bar) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(action->text()));
+        const QChar letter = action->text().at(action->text().indexOf(QLatin1Char('&')) + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
+        letters.insert(letter);
     }
 }
 

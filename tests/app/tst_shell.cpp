@@ -10,6 +10,7 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -49,6 +50,7 @@ private slots:
     void endingThroughTheMenuOrAltF4ExitsWithStatusZero();
     void quittingDuringADrawingEndsItFirst();
     void menuBarAnswersTheMouseWhileTheSplashIsUp();
+    void theKeyboardReachesTheMenus();
 
 private:
     QPointer<AppShell> shell;
@@ -80,9 +82,9 @@ void ShellTest::menuBarHasTheCommandsInOrder()
         names.append(tool.command);
         ids.append(tool.menuId);
     }
-    texts << "Ansicht"
-          << "Unterricht"
-          << "Hilfe";
+    texts << "&Ansicht"
+          << "&Unterricht"
+          << "&Hilfe";
     names << "_Ansicht"
           << "_Unterricht"
           << "_Hilfe";
@@ -152,6 +154,8 @@ void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero_data()
     QTest::addColumn<bool>("splashShown");
     QTest::newRow("B&eenden") << "menu" << false;
     QTest::newRow("Alt+F4") << "key" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << false;
+    QTest::newRow("Ctrl+Q, splash screen up") << "Ctrl+Q" << true;
     QTest::newRow("B&eenden, splash screen up") << "menu" << true;
     QTest::newRow("Alt+F4, splash screen up") << "key" << true;
     QTest::newRow("close box, splash screen up") << "close box" << true;
@@ -170,6 +174,8 @@ void ShellTest::endingThroughTheMenuOrAltF4ExitsWithStatusZero()
     QTimer::singleShot(0, shell, [&] {
         if (way == QLatin1String("key"))
             QTest::keyClick(shell, Qt::Key_F4, Qt::AltModifier);
+        else if (way == QLatin1String("Ctrl+Q"))
+            QTest::keyClick(shell, Qt::Key_Q, Qt::ControlModifier);
         else if (way == QLatin1String("menu"))
             commandAction(shell, 975)->trigger();
         else
@@ -230,6 +236,18 @@ void ShellTest::menuBarAnswersTheMouseWhileTheSplashIsUp()
     QVERIFY(splash->isVisible());
     delete splash.data();
     gui::setTimerStarter({});
+}
+
+// Alt and a menu's letter open that menu.
+void ShellTest::theKeyboardReachesTheMenus()
+{
+    shell->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell));
+    const QList<QAction *> bar = barActions(shell);
+    QTest::keyClick(shell->windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(7)->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(ShellTest)

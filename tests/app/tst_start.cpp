@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Starting the program where no window can be opened must explain why in one line and fail cleanly.
@@ -28,7 +29,10 @@ void StartTest::withoutDisplayExplainsAndFails_data()
 void StartTest::withoutDisplayExplainsAndFails()
 {
     QFETCH(QString, display);
+    // The folder a desktop session has, so that Qt says nothing of its own.
+    QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.remove("QT_QPA_PLATFORM");
     env.remove("WAYLAND_DISPLAY");
     env.remove("DISPLAY");

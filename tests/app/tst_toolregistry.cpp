@@ -241,17 +241,17 @@ void ToolRegistryTest::shippedMenuEntries_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("english");
     QTest::newRow("cycloid") << "cycloid" << 976 << "Cycloide"
-                             << "Cycloide"
-                             << "Cycloids";
+                             << "&Cycloide"
+                             << "&Cycloids";
     QTest::newRow("parabola") << "parabola" << 977 << "Parabel"
-                              << "Parabel"
-                              << "Parabolas";
+                              << "&Parabel"
+                              << "&Parabolas";
     QTest::newRow("lissajous") << "lissajous" << 978 << "Lissajous"
-                               << "Lissajous"
-                               << "Lissajous";
+                               << "&Lissajous"
+                               << "&Lissajous";
     QTest::newRow("cosphi") << "cosphi" << 979 << "CosPhi"
-                            << "Cosinus Phi"
-                            << "Cosine Phi";
+                            << "C&osinus Phi"
+                            << "C&osine Phi";
 }
 
 void ToolRegistryTest::shippedMenuEntries()

@@ -4,12 +4,14 @@
 
 Usage: check_install.py <build folder> <source folder> <version> <library folder>
 The menu entry and the AppStream description must pass their validators, name a program and an icon
-that are installed, and the icons must show the program's own picture. The installed program finds
-the video plugin installed with it and writes a video.
+that are installed, and the icons must be the program's own picture at every size, anti-aliased on a
+transparent ground; the manual page, the shell completion, the licence and the changes are in place.
+The installed program finds the video plugin installed with it and writes a video.
 """
 
 import configparser
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -17,6 +19,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 APP_ID = 'org.kurvix.Kurvix'
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 LESSON_TYPE = 'application/x-kurvix'
 EXPECTED = {
     'bin/kurvix',
@@ -24,10 +27,14 @@ EXPECTED = {
     f'share/metainfo/{APP_ID}.metainfo.xml',
     f'share/mime/packages/{APP_ID}.xml',
     'share/thumbnailers/kurvix.thumbnailer',
-    'share/icons/hicolor/32x32/apps/kurvix.png',
-    'share/icons/hicolor/64x64/apps/kurvix.png',
     'share/icons/hicolor/scalable/apps/kurvix.svg',
-}
+    'share/man/man1/kurvix.1.gz',
+    'share/man/de/man1/kurvix.1.gz',
+    'share/bash-completion/completions/kurvix',
+    'share/doc/kurvix/copyright',
+    'share/doc/kurvix/changelog.gz',
+    'share/lintian/overrides/kurvix',
+} | {f'share/icons/hicolor/{size}x{size}/apps/kurvix.png' for size in ICON_SIZES}
 
 
 class Failure(Exception):
@@ -41,11 +48,47 @@ def run(*args):
     return result.stdout
 
 
-def pixels(path, scale=1):
-    """The picture's colours, one RGB triple per pixel, through ImageMagick."""
-    args = ['convert', path] + (['-scale', f'{scale * 100}%'] if scale != 1 else [])
-    args += ['-depth', '8', 'rgb:-']
-    return subprocess.run(args, capture_output=True, check=True, timeout=60).stdout
+def rgba(path, size=None):
+    """The picture's pixels, one RGBA quadruple each, through ImageMagick; an SVG drawn at size."""
+    args = ['convert', '-background', 'none', path] + (['-resize', f'{size}x{size}'] if size else [])
+    args += ['-depth', '8', 'rgba:-']
+    data = subprocess.run(args, capture_output=True, check=True, timeout=60).stdout
+    return [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
+
+
+def icon_problem(png, svg, size):
+    """What is wrong with one size of the icon: its size, its ground, its edges or its picture."""
+    picture = rgba(png)
+    if len(picture) != size * size:
+        return f'{len(picture)} pixels'
+    if picture[0][3] != 0 or picture[-1][3] != 0:
+        return 'its corners are not transparent'
+    if not any(0 < p[3] < 255 for p in picture):
+        return 'its edges are not anti-aliased'
+    if len({p[:3] for p in picture if p[3] == 255}) < 8:
+        return 'it has too few colours for a drawn picture'
+    # The program draws the PNG from the SVG itself; another renderer gives nearly the same pixels.
+    reference = rgba(svg, size)
+    far = sum(1 for a, b in zip(picture, reference) if max(abs(x - y) for x, y in zip(a, b)) > 96)
+    if far > len(picture) // 10:
+        return f'{far} of {len(picture)} pixels differ from the SVG picture'
+    return None
+
+
+def manual_problem(program, page, language):
+    """What is wrong with a manual page: what man warns of, or an option of the program's help in that
+    language it leaves out."""
+    manual = subprocess.run(['man', '--warnings', '-l', page], capture_output=True, text=True, timeout=60,
+                            env=dict(os.environ, MANWIDTH='80', LANG='C.UTF-8'))
+    if manual.returncode != 0 or manual.stderr.strip():
+        return manual.stderr
+    help_text = subprocess.run([program, '--language', language, '--help'], capture_output=True, text=True,
+                               timeout=60, env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout
+    options = set(re.findall(r'(?<![\w-])--[a-z][a-z-]*', help_text))
+    if len(options) < 10:
+        return f'the program\'s help lists only {sorted(options)}'
+    missing = sorted(o for o in options if o not in manual.stdout)
+    return f'it does not name {missing}' if missing else None
 
 
 def check_video(program, prefix):
@@ -70,7 +113,7 @@ def check(build, source, version, libdir, prefix):
     run('cmake', '--install', build, '--prefix', prefix)
     installed = {os.path.relpath(os.path.join(folder, name), prefix)
                  for folder, _, names in os.walk(prefix) for name in names}
-    expected = EXPECTED | {f'{libdir}/kurvix/libkurvix_video.so'}
+    expected = EXPECTED | {f'{libdir}/kurvix/plugins/libkurvix_video.so'}
     if installed != expected:
         raise Failure(f'installed {sorted(installed)}, expected {sorted(expected)}')
     program = os.path.join(prefix, 'bin/kurvix')
@@ -79,7 +122,9 @@ def check(build, source, version, libdir, prefix):
     check_video(program, prefix)
 
     desktop = os.path.join(prefix, f'share/applications/{APP_ID}.desktop')
-    run('desktop-file-validate', desktop)
+    said = run('desktop-file-validate', desktop)
+    if said.strip():
+        raise Failure(f'desktop-file-validate: {said}')
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
     entry.read(desktop, encoding='utf-8')
@@ -91,12 +136,17 @@ def check(build, source, version, libdir, prefix):
     categories = set(keys['Categories'].strip(';').split(';'))
     if not {'Education', 'Math'} <= categories:
         raise Failure(f'categories {categories}')
-    if 'zeichnen' not in keys['Comment'] or 'zeichnen' not in keys['GenericName']:
-        raise Failure('the menu entry has no German comment')
+    if 'draw' not in keys['Comment'].lower() or 'zeichnen' not in keys.get('Comment[de]', ''):
+        raise Failure('the menu entry is not English with a German comment')
 
     metainfo = os.path.join(prefix, f'share/metainfo/{APP_ID}.metainfo.xml')
-    run('appstreamcli', 'validate', '--no-net', metainfo)
+    run('appstreamcli', 'validate', '--pedantic', '--no-net', metainfo)
     component = ET.parse(metainfo).getroot()
+    if component.findtext('project_license') != 'GPL-3.0-or-later':
+        raise Failure('the AppStream description names no licence')
+    for element in ('url', 'developer_name', 'screenshots/screenshot/image', 'content_rating'):
+        if component.find(element) is None:
+            raise Failure(f'the AppStream description has no <{element}>')
     if component.findtext('launchable') != f'{APP_ID}.desktop':
         raise Failure('the AppStream description launches another menu entry')
     if component.find('releases/release').get('version') != version:
@@ -118,11 +168,19 @@ def check(build, source, version, libdir, prefix):
     if not entry['Exec'].startswith('kurvix --thumbnail ') or LESSON_TYPE not in entry['MimeType'].split(';'):
         raise Failure(f'the thumbnailer runs {entry["Exec"]} for {entry["MimeType"]}')
 
-    xpm = os.path.join(source, 'resources/icons/KURVIX.xpm')
-    for size, scale in (('32x32', 1), ('64x64', 2)):
-        png = os.path.join(prefix, f'share/icons/hicolor/{size}/apps/kurvix.png')
-        if pixels(png) != pixels(xpm, scale):
-            raise Failure(f'the {size} icon is not the program\'s own: run resources/icons/make_icons.py')
+    svg = os.path.join(prefix, 'share/icons/hicolor/scalable/apps/kurvix.svg')
+    for size in ICON_SIZES:
+        problem = icon_problem(os.path.join(prefix, f'share/icons/hicolor/{size}x{size}/apps/kurvix.png'), svg, size)
+        if problem:
+            raise Failure(f'the {size} px icon: {problem}')
+
+    for page, language in (('share/man/man1/kurvix.1.gz', 'en'), ('share/man/de/man1/kurvix.1.gz', 'de')):
+        problem = manual_problem(program, os.path.join(prefix, page), language)
+        if problem:
+            raise Failure(f'the manual page {page}: {problem}')
+    copyright_text = open(os.path.join(prefix, 'share/doc/kurvix/copyright'), encoding='utf-8').read()
+    if not copyright_text.startswith('Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'):
+        raise Failure('the copyright file is not in the machine-readable format')
 
 
 def main():

@@ -4,7 +4,7 @@
 
 Runs lupdate over the program's sources and forms into a copy of the translation file, so that a
 text added to the code or a form since the file was last updated shows up as unfinished, and checks
-that the menu entry and the AppStream file carry their English texts too.
+that the menu entry and the AppStream file, English by default, carry their German texts too.
 
 With --stable it fails instead when the target update_translations would rewrite the file: a text
 that stands twice in one context, a context out of lupdate's order, a location line.
@@ -55,21 +55,24 @@ def rewritten_lines(ts_file, updated_file):
 
 
 def desktop_problems(desktop_file):
+    """The menu entry is English, with a German text beside every English one."""
     keys = {line.split('=', 1)[0] for line in open(desktop_file, encoding='utf-8') if '=' in line}
-    return [f'{os.path.basename(desktop_file)}: no {key}[en]' for key in ('GenericName', 'Comment', 'Keywords')
-            if key in keys and f'{key}[en]' not in keys]
+    return [f'{os.path.basename(desktop_file)}: no {key}[de]' for key in ('GenericName', 'Comment', 'Keywords')
+            if key in keys and f'{key}[de]' not in keys]
 
 
 def metainfo_problems(metainfo_file):
     lang = '{http://www.w3.org/XML/1998/namespace}lang'
     root = ET.parse(metainfo_file).getroot()
     problems = []
-    for tag in ('summary',):
-        if not any(e.get(lang) == 'en' for e in root.findall(tag)):
-            problems.append(f'{os.path.basename(metainfo_file)}: no English <{tag}>')
+    for tag in ('summary', 'screenshots/screenshot/caption'):
+        english = [e for e in root.findall(tag) if e.get(lang) is None]
+        german = [e for e in root.findall(tag) if e.get(lang) == 'de']
+        if len(english) != len(german):
+            problems.append(f'{os.path.basename(metainfo_file)}: {len(english)} <{tag}> in English, {len(german)} in German')
     for tag in ('p', 'ul/li'):
-        german = [e for e in root.findall(f'description/{tag}') if e.get(lang) is None]
-        english = [e for e in root.findall(f'description/{tag}') if e.get(lang) == 'en']
+        english = [e for e in root.findall(f'description/{tag}') if e.get(lang) is None]
+        german = [e for e in root.findall(f'description/{tag}') if e.get(lang) == 'de']
         if len(english) != len(german):
             problems.append(f'{os.path.basename(metainfo_file)}: {len(german)} <{tag}> in German, {len(english)} in English')
     return problems

@@ -25,8 +25,10 @@ private slots:
     void faultsAreNamed();
     void optionsAreRead();
     void moreOptionsJoinTheParser();
-    void theProgramExitsWithUsageOnAFault_data();
-    void theProgramExitsWithUsageOnAFault();
+    void argumentsAreLookedAtBeforeParsing_data();
+    void argumentsAreLookedAtBeforeParsing();
+    void theProgramAnswersItsCommandLine_data();
+    void theProgramAnswersItsCommandLine();
     void aThumbnailShowsTheFirstWindowsCurve_data();
     void aThumbnailShowsTheFirstWindowsCurve();
     void lessonsThatAreNoFilesEndTheProgram_data();
@@ -53,8 +55,10 @@ void CommandLineTest::faultsAreNamed_data()
     ids.sort();
     QTest::newRow("unknown tool") << QStringList { "--tool", "pendel" }
                                   << "--tool: kein Werkzeug „pendel“ (es gibt " + ids.join(", ") + ")";
-    QTest::newRow("unknown field") << QStringList { "--tool", "cycloid", "--set", "SLEMond=3" }
-                                   << "--set: cycloid hat kein Feld „SLEMond“";
+    QTest::newRow("unknown field, the fields named")
+        << QStringList { "--tool", "cycloid", "--set", "SLEMond=3" }
+        << "--set: cycloid hat kein Feld „SLEMond“ (es gibt SLEFest, SLERoll, SLEAbstand, SLEPause, "
+           "SLEDurchlauf, chkRollkreis, chkFestkreis, RBG1)";
     QTest::newRow("set without =") << QStringList { "--tool", "cycloid", "--set", "SLEFest" }
                                    << "--set: „SLEFest“ ist nicht FELD=WERT";
     QTest::newRow("set without tool")
@@ -67,6 +71,25 @@ void CommandLineTest::faultsAreNamed_data()
                                           << "--thumbnail: IN OUT SIZE, SIZE von 1 bis 4096";
     QTest::newRow("two lessons") << QStringList { "a.kurvix", "b.kurvix" }
                                  << "Nur ein Unterricht auf einmal: a.kurvix, b.kurvix";
+    QTest::newRow("fps without an animation")
+        << QStringList { "--fps", "25" } << "--fps gilt nur zusammen mit --export-animation";
+    QTest::newRow("seconds without an animation") << QStringList { "--tool", "cycloid", "--seconds=3" }
+                                                  << "--seconds gilt nur zusammen mit --export-animation";
+    QTest::newRow("a thumbnail opens no tool") << QStringList { "--thumbnail", "a.kurvix", "a.png", "64",
+        "--tool", "cycloid" } << "--tool geht nicht zusammen mit --thumbnail";
+    QTest::newRow("a thumbnail makes no animation") << QStringList { "--thumbnail", "a.kurvix", "a.png", "64",
+        "--export-animation", "a.gif" } << "--export-animation geht nicht zusammen mit --thumbnail";
+    QTest::newRow("an animation is not zoomed") << QStringList { "--export-animation", "a.gif", "--tool",
+        "cycloid", "--zoom", "200" } << "--zoom geht nicht zusammen mit --export-animation";
+    QTest::newRow("an animation of a field the tool has not")
+        << QStringList { "--export-animation", "a.gif", "--tool", "lissajous", "--set", "SLEFest=3" }
+        << "--set: lissajous hat kein Feld „SLEFest“ (es gibt SLEX, SLEY, SLEPhase, SLEKreise, SLEFreqX, "
+           "SLEFreqY, SLEPause, hslPause)";
+    QTest::newRow("fields of no tool") << QStringList { "--help-fields", "pendel" }
+                                       << "--help-fields: kein Werkzeug „pendel“ (es gibt cosphi, cycloid, "
+                                          "lissajous, parabola)";
+    QTest::newRow("a value with line breaks is quoted in one line")
+        << QStringList { "--zoom", "1\n2\r3" } << "--zoom: „1 2 3“ ist keine Prozentzahl von 100 bis 300";
     QTest::newRow("a long value, shortened") << QStringList { "--tool", "cycloid", "--set",
         QString(100000, 'x') } << "--set: „" + QString(39, 'x') + "…“ ist nicht FELD=WERT";
 }
@@ -76,8 +99,16 @@ void CommandLineTest::faultsAreNamed()
     QFETCH(QStringList, arguments);
     QFETCH(QString, problem);
     CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("frames"), QStringLiteral("N"));
+    const QCommandLineOption seconds(
+        QStringLiteral("seconds"), QStringLiteral("length"), QStringLiteral("S"));
+    const QCommandLineOption animation(
+        QStringLiteral("export-animation"), QStringLiteral("file"), QStringLiteral("F"));
+    commandLine.addOptions({ fps, seconds, animation });
     QCOMPARE(parsed(commandLine, arguments), CommandLine::Outcome::Fault);
     QCOMPARE(commandLine.problem(), problem);
+    QCOMPARE(commandLine.faultMessage(),
+        QStringLiteral("kurvix: %1\nAlle Optionen: kurvix --help\n").arg(problem));
 }
 
 void CommandLineTest::optionsAreRead()
@@ -106,52 +137,204 @@ void CommandLineTest::optionsAreRead()
     QCOMPARE(parsed(bare, { "--help" }), CommandLine::Outcome::Help);
     QVERIFY(bare.usage().contains("--set <FELD=WERT>"));
     QVERIFY(bare.usage().contains("[options] [unterricht.kurvix]"));
+    // Help comes before every other option, faulty ones too.
+    QCOMPARE(parsed(bare, { "--help-all", "--zoom", "5" }), CommandLine::Outcome::HelpAll);
+    QCOMPARE(parsed(bare, { "-v" }), CommandLine::Outcome::Version);
+
+    CommandLine fields(LessonWindows::tools(), 100, 300);
+    QCOMPARE(parsed(fields, { "--help-fields", "lissajous" }), CommandLine::Outcome::HelpFields);
+    QCOMPARE(fields.helpFieldsTool(), QStringLiteral("lissajous"));
+}
+
+// What the program looks for before its parser exists: the language to speak, and whether a window
+// is wanted at all.
+void CommandLineTest::argumentsAreLookedAtBeforeParsing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("windowless");
+    QTest::newRow("nothing") << QStringList {} << QString() << false;
+    QTest::newRow("a lesson") << QStringList { "stunde.kurvix" } << QString() << false;
+    QTest::newRow("language apart") << QStringList { "--language", "en" } << "en" << false;
+    QTest::newRow("language joined") << QStringList { "--language=de", "--zoom", "200" } << "de" << false;
+    QTest::newRow("the last language counts")
+        << QStringList { "--language=de", "--language", "en" } << "en" << false;
+    QTest::newRow("a language not spoken")
+        << QStringList { "--language", "fr", "--help" } << QString() << true;
+    QTest::newRow("language without value") << QStringList { "--language" } << QString() << false;
+    QTest::newRow("help") << QStringList { "-h" } << QString() << true;
+    QTest::newRow("help with Qt's options") << QStringList { "--help-all" } << QString() << true;
+    QTest::newRow("version") << QStringList { "--version" } << QString() << true;
+    QTest::newRow("fields") << QStringList { "--help-fields=cycloid" } << QString() << true;
+    QTest::newRow("thumbnail") << QStringList { "--thumbnail", "a", "b", "9" } << QString() << true;
+    QTest::newRow("animation") << QStringList { "--export-animation=a.gif" } << QString() << true;
+    QTest::newRow("a short name after two dashes") << QStringList { "--h" } << QString() << true;
+    QTest::newRow("help and version run together") << QStringList { "-vh" } << QString() << true;
+    QTest::newRow("Qt's option with a v") << QStringList { "-reverse" } << QString() << false;
+    QTest::newRow("a value that looks like help") << QStringList { "--tool", "--help" } << QString() << false;
+    QTest::newRow("a value joined, then help")
+        << QStringList { "--tool=cycloid", "--help" } << QString() << true;
+    QTest::newRow("a file after the options' end")
+        << QStringList { "--", "--help", "--language=en" } << QString() << false;
+}
+
+void CommandLineTest::argumentsAreLookedAtBeforeParsing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(bool, windowless);
+    const QStringList all = QStringList { QStringLiteral("kurvix") } + arguments;
+    QCOMPARE(CommandLine::languageAsked(all).value_or(QString()), language);
+    CommandLine commandLine(LessonWindows::tools(), 100, 300);
+    commandLine.addOptions(
+        { { QStringLiteral("export-animation"), QStringLiteral("file"), QStringLiteral("F") } });
+    QCOMPARE(commandLine.asksForNoWindow(all), windowless);
 }
 
 void CommandLineTest::moreOptionsJoinTheParser()
 {
     CommandLine commandLine(LessonWindows::tools(), 100, 300);
     const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("frames"), QStringLiteral("N"));
-    commandLine.addOptions({ fps });
-    QCOMPARE(parsed(commandLine, { "--fps", "25" }), CommandLine::Outcome::Run);
+    const QCommandLineOption animation(
+        QStringLiteral("export-animation"), QStringLiteral("file"), QStringLiteral("F"));
+    commandLine.addOptions({ fps, animation });
+    QCOMPARE(parsed(commandLine, { "--export-animation", "a.gif", "--fps", "25" }),
+        CommandLine::Outcome::Animation);
     QCOMPARE(commandLine.parser().value(fps), QStringLiteral("25"));
     QVERIFY(commandLine.usage().contains("--fps"));
 }
 
-// The real program: no window opens, the usage and the problem go to the error output, status 2.
-void CommandLineTest::theProgramExitsWithUsageOnAFault_data()
+// The real program on the offscreen platform, as a script or a user starts it. A fault says its problem in
+// one line and where to read on in a second, on the error output, with status 2; a job without a window
+// ends by itself (a program that started instead would never end here).
+void CommandLineTest::theProgramAnswersItsCommandLine_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("option") << QStringList { "--zoom", "5" }
-                            << "--zoom: „5“ ist keine Prozentzahl von 100 bis 300";
-    QTest::newRow("value a field cannot take") << QStringList { "--tool", "cosphi", "--set", "hslPhase=500" }
-                                               << "--set hslPhase: 500 liegt nicht zwischen";
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    const QString de = QStringLiteral("de_DE.UTF-8");
+    const QString en = QStringLiteral("en_GB.UTF-8");
+    // Qt's own options are Qt's: they reach neither the parser nor its faults.
+    QTest::newRow("-platform") << de << QStringList { "-platform", "offscreen", "--zoom", "5" } << 2
+                               << QStringList { "kurvix: --zoom: „5“ ist keine Prozentzahl von 100 bis 300",
+                                      "Alle Optionen: kurvix --help" }
+                               << QStringList { "platform" };
+    QTest::newRow("-style") << de << QStringList { "-style", "fusion", "--version" } << 0
+                            << QStringList { "Kurvix " KURVIX_VERSION, "GPL-3.0-or-later" } << QStringList {};
+    QTest::newRow("-reverse and -session")
+        << de << QStringList { "-reverse", "-session", "s1", "--version" } << 0
+        << QStringList { "Kurvix " KURVIX_VERSION } << QStringList { "reverse", "session" };
+    QTest::newRow("--help-all") << en << QStringList { "--help-all" } << 0
+                                << QStringList { "--platform", "--reverse", "--zoom <PERCENT>" }
+                                << QStringList {};
+    QTest::newRow("--help-all before a fault") << en << QStringList { "--zoom", "5", "--help-all" } << 0
+                                               << QStringList { "--platform" } << QStringList { "kurvix:" };
+    QTest::newRow("--help, German") << de << QStringList { "--help" } << 0
+                                    << QStringList { "Aufruf:", "Optionen:", "Zeigt Hilfe",
+                                           "Alle Fenster so groß" }
+                                    << QStringList { "Usage", "Options:", "Displays", "Every window" };
+    QTest::newRow("--help, English locale")
+        << en << QStringList { "--help" } << 0
+        << QStringList { "Usage:", "Displays help", "Every window this large" }
+        << QStringList { "Aufruf", "Zeigt", "Alle Fenster", "Nennt" };
+    QTest::newRow("--help, --language en")
+        << de << QStringList { "--language", "en", "--help" } << 0
+        << QStringList { "Usage:", "Every window this large" } << QStringList { "Aufruf", "Alle Fenster" };
+    QTest::newRow("--help, --language=de")
+        << en << QStringList { "--language=de", "--help" } << 0
+        << QStringList { "Aufruf:", "Alle Fenster so groß" } << QStringList { "Usage", "Every window" };
+    QTest::newRow("Qt's fault, German")
+        << de << QStringList { "--farbe" } << 2 << QStringList { "kurvix: Unbekannte Option 'farbe'." }
+        << QStringList { "Unknown" };
+    QTest::newRow("a fault, English locale")
+        << en << QStringList { "--zoom", "5" } << 2
+        << QStringList { "kurvix: --zoom: “5” is no percentage from 100 to 300",
+               "All options: kurvix --help" }
+        << QStringList { "Prozent", "Optionen" };
+    QTest::newRow("a fault, --language en")
+        << de << QStringList { "--zoom=5", "--language", "en" } << 2
+        << QStringList { "kurvix: --zoom: “5” is no percentage" } << QStringList { "Prozent" };
+    QTest::newRow("an animation's fault, German")
+        << de << QStringList { "--export-animation", "film.avi" } << 2
+        << QStringList { "kurvix: „film.avi“: eine Animation endet auf .gif, .mp4 oder .webm.",
+               "Alle Optionen: kurvix --help" }
+        << QStringList { "animation ends" };
+    QTest::newRow("an animation's fault, English")
+        << en << QStringList { "--export-animation", "film.avi" } << 2
+        << QStringList { "kurvix: “film.avi”: an animation ends in .gif, .mp4 or .webm.",
+               "All options: kurvix --help" }
+        << QStringList { "endet" };
+    QTest::newRow("--fps alone") << de << QStringList { "--fps", "25" } << 2
+                                 << QStringList { "kurvix: --fps gilt nur zusammen mit --export-animation" }
+                                 << QStringList {};
+    QTest::newRow("a field the tool has not")
+        << en << QStringList { "--tool", "parabola", "--set", "SLEFest=3" } << 2
+        << QStringList { "kurvix: --set: parabola has no field “SLEFest” (there are " } << QStringList {};
+    QTest::newRow("a value a field cannot take")
+        << de << QStringList { "--tool", "cosphi", "--set", "hslPhase=500" } << 2
+        << QStringList { "kurvix: --set hslPhase: 500 liegt nicht zwischen", "Alle Optionen: kurvix --help" }
+        << QStringList {};
+    QTest::newRow("--help-fields") << en << QStringList { "--help-fields", "cycloid" } << 0
+                                   << QStringList { "The fields of cycloid", "\n  SLEFest=120\n",
+                                          "\n  RBG1=" }
+                                   << QStringList {};
     // 2^32 + 100 would wrap to 100 in an int.
-    QTest::newRow("value beyond the range by 2^32") << QStringList { "--tool", "cosphi", "--set",
-        "hslPhase=4294967396" } << "--set hslPhase: 4294967396 liegt nicht zwischen";
+    QTest::newRow("value beyond the range by 2^32")
+        << de << QStringList { "--tool", "cosphi", "--set", "hslPhase=4294967396" } << 2
+        << QStringList { "kurvix: --set hslPhase: 4294967396 liegt nicht zwischen" } << QStringList {};
     QTest::newRow("a value of 100,000 digits, shortened")
-        << QStringList { "--tool", "cosphi", "--set", "hslPhase=" + QString(100000, QLatin1Char('1')) }
-        << "--set hslPhase: „" + QString(39, QLatin1Char('1')) + "…“ ist keine ganze Zahl";
+        << de << QStringList { "--tool", "cosphi", "--set", "hslPhase=" + QString(100000, QLatin1Char('1')) }
+        << 2
+        << QStringList { "kurvix: --set hslPhase: „" + QString(39, QLatin1Char('1'))
+               + "…“ ist keine ganze Zahl" }
+        << QStringList {};
 }
 
-void CommandLineTest::theProgramExitsWithUsageOnAFault()
+void CommandLineTest::theProgramAnswersItsCommandLine()
 {
+    QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
-    QFETCH(QString, problem);
-    // German, with settings of its own, whatever other tests chose.
+    QFETCH(int, status);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    // Settings of its own, whatever other tests chose, and the folders a desktop session has.
     QTemporaryDir settings;
+    QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KURVIX_BINARY), arguments);
-    QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitCode(), 2);
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(said.contains(problem) && said.contains("--tool <ID>"), qPrintable(said));
-    QVERIFY(program.readAllStandardOutput().isEmpty());
+    const bool ended = program.waitForFinished(30000);
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program started instead of answering");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), status);
+    const QString &answer = status == 0 ? out : error;
+    for (const QString &text : said)
+        QVERIFY2(answer.contains(text), qPrintable(answer));
+    for (const QString &text : unsaid)
+        QVERIFY2(!answer.contains(text), qPrintable(answer));
+    if (status == 0) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        return;
+    }
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    const QStringList lines = error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.first().startsWith(QLatin1String("kurvix: ")));
+    QVERIFY(lines.last().endsWith(QLatin1String(" kurvix --help")));
 }
 
 // The cycloid ends with its curve on the canvas; the Lissajous animation wipes its last figure

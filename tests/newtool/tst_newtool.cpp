@@ -180,8 +180,9 @@ void NewToolTest::commandLineNamesIt_data()
     QTest::addColumn<QString>("problem");
     QTest::newRow("tool with a setting")
         << QStringList { "--tool", "spirale", "--set", "SLEAbstand=12", "--draw" } << QString();
-    QTest::newRow("a field it lacks") << QStringList { "--tool", "spirale", "--set", "SLEFest=3" }
-                                      << "--set: spirale hat kein Feld „SLEFest“";
+    QTest::newRow("a field it lacks")
+        << QStringList { "--tool", "spirale", "--set", "SLEFest=3" }
+        << "--set: spirale hat kein Feld „SLEFest“ (es gibt SLEWindungen, SLEAbstand, SLEPause)";
 }
 
 void NewToolTest::commandLineNamesIt()
