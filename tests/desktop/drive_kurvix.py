@@ -484,6 +484,15 @@ def zoom_keeps_windows_in_sight(d, shell):
     wait_until(lambda: d.box(frame)[0] == area[0], 5, 'the cycloid window at 200 % at the area\'s left edge')
     if not showing(frame):
         raise Failure(f'the cycloid window at 200 % is not showing ({save_screen("cycloid200")})')
+    # The status bar reads the canvas's own pixel under the mouse at 200 % too: the centre cross is
+    # the origin, and two screen pixels to the right and up are one canvas pixel.
+    status = d.one(shell, 'status bar', None)
+    cx, cy, cw, ch = d.box(d.canvas(frame))
+    for dx, dy, reading in ((0, 0, 'x = 0   y = 0'), (40, -60, 'x = 20   y = 30')):
+        xdotool('mousemove', '--sync', cx + cw // 2 + dx, cy + ch // 2 + dy)
+        wait_until(lambda: status.name == reading, 5,
+                   f'the status bar to read "{reading}" at 200 % (it reads "{status.name}")')
+    print('ok: at 200 % the status bar reads the canvas pixel under the mouse', flush=True)
     zoom(['ctrl+0'], d.canvas(frame))
     wait_until(lambda: d.box(d.canvas(frame))[2] == canvas[2], 15, 'the cycloid canvas back at 100 %')
     d.close_tool(frame, 'Cycloiden')
