@@ -294,6 +294,10 @@ void CommandLineTest::theProgramAnswersItsCommandLine_data()
 
 void CommandLineTest::theProgramAnswersItsCommandLine()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the language from its own settings, not from the locale variables the rows "
+          "set, and names the program Kurvix.exe");
+#endif
     QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);

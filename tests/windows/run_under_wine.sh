@@ -38,8 +38,17 @@ program=$1
 case "$(basename "$program")" in
     tst_*)
         report=$(mktemp "$wine_folder/report.XXXXXX")
-        status=0
-        /usr/lib/wine/wine64 "$@" -o "$(/usr/lib/wine/wine64 winepath -w "$report" 2>/dev/null),txt" || status=$?
+        # A test that wrote no report at all never ran: Wine failed to start it (seen now and then while
+        # the shared wineserver goes down or comes up). It gets one more start; a test that ran and
+        # failed does not.
+        for attempt in 1 2; do
+            status=0
+            /usr/lib/wine/wine64 "$@" -o "$(/usr/lib/wine/wine64 winepath -w "$report" 2>/dev/null),txt" || status=$?
+            if [ "$status" -eq 0 ] || [ -s "$report" ]; then
+                break
+            fi
+            echo "run_under_wine: $(basename "$program") wrote no report (status $status), attempt $attempt" >&2
+        done
         cat "$report"
         rm -f "$report"
         exit "$status"
