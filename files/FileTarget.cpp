@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileTarget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -8,12 +9,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
-
-// The nearest folder up the path that exists.
-QString existingFolder(const QString &fileName)
+QString FileTarget::nearestExisting(const QString &path)
 {
-    QString here = QFileInfo(fileName).absolutePath();
+    QString here = QDir::cleanPath(path);
     while (!QFileInfo::exists(here)) {
         const QString up = QFileInfo(here).absolutePath();
         if (up == here)
@@ -22,8 +20,6 @@ QString existingFolder(const QString &fileName)
     }
     return here;
 }
-
-} // namespace
 
 // What lies at the name, following links: the system's own answer, since Qt's file information only
 // tells files and folders apart.
@@ -73,7 +69,7 @@ bool FileTarget::outOfRoom(const QString &fileName, const QString &systemReason)
 {
     if (systemReason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         return true;
-    const QStorageInfo storage(existingFolder(fileName));
+    const QStorageInfo storage(nearestExisting(QFileInfo(fileName).absolutePath()));
     return storage.isValid() && storage.isReady() && !storage.isReadOnly()
         && storage.bytesAvailable() < TooLittleRoom;
 }

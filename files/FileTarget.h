@@ -24,6 +24,8 @@ public:
     // left there is too little for any file the program writes. (Some writers only say that they
     // could not write.)
     static bool outOfRoom(const QString &fileName, const QString &systemReason);
+    // The nearest folder up the path that exists, or the path itself where it does.
+    static QString nearestExisting(const QString &path);
     // "Kein freier Speicherplatz." The caller names the file.
     static QString noRoom();
 

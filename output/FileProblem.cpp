@@ -15,19 +15,6 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The nearest folder up the path that exists, or the path itself where it does.
-QString nearestExisting(const QString &path)
-{
-    QString here = QDir::cleanPath(path);
-    while (!QFileInfo::exists(here)) {
-        const QString up = QFileInfo(here).absolutePath();
-        if (up == here)
-            break;
-        here = up;
-    }
-    return here;
-}
-
 // Whether a new file can be made in the folder. The permissions alone do not tell: a folder of the
 // system (such as /proc) takes no files whatever its permissions say.
 bool takesFiles(const QString &folder)
@@ -50,7 +37,7 @@ QString FileProblem::reason(const QString &fileName, const QString &systemReason
     if (file.isDir())
         return tr("„%1“ ist ein Ordner.").arg(shown(file.absoluteFilePath()));
     const QString folder = file.absolutePath();
-    const QString existing = nearestExisting(folder);
+    const QString existing = FileTarget::nearestExisting(folder);
     if (!QFileInfo(existing).isDir())
         return tr("„%1“ ist eine Datei, kein Ordner.").arg(shown(existing));
     if (existing != QDir::cleanPath(folder))

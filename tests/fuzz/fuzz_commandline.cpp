@@ -4,6 +4,7 @@
 // window is one the look before the parser saw as such, and a second parse says the same.
 #include <app/AnimationCommandLineOptions.h>
 #include <app/CommandLine.h>
+#include <tools/registry/ToolSettings.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,21 +12,13 @@
 
 namespace {
 
-// Tools and fields in the shape of the program's: the parser takes them as data, so any such table
-// shows its faults.
+// The tools' ids and fields from the program's own table of them.
 const LessonTools &tools()
 {
     static const LessonTools known = [] {
         LessonTools t;
-        t.add(QStringLiteral("cycloid"),
-            { QStringLiteral("SLEFest"), QStringLiteral("SLERoll"), QStringLiteral("SLEAbstand"),
-                QStringLiteral("SLEPause"), QStringLiteral("SLEDurchlauf"), QStringLiteral("chkRollkreis"),
-                QStringLiteral("chkFestkreis"), QStringLiteral("RBG1") });
-        t.add(QStringLiteral("parabola"),
-            { QStringLiteral("SLEA"), QStringLiteral("vslA"), QStringLiteral("chkAutomat"),
-                QStringLiteral("RBG1") });
-        t.add(QStringLiteral("lissajous"), { QStringLiteral("SLEX"), QStringLiteral("hslPause") });
-        t.add(QStringLiteral("cosphi"), { QStringLiteral("hslPhase"), QStringLiteral("chkStrom") });
+        for (const auto &[id, settings] : ToolSettings::all())
+            t.add(id, settings);
         return t;
     }();
     return known;
