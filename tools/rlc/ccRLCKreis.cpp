@@ -3,6 +3,7 @@
 
 #include <canvas/CurvePen.h>
 #include <canvas/DrawingFrame.h>
+#include <gui/NumberLocale.h>
 #include <tools/rlc/RlcFields.h>
 #include <tools/rlc/RlcPens.h>
 
@@ -125,7 +126,7 @@ void ccRLCKreis::setCoveredReadings(std::function<bool()> covered)
 QString ccRLCKreis::measurement(QPoint pixel) const
 {
     const int x = pixel.x();
-    const QLocale number = locale();
+    const QLocale number = gui::NumberLocale::orOwn(locale());
     if (!m_lastWaves || x < 0 || x > m_lastWaves->lastColumn())
         return {};
     const RlcWaves &waves = *m_lastWaves;
