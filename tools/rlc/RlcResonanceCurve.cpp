@@ -70,6 +70,11 @@ RlcResonanceCurve::RlcResonanceCurve(const RlcCircuit &circuit)
     chooseTop();
 }
 
+void RlcResonanceCurve::setFrequency(double frequency)
+{
+    m_circuit = m_circuit.atFrequency(frequency);
+}
+
 void RlcResonanceCurve::chooseAxis()
 {
     const std::optional<double> f0 = m_circuit.resonanceFrequency();

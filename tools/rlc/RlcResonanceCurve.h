@@ -53,6 +53,9 @@ public:
     };
 
     explicit RlcResonanceCurve(const RlcCircuit &circuit);
+    // The circuit's own frequency moves along the curve, which stays as it is: its axis and samples
+    // do not depend on it.
+    void setFrequency(double frequency);
 
     Quantity quantity() const { return m_quantity; }
     const RlcCircuit &circuit() const { return m_circuit; }
