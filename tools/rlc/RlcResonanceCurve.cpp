@@ -15,7 +15,7 @@ constexpr double Headroom = 1.05;
 // About this many labelled steps up the value axis.
 constexpr double ValueSteps = 5.0;
 // The cap over an unbounded peak, as a multiple of the curve at the axis's ends.
-constexpr double UnboundedCap = 10.0;
+constexpr double UnboundedCap = 20.0;
 // Up to this many decades the frequency axis is labelled at 2 and 5 as well.
 constexpr double LabelledSpan = 2.5;
 

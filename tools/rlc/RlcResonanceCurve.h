@@ -18,7 +18,7 @@
 // without one of them the curve has no resonance and the axis covers the whole range. The value axis
 // reaches a little above the curve's peak, to a round number. Where the peak is unbounded (an ideal
 // series circuit of coil and capacitor, or a parallel one, without a resistor), the axis is capped at
-// ten times the larger of the curve's values at its two ends, and the curve leaves the picture at the
+// twenty times the larger of the curve's values at its two ends, and the curve leaves the picture at the
 // top: `capped()` says so.
 //
 // The curve is sampled at 1,000 frequencies evenly spaced on the axis; f0 and the band's edges take

@@ -178,13 +178,11 @@ void RlcResonanceView::paintGrid(QPainter &painter, const QRectF &area) const
     painter.setPen(QPen(AxisColour, zoom));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
-    // The value axis's name above it.
+    // The value axis's name above it, right of the axis, clear of the top value's label.
     painter.setPen(Qt::black);
     const QString name = m_curve.quantity() == RlcResonanceCurve::Quantity::Current ? QStringLiteral("I")
                                                                                     : QStringLiteral("|Z|");
-    painter.drawText(
-        QPointF(area.left() - metrics.horizontalAdvance(name) - tick * 1.5, area.top() - metrics.descent()),
-        name);
+    painter.drawText(QPointF(area.left() + tick, area.top() - metrics.descent()), name);
 }
 
 // The band between its edges, shaded under the curve's whole height.
