@@ -1160,6 +1160,21 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>RlcResonanceView</name>
+    <message>
+        <source>Resonanzkurve</source>
+        <translation>Resonance curve</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>f₀ = %1, ausserhalb des Bereichs</source>
+        <translation>f₀ = %1, outside the range</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Dialog Caption</source>

@@ -44,6 +44,8 @@ public:
         double capacitance = 100e-6; // F
         double voltage = 230.0; // V, effective
         double frequency = 50.0; // Hz
+
+        bool operator==(const Parameters &other) const = default;
     };
 
     // One value per part, zero for a part that is off: the parts' voltages in series, their currents in

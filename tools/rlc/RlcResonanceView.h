@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <tools/rlc/RlcResonanceCurve.h>
+
+#include <QFont>
+#include <QRectF>
+#include <QWidget>
+
+// The resonance curve beside the RLC canvas, in the look of the cos-phi panel's diagrams: white, grey
+// axes with their ticks and labels, the curve and the mark of the present frequency in the display
+// profile's colours and dashes, f0 as a dashed line, the band between its edges shaded. Where the peak
+// is unbounded the curve leaves the picture at the top, which says "unbegrenzt"; where f0 lies outside
+// the axis, the picture names it.
+//
+// A circuit that differs only in its frequency (a sweep across the curve) keeps the curve and moves
+// the mark.
+class RlcResonanceView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RlcResonanceView(QWidget *parent = nullptr);
+
+    void showCircuit(const RlcCircuit &circuit);
+    const RlcResonanceCurve &curve() const { return m_curve; }
+
+    // Where the curve is drawn, in widget pixels: inside the labels of its axes.
+    QRectF plotArea() const;
+    // Its least and largest size at this zoom.
+    void zoomed(qreal factor);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QFont labelFont() const;
+    void paintGrid(QPainter &painter, const QRectF &area) const;
+    void paintBand(QPainter &painter, const QRectF &area) const;
+    void paintCurve(QPainter &painter, const QRectF &area) const;
+    void paintMarks(QPainter &painter, const QRectF &area) const;
+    QString resonanceNote() const;
+
+    RlcResonanceCurve m_curve { RlcCircuit(RlcCircuit::Parameters {}) };
+};
