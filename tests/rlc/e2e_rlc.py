@@ -38,6 +38,8 @@ def rlc_current_peak(d):
     read = topmost_row(shot, RED, columns) + 1
     if abs(read - expected) > 1:
         raise Failure(f'the current peaks at row {read}, the values say {expected:.1f} ({save_screen("rlc")})')
+    print(f'ok: the current peaks at row {read} of the canvas, {expected:.1f} from I = {peak / math.sqrt(2):.2f} A',
+          flush=True)
     d.close_tool(frame, CAPTION)
 
 
