@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using namespace SurfacePixels;
@@ -69,6 +70,7 @@ private slots:
     void abbruchEndsTheDrawing();
     void sweepMovesTheFrequency();
     void sweepHaltsAndStops();
+    void aSweepIsMadeAgainAsASweep();
     void examples_data();
     void examples();
     void coveredValuesStayCoveredUnderTheMouse();
@@ -372,6 +374,29 @@ void RlcWindowTest::sweepHaltsAndStops()
     QTest::mouseClick(window->ui.PBDurchfahren, Qt::LeftButton);
     QVERIFY(pictureWhileHalted);
     QVERIFY2(steps >= 3 && steps <= 4, qPrintable(QString::number(steps)));
+}
+
+// An animation makes the canvas's drawings again on a window of the tool that is never shown: a sweep
+// comes back as a sweep, a drawing as a drawing.
+void RlcWindowTest::aSweepIsMadeAgainAsASweep()
+{
+    SleepRecorder sleeps;
+    QTest::mouseClick(window->ui.PBDurchfahren, Qt::LeftButton);
+    const QVariantMap swept = window->drawingDescription();
+    QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
+    const QVariantMap drawn = window->drawingDescription();
+
+    std::unique_ptr<dtaRLCKreis> twin(gui::Window::create<dtaRLCKreis>(nullptr));
+    int steps = 0;
+    connect(twin->ui.ccRLCKreis, &ccRLCKreis::sweepStepShown, this, [&](int) { ++steps; });
+    twin->applyDrawingDescription(swept);
+    QMetaObject::invokeMethod(twin.get(), "PBZeichnen", Qt::DirectConnection);
+    QVERIFY(steps > 20);
+    steps = 0;
+    twin->applyDrawingDescription(drawn);
+    QMetaObject::invokeMethod(twin.get(), "PBZeichnen", Qt::DirectConnection);
+    QCOMPARE(steps, 0);
+    QVERIFY(contains(twin->ui.ccRLCKreis->surface(), RlcPens::Current.colour()));
 }
 
 void RlcWindowTest::examples_data()
