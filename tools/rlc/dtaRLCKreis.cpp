@@ -10,6 +10,8 @@
 #include <gui/NumberLocale.h>
 #include <gui/Zoom.h>
 #include <tools/rlc/RlcFields.h>
+#include <tools/rlc/RlcResonanceView.h>
+#include <tools/rlc/RlcSweep.h>
 #include <tools/rlc/RlcValueField.h>
 
 #include <QResizeEvent>
@@ -20,27 +22,13 @@
 namespace {
 constexpr int StartSpeed = -20;
 // A sweep shows each of its frequencies this long.
-constexpr int SweepPause = 120;
+constexpr int SweepPause = 80;
 // The panel keeps this far from the canvas's frame and from the window's edges, and stands beside
 // the canvas only where it has at least the width given there (at 100 %).
 constexpr int PanelGap = 12;
 constexpr int PanelMinimumWidth = 240;
 const QString Sweep = QStringLiteral("sweep");
 
-// Across two octaves each side of the resonance, or the whole range without one, evenly on a
-// logarithmic axis.
-QList<double> sweepFrequencies(const RlcCircuit &circuit)
-{
-    constexpr int Steps = 60;
-    const RlcFields::Field &f = *RlcFields::byName(QStringLiteral("spinF"));
-    const std::optional<double> f0 = circuit.resonanceFrequency();
-    const double low = f0 ? std::clamp(*f0 / 4.0, f.minimum, f.maximum) : f.minimum;
-    const double high = f0 ? std::clamp(*f0 * 4.0, f.minimum, f.maximum) : f.maximum;
-    QList<double> frequencies;
-    for (int k = 0; k < Steps; ++k)
-        frequencies.append(low * std::pow(high / low, k / double(Steps - 1)));
-    return frequencies;
-}
 } // namespace
 
 dtaRLCKreis::dtaRLCKreis(gui::Window *owner)
@@ -70,6 +58,7 @@ dtaRLCKreis::dtaRLCKreis(gui::Window *owner)
         ui.spinF->setValue(waves->circuit().parameters().frequency);
         m_drawn = waves->circuit();
         m_panel->showCircuit(waves->circuit(), waves->scale());
+        ui.viewResonanz->showCircuit(waves->circuit());
     });
     placePanel();
 }
@@ -128,15 +117,11 @@ void dtaRLCKreis::PBDurchfahren()
     runDrawing([this] { sweep(); });
 }
 
-// The frequencies of the resonance curve's sweep, one picture each on one scale: that of the
-// largest voltages and currents among them.
+// Across the resonance curve's axis, one picture each on one scale: that of the largest voltages and
+// currents among them.
 void dtaRLCKreis::sweep()
 {
-    const RlcCircuit start = circuit();
-    const QList<double> frequencies = sweepFrequencies(start);
-    QList<RlcCircuit> circuits;
-    for (double f : frequencies)
-        circuits.append(start.atFrequency(f));
+    const QList<RlcCircuit> circuits = RlcSweep(RlcResonanceCurve(circuit())).circuits();
     if (circuits.isEmpty())
         return;
     const bool parts = ui.chkTeile->Checked();
@@ -203,6 +188,7 @@ void dtaRLCKreis::followSettings()
 
 void dtaRLCKreis::showInPanel(const RlcCircuit &circuit)
 {
+    ui.viewResonanz->showCircuit(circuit);
     m_panel->showCircuit(circuit, RlcWaves(circuit, ui.ccRLCKreis->Size(), ui.chkTeile->Checked()).scale());
 }
 
@@ -220,6 +206,7 @@ void dtaRLCKreis::resizeEvent(QResizeEvent *event)
 
 void dtaRLCKreis::zoomed()
 {
+    ui.viewResonanz->zoomed(gui::Zoom::instance().factor());
     placePanel();
 }
 
