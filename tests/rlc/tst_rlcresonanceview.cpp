@@ -88,6 +88,7 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels_data()
     QTest::newRow("series R-L-C, colour-blind safe")
         << circuit(Connection::Series, "RLC") << Kind::ColourBlindSafe;
     QTest::newRow("series R-L-C, high contrast") << circuit(Connection::Series, "RLC") << Kind::HighContrast;
+    QTest::newRow("above the axis") << circuit(Connection::Series, "RLC", 10, 2000) << Kind::Standard;
     QTest::newRow("series L-C, unbounded") << circuit(Connection::Series, "LC", 10, 30) << Kind::Standard;
 }
 
@@ -133,8 +134,11 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels()
                            .arg(rows.size())));
     }
 
-    QVERIFY(marks.present);
-    const QPoint dot = marks.present->toPoint();
+    // The dot on the curve, or the arrowhead at the axis's end towards a frequency beyond it.
+    const QPoint dot = marks.present
+        ? marks.present->toPoint()
+        : QPointF(marks.presentBeyond < 0 ? area.left() + 5 : area.right() - 5, area.bottom()).toPoint();
+    QVERIFY(marks.present || marks.presentBeyond != 0);
     QVERIFY2(like(image.pixel(dot), presentColour), qPrintable(QColor(image.pixel(dot)).name()));
 
     // The curve leaves the picture at its top on either side of f0.

@@ -209,6 +209,8 @@ RlcResonanceCurve::Marks RlcResonanceCurve::marks(const QRectF &area) const
     const double present = m_circuit.parameters().frequency;
     if (const std::optional<double> x = onAxis(present))
         marks.present = QPointF(*x, yAt(valueAt(present), area));
+    else
+        marks.presentBeyond = present < m_lowest ? -1 : 1;
     return marks;
 }
 

@@ -48,8 +48,10 @@ public:
         std::optional<double> resonance;
         std::optional<double> lower;
         std::optional<double> upper;
-        // The circuit's own frequency on the curve.
+        // The circuit's own frequency on the curve; where it lies beyond the axis, the side: -1 below
+        // its start, +1 above its end.
         std::optional<QPointF> present;
+        int presentBeyond = 0;
     };
 
     explicit RlcResonanceCurve(const RlcCircuit &circuit);

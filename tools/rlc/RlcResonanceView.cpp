@@ -249,6 +249,17 @@ void RlcResonanceView::paintMarks(QPainter &painter, const QRectF &area) const
         painter.setBrush(colour);
         painter.drawEllipse(*marks.present, PresentDot * zoom, PresentDot * zoom);
         painter.setBrush(Qt::NoBrush);
+    } else if (marks.presentBeyond != 0) {
+        // An arrowhead on the axis at its end points to where the frequency lies.
+        const qreal size = PresentDot * 2 * zoom;
+        const qreal tip = marks.presentBeyond < 0 ? area.left() : area.right();
+        const qreal back = tip - marks.presentBeyond * size;
+        const qreal y = area.bottom();
+        const QPointF head[] = { { tip, y }, { back, y - size / 2 }, { back, y + size / 2 } };
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CurvePen::colour(RlcResonancePens::Present));
+        painter.drawPolygon(head, 3);
+        painter.setBrush(Qt::NoBrush);
     }
 }
 

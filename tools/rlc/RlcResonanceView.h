@@ -9,7 +9,8 @@
 
 // The resonance curve beside the RLC canvas, in the look of the cos-phi panel's diagrams: white, grey
 // axes with their ticks and labels, the curve and the mark of the present frequency in the display
-// profile's colours and dashes, f0 as a dashed line, the band between its edges shaded. Where the peak
+// profile's colours and dashes (an arrowhead at the axis's end where the frequency lies beyond it),
+// f0 as a dashed line, the band between its edges shaded. Where the peak
 // is unbounded the curve leaves the picture at the top, which says "unbegrenzt"; where f0 lies outside
 // the axis, the picture names it.
 //
