@@ -27,6 +27,8 @@ private slots:
     void curveAndMarkOnTheirPixels_data();
     void curveAndMarkOnTheirPixels();
     void sweepKeepsTheCurve();
+    void description_data();
+    void description();
 
 private:
     RlcResonanceView *view = nullptr;
@@ -174,6 +176,45 @@ void RlcResonanceViewTest::sweepKeepsTheCurve()
 
     view->showCircuit(RlcCircuit(circuit(Connection::Series, "RLC", 20, 100)));
     QCOMPARE(view->curve().top(), 12.5);
+}
+
+void RlcResonanceViewTest::description_data()
+{
+    QTest::addColumn<Parameters>("parameters");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    const QLocale german(QLocale::German);
+    QTest::newRow("series R-L-C") << circuit(Connection::Series, "RLC") << german
+                                  << QStringLiteral(
+                                         "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz; "
+                                         "bei f = 50,00 Hz: 22,98 A");
+    QTest::newRow("English numbers") << circuit(Connection::Series, "RLC") << QLocale(QLocale::English)
+                                     << QStringLiteral(
+                                            "Strom I über der Frequenz f, 5.03 Hz bis 503.3 Hz; f₀ = 50.33 "
+                                            "Hz; bei f = 50.00 Hz: 22.98 A");
+    QTest::newRow("parallel, no resonance")
+        << circuit(Connection::Parallel, "RL", 1000, 20000) << german
+        << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 1,00 Hz bis "
+                          "20,00 kHz; bei f = 20,00 kHz: 0,997 kΩ");
+    const double f0 = 1 / (2 * std::numbers::pi * std::sqrt(0.1 * 100e-6));
+    QTest::newRow("parallel L-C at f0")
+        << circuit(Connection::Parallel, "LC", 10, f0) << german
+        << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 5,03 Hz bis "
+                          "503,3 Hz; f₀ = 50,33 Hz; bei f = 50,33 Hz: unbegrenzt");
+}
+
+// What assistive technology hears: the quantity over its range, f0, the value at f, in the view's
+// number format.
+void RlcResonanceViewTest::description()
+{
+    QFETCH(Parameters, parameters);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    view->setLocale(locale);
+    view->showCircuit(RlcCircuit(parameters));
+    QCOMPARE(view->accessibleDescription(), text);
+    QCOMPARE(view->description(), text);
 }
 
 QTEST_MAIN(RlcResonanceViewTest)

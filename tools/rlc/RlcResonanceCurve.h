@@ -87,6 +87,11 @@ public:
     // A value with its unit, as the axis labels write it ("2,5 A", "1,2 kΩ").
     QString valueText(double value, const QLocale &locale) const;
     static QString frequencyText(double frequency, const QLocale &locale);
+    // A reading off the curve, finer than the labels: a value in the axis's unit with two decimals
+    // more ("22,98 A"), a frequency with four digits where it has them ("50,33 Hz", "15,92 kHz").
+    // An unbounded value has no number: the caller names it.
+    QString valueReading(double value, const QLocale &locale) const;
+    static QString frequencyReading(double frequency, const QLocale &locale);
 
 private:
     void chooseAxis();

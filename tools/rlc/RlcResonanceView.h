@@ -23,6 +23,10 @@ public:
 
     void showCircuit(const RlcCircuit &circuit);
     const RlcResonanceCurve &curve() const { return m_curve; }
+    // What assistive technology hears of the picture: the quantity over which range, f0, and the
+    // value at the present frequency ("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz;
+    // bei f = 50,00 Hz: 22,98 A"). It is the view's accessible description.
+    QString description() const;
 
     // Where the curve is drawn, in widget pixels: inside the labels of its axes.
     QRectF plotArea() const;
