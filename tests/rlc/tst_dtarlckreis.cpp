@@ -257,8 +257,8 @@ void RlcWindowTest::currentPeaksWhereThePanelSays()
     {
         SleepRecorder sleeps;
         QTest::mouseClick(window->ui.PBZeichnen, Qt::LeftButton);
-        // A pause after every tenth column of 600, at the window's start speed.
-        QCOMPARE(sleeps.pauses(), QList<int>(60, 20));
+        // A pause after every tenth of the columns 0 to 600, at the window's start speed.
+        QCOMPARE(sleeps.pauses(), QList<int>(61, 20));
     }
     ccRLCKreis *canvas = window->ui.ccRLCKreis;
     const QImage &image = canvas->surface();
@@ -408,7 +408,11 @@ void RlcWindowTest::examples()
     SleepRecorder sleeps;
     QVERIFY(window->applyExample(*found).isEmpty());
     QCOMPARE(panel()->valueText(quantity), text);
-    QVERIFY(contains(window->ui.ccRLCKreis->surface(), RlcPens::Voltage.colour()));
+    // The example has drawn. The resistor's share, drawn on top, has the current's shape (series) or
+    // the voltage's (parallel) and may cover it where the scales give both one height.
+    const QImage &image = window->ui.ccRLCKreis->surface();
+    QVERIFY(contains(image, RlcPens::Current.colour()) || contains(image, RlcPens::Resistor.colour()));
+    QVERIFY(contains(image, RlcPens::Voltage.colour()) || contains(image, RlcPens::Resistor.colour()));
 }
 
 void RlcWindowTest::coveredValuesStayCoveredUnderTheMouse()

@@ -87,7 +87,7 @@ RlcPanel::RlcPanel(QWidget *parent)
         title->setFont(bold);
     }
     layout->addWidget(m_phasorsTitle);
-    layout->addWidget(m_phasors, 1);
+    layout->addWidget(m_phasors);
     layout->addWidget(m_valuesTitle);
     auto *values = new QGridLayout;
     for (const QString &quantity : Quantities)
@@ -118,6 +118,13 @@ RlcPanel::RlcPanel(QWidget *parent)
     connect(m_cover, &QCheckBox::toggled, this, &RlcPanel::setValuesCovered);
     connect(m_uncover, &QPushButton::clicked, this, &RlcPanel::uncoverValues);
     showTexts();
+    zoomed(1.0);
+}
+
+void RlcPanel::zoomed(qreal factor)
+{
+    constexpr int PhasorsHeight = 240;
+    m_phasors->setMaximumHeight(qRound(PhasorsHeight * factor));
 }
 
 void RlcPanel::addRow(QGridLayout *grid, const QString &quantity)

@@ -31,6 +31,9 @@ public:
     void showCircuit(const RlcCircuit &circuit, const RlcWaves::Scale &scale);
     const std::optional<RlcCircuit> &shown() const { return m_circuit; }
 
+    // The phasor diagram's room at this zoom, before the window places the panel anew.
+    void zoomed(qreal factor);
+
     void setValuesCovered(bool covered);
     bool valuesCovered() const;
     void uncoverValues();

@@ -11,8 +11,8 @@ namespace RlcPens {
 
 inline constexpr ToolPen Voltage { 0, 0, 255, 3, 0 };
 inline constexpr ToolPen Current { 255, 0, 0, 3, 1 };
-inline constexpr ToolPen Resistor { 0, 170, 0, 2, 2 };
-inline constexpr ToolPen Coil { 230, 130, 0, 2, 3 };
-inline constexpr ToolPen Capacitor { 170, 0, 200, 2, 4 };
+inline constexpr ToolPen Resistor { 0, 170, 0, 3, 2 };
+inline constexpr ToolPen Coil { 230, 130, 0, 3, 3 };
+inline constexpr ToolPen Capacitor { 170, 0, 200, 3, 4 };
 
 } // namespace RlcPens

@@ -40,6 +40,7 @@ public:
     const RlcCircuit &circuit() const { return m_circuit; }
     const Scale &scale() const { return m_scale; }
     bool showsParts() const { return m_parts; }
+    QSize canvas() const { return m_canvas; }
     // The parts' share is their voltages in a series circuit, their currents in a parallel one.
     bool partsAreVoltages() const;
     // Columns 0 to the canvas's width.

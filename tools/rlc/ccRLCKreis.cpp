@@ -34,15 +34,20 @@ ccRLCKreis::~ccRLCKreis()
     gui::DeleteObject(hPenSpannung);
 }
 
+// Every wave comes into column 0 from where it would be a column before, so that the first column
+// draws a piece of the curve as every other does.
 std::array<ccRLCKreis::Trace, 5> ccRLCKreis::startTraces(const RlcWaves &waves) const
 {
-    const RlcWaves::Values rows = waves.rowsAt(0);
+    const RlcWaves::Values rows = waves.rowsAt(-1);
     return { Trace { hPenSpannung, rows.u }, Trace { hPenStrom, rows.i },
         Trace { m_partPens[0], rows.parts[0] }, Trace { m_partPens[1], rows.parts[1] },
         Trace { m_partPens[2], rows.parts[2] } };
 }
 
-// The parts lie below the source's waves, the current on top. A part that is off has no share and
+// One vertical segment per wave at column x, from the wave's row at the column before to its row
+// here: with pens of two and three pixels the columns' segments join into the curve. The parts'
+// thinner waves lie on the source's, which they may follow closely (the resistor's voltage near
+// resonance). A part that is off has no share and
 // no wave; an unbounded current has no row and is left out.
 void ccRLCKreis::drawColumn(DrawingFrame &frame, const RlcWaves &waves, int x, std::array<Trace, 5> &traces)
 {
@@ -53,25 +58,25 @@ void ccRLCKreis::drawColumn(DrawingFrame &frame, const RlcWaves &waves, int x, s
         Trace &t = traces[trace];
         if (std::isfinite(t.row) && std::isfinite(row)) {
             frame.usePen(t.pen);
-            frame.moveTo(QPointF(x - 1, t.row));
+            frame.moveTo(QPointF(x, t.row));
             frame.lineTo(QPointF(x, row));
         }
         t.row = row;
     };
+    draw(VoltageTrace, rows.u);
+    draw(CurrentTrace, rows.i);
     if (waves.showsParts()) {
         for (int part = 0; part < 3; ++part) {
             if (partOn[part])
                 draw(FirstPartTrace + part, rows.parts[part]);
         }
     }
-    draw(VoltageTrace, rows.u);
-    draw(CurrentTrace, rows.i);
 }
 
 void ccRLCKreis::drawWhole(DrawingFrame &frame, const RlcWaves &waves)
 {
     std::array<Trace, 5> traces = startTraces(waves);
-    for (int x = 1; x <= waves.lastColumn(); ++x)
+    for (int x = 0; x <= waves.lastColumn(); ++x)
         drawColumn(frame, waves, x, traces);
 }
 
@@ -81,7 +86,7 @@ void ccRLCKreis::DrawWaves(const RlcWaves &waves, int nSpeed)
     m_lastWaves = waves;
     const int pause = RlcWaves::pause(nSpeed);
     std::array<Trace, 5> traces = startTraces(waves);
-    for (int x = 1; x <= waves.lastColumn(); ++x) {
+    for (int x = 0; x <= waves.lastColumn(); ++x) {
         drawColumn(frame, waves, x, traces);
         // "Abbruch" ends the drawing after this column, a second "Zeichnen" runs a whole drawing
         // before this one goes on, closing the window ends it too.
@@ -122,14 +127,16 @@ void ccRLCKreis::setCoveredReadings(std::function<bool()> covered)
     m_covered = std::move(covered);
 }
 
-// The time says where the mouse is, not what the circuit does: it stays in sight.
+// Off the drawing's columns, x and y from the centre cross. The time says where the mouse is, not what the
+// circuit does: it stays in sight.
 QString ccRLCKreis::measurement(QPoint pixel) const
 {
     const int x = pixel.x();
     const QLocale number = gui::NumberLocale::orOwn(locale());
-    if (!m_lastWaves || x < 0 || x > m_lastWaves->lastColumn())
-        return {};
-    const RlcWaves &waves = *m_lastWaves;
+    const std::optional<RlcWaves> &shown = m_lastWaves ? m_lastWaves : m_wavesBeforeDrawing;
+    if (!shown || x < 0 || x > shown->lastColumn())
+        return ccOszillograph::measurement(pixel);
+    const RlcWaves &waves = *shown;
     QString text = tr("t = %1 ms").arg(RlcFields::number(waves.seconds(x) * 1000.0, 3, number));
     const bool covered = m_covered && m_covered();
     const auto reading

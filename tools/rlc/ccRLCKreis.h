@@ -37,6 +37,8 @@ public:
     QString measurement(QPoint pixel) const override;
     // The waves the canvas showed last, if any.
     const std::optional<RlcWaves> &lastWaves() const { return m_lastWaves; }
+    // What the mouse reads before the first drawing: the waves the window's settings would draw.
+    void setWavesBeforeDrawing(const RlcWaves &waves) { m_wavesBeforeDrawing = waves; }
 
 signals:
     // A sweep shows its index-th picture, before the program's events run.
@@ -55,6 +57,7 @@ private:
     void drawWhole(DrawingFrame &frame, const RlcWaves &waves);
 
     std::optional<RlcWaves> m_lastWaves;
+    std::optional<RlcWaves> m_wavesBeforeDrawing;
     std::function<bool()> m_covered;
     gui::HPEN hPenSpannung;
     gui::HPEN hPenStrom;

@@ -188,8 +188,10 @@ void dtaRLCKreis::followSettings()
 
 void dtaRLCKreis::showInPanel(const RlcCircuit &circuit)
 {
+    const RlcWaves waves(circuit, ui.ccRLCKreis->Size(), ui.chkTeile->Checked());
     ui.viewResonanz->showCircuit(circuit);
-    m_panel->showCircuit(circuit, RlcWaves(circuit, ui.ccRLCKreis->Size(), ui.chkTeile->Checked()).scale());
+    ui.ccRLCKreis->setWavesBeforeDrawing(waves);
+    m_panel->showCircuit(circuit, waves.scale());
 }
 
 // "Widerstand R: 20000 Ω liegt nicht zwischen 0,1 Ω und 10000 Ω"; the field kept its value.
@@ -206,6 +208,7 @@ void dtaRLCKreis::resizeEvent(QResizeEvent *event)
 
 void dtaRLCKreis::zoomed()
 {
+    m_panel->zoomed(gui::Zoom::instance().factor());
     ui.viewResonanz->zoomed(gui::Zoom::instance().factor());
     placePanel();
 }

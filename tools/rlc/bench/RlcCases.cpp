@@ -20,16 +20,17 @@ DrawingCase rlcDrawing(AppShell *shell)
     const RlcWaves waves(window->circuit(), canvas->Size(), true);
 
     QList<DrawingStep> steps;
-    RlcWaves::Values previous = waves.rowsAt(0);
-    for (int x = 1; x <= waves.lastColumn(); ++x) {
+    RlcWaves::Values previous = waves.rowsAt(-1);
+    for (int x = 0; x <= waves.lastColumn(); ++x) {
         const RlcWaves::Values rows = waves.rowsAt(x);
         const auto segment
-            = [x](double from, double to) { return QLine(x - 1, gui::toPixel(from), x, gui::toPixel(to)); };
-        // In the order the canvas draws them: the parts, the voltage, the current.
-        steps.append(DrawingStep { { Stroke { segment(previous.parts[0], rows.parts[0]), 2 },
-            Stroke { segment(previous.parts[1], rows.parts[1]), 3 },
-            Stroke { segment(previous.parts[2], rows.parts[2]), 4 },
-            Stroke { segment(previous.u, rows.u), 0 }, Stroke { segment(previous.i, rows.i), 1 } } });
+            = [x](double from, double to) { return QLine(x, gui::toPixel(from), x, gui::toPixel(to)); };
+        // In the order the canvas draws them: the voltage, the current, the parts.
+        steps.append(DrawingStep {
+            { Stroke { segment(previous.u, rows.u), 0 }, Stroke { segment(previous.i, rows.i), 1 },
+                Stroke { segment(previous.parts[0], rows.parts[0]), 2 },
+                Stroke { segment(previous.parts[1], rows.parts[1]), 3 },
+                Stroke { segment(previous.parts[2], rows.parts[2]), 4 } } });
         previous = rows;
     }
 
