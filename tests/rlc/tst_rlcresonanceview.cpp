@@ -29,6 +29,7 @@ private slots:
     void sweepKeepsTheCurve();
     void description_data();
     void description();
+    void coveredValuesShowNoNumber();
 
 private:
     RlcResonanceView *view = nullptr;
@@ -215,6 +216,36 @@ void RlcResonanceViewTest::description()
     view->showCircuit(RlcCircuit(parameters));
     QCOMPARE(view->accessibleDescription(), text);
     QCOMPARE(view->description(), text);
+}
+
+// Covered, the value axis has no numbers but the "?" at its top, and the description none at all;
+// uncovered, both come back.
+void RlcResonanceViewTest::coveredValuesShowNoNumber()
+{
+    view->setLocale(QLocale(QLocale::German));
+    view->showCircuit(RlcCircuit(circuit(Connection::Series, "RLC")));
+    const QRectF area = view->plotArea();
+    // Dark pixels of the value labels, below the top one's row.
+    const auto labelInk = [&] {
+        const QImage image = view->grab().toImage();
+        int ink = 0;
+        for (int y = qRound(area.top()) + 12; y < qRound(area.bottom()) + 6; ++y) {
+            for (int x = 0; x < qRound(area.left()) - 6; ++x)
+                ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return ink;
+    };
+    QVERIFY(labelInk() > 0);
+
+    view->setValuesCovered(true);
+    QCOMPARE(labelInk(), 0);
+    QCOMPARE(view->plotArea(), area);
+    QCOMPARE(view->accessibleDescription(),
+        QStringLiteral("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = ?; bei f = 50,00 Hz: ?"));
+
+    view->setValuesCovered(false);
+    QVERIFY(labelInk() > 0);
+    QVERIFY(view->accessibleDescription().endsWith(QStringLiteral("22,98 A")));
 }
 
 QTEST_MAIN(RlcResonanceViewTest)

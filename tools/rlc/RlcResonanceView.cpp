@@ -82,6 +82,15 @@ void RlcResonanceView::showCircuit(const RlcCircuit &circuit)
     update();
 }
 
+void RlcResonanceView::setValuesCovered(bool covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    setAccessibleDescription(description());
+    update();
+}
+
 QString RlcResonanceView::description() const
 {
     const QLocale locale = gui::NumberLocale::orOwn(this->locale());
@@ -90,13 +99,16 @@ QString RlcResonanceView::description() const
     QStringList parts { m_curve.quantity() == RlcResonanceCurve::Quantity::Current
             ? tr("Strom I über der Frequenz f, %1 bis %2").arg(from, to)
             : tr("Scheinwiderstand |Z| über der Frequenz f, %1 bis %2").arg(from, to) };
+    const auto covered = [this](const QString &text) { return m_covered ? QStringLiteral("?") : text; };
     if (const std::optional<double> f0 = m_curve.circuit().resonanceFrequency())
-        parts.append(QStringLiteral("f₀ = %1").arg(RlcResonanceCurve::frequencyReading(*f0, locale)));
+        parts.append(
+            QStringLiteral("f₀ = %1").arg(covered(RlcResonanceCurve::frequencyReading(*f0, locale))));
     const double f = m_curve.circuit().parameters().frequency;
     const double value = m_curve.valueAt(f);
-    parts.append(tr("bei f = %1: %2")
-                     .arg(RlcResonanceCurve::frequencyReading(f, locale),
-                         std::isinf(value) ? tr("unbegrenzt") : m_curve.valueReading(value, locale)));
+    parts.append(
+        tr("bei f = %1: %2")
+            .arg(RlcResonanceCurve::frequencyReading(f, locale),
+                covered(std::isinf(value) ? tr("unbegrenzt") : m_curve.valueReading(value, locale))));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -195,11 +207,15 @@ void RlcResonanceView::paintGrid(QPainter &painter, const QRectF &area) const
         }
         painter.setPen(QPen(AxisColour, zoom));
         painter.drawLine(QPointF(area.left() - tick, y), QPointF(area.left(), y));
-        const qreal width = metrics.horizontalAdvance(mark.text);
+        // Covered, the axis keeps its ticks and says "?" at its top only.
+        const QString text = !m_covered ? mark.text
+            : mark.at == m_curve.top()  ? QStringLiteral("?")
+                                        : QString();
+        const qreal width = metrics.horizontalAdvance(text);
         painter.setPen(Qt::black);
         painter.drawText(
             QPointF(area.left() - tick * 1.5 - width, y + metrics.ascent() / 2 - metrics.descent() / 2),
-            mark.text);
+            text);
     }
     painter.setPen(QPen(AxisColour, zoom));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
@@ -296,5 +312,6 @@ QString RlcResonanceView::resonanceNote() const
     if (!f0)
         return {};
     const QLocale locale = gui::NumberLocale::orOwn(this->locale());
-    return tr("f₀ = %1, ausserhalb des Bereichs").arg(RlcResonanceCurve::frequencyReading(*f0, locale));
+    return tr("f₀ = %1, ausserhalb des Bereichs")
+        .arg(m_covered ? QStringLiteral("?") : RlcResonanceCurve::frequencyReading(*f0, locale));
 }

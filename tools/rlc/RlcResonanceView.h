@@ -27,6 +27,11 @@ public:
     // value at the present frequency ("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz;
     // bei f = 50,00 Hz: 22,98 A"). It is the view's accessible description.
     QString description() const;
+    // While the panel covers values ("Werte verdecken"), the picture shows the curve's shape without
+    // its numbers: "?" at the top of the value axis, and "?" for f0 and the value in the description
+    // and in the note of an f0 beyond the axis. The frequency axis, being the input, stays.
+    void setValuesCovered(bool covered);
+    bool valuesCovered() const { return m_covered; }
 
     // Where the curve is drawn, in widget pixels: inside the labels of its axes.
     QRectF plotArea() const;
@@ -47,4 +52,5 @@ private:
     QString resonanceNote() const;
 
     RlcResonanceCurve m_curve { RlcCircuit(RlcCircuit::Parameters {}) };
+    bool m_covered = false;
 };
