@@ -1282,6 +1282,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <source>bei f = %1: %2</source>
         <translation>at f = %1: %2</translation>
     </message>
+    <message>
+        <source>Bandbreite %1</source>
+        <translation>bandwidth %1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -188,12 +188,12 @@ void RlcResonanceViewTest::description_data()
     const QLocale german(QLocale::German);
     QTest::newRow("series R-L-C") << circuit(Connection::Series, "RLC") << german
                                   << QStringLiteral(
-                                         "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz; "
-                                         "bei f = 50,00 Hz: 22,98 A");
+                                         "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz, "
+                                         "Bandbreite 15,92 Hz; bei f = 50,00 Hz: 22,98 A");
     QTest::newRow("English numbers") << circuit(Connection::Series, "RLC") << QLocale(QLocale::English)
                                      << QStringLiteral(
                                             "Strom I über der Frequenz f, 5.03 Hz bis 503.3 Hz; f₀ = 50.33 "
-                                            "Hz; bei f = 50.00 Hz: 22.98 A");
+                                            "Hz, Bandbreite 15.92 Hz; bei f = 50.00 Hz: 22.98 A");
     QTest::newRow("parallel, no resonance")
         << circuit(Connection::Parallel, "RL", 1000, 20000) << german
         << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 1,00 Hz bis "
@@ -202,7 +202,7 @@ void RlcResonanceViewTest::description_data()
     QTest::newRow("parallel L-C at f0")
         << circuit(Connection::Parallel, "LC", 10, f0) << german
         << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 5,03 Hz bis "
-                          "503,3 Hz; f₀ = 50,33 Hz; bei f = 50,33 Hz: unbegrenzt");
+                          "503,3 Hz; f₀ = 50,33 Hz, Bandbreite 0,00 Hz; bei f = 50,33 Hz: unbegrenzt");
 }
 
 // What assistive technology hears: the quantity over its range, f0, the value at f, in the view's
@@ -241,7 +241,8 @@ void RlcResonanceViewTest::coveredValuesShowNoNumber()
     QCOMPARE(labelInk(), 0);
     QCOMPARE(view->plotArea(), area);
     QCOMPARE(view->accessibleDescription(),
-        QStringLiteral("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = ?; bei f = 50,00 Hz: ?"));
+        QStringLiteral(
+            "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = ?, Bandbreite ?; bei f = 50,00 Hz: ?"));
 
     view->setValuesCovered(false);
     QVERIFY(labelInk() > 0);

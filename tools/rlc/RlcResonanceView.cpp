@@ -100,9 +100,12 @@ QString RlcResonanceView::description() const
             ? tr("Strom I über der Frequenz f, %1 bis %2").arg(from, to)
             : tr("Scheinwiderstand |Z| über der Frequenz f, %1 bis %2").arg(from, to) };
     const auto covered = [this](const QString &text) { return m_covered ? QStringLiteral("?") : text; };
-    if (const std::optional<double> f0 = m_curve.circuit().resonanceFrequency())
+    if (const std::optional<double> f0 = m_curve.circuit().resonanceFrequency()) {
+        const double bandwidth = *m_curve.circuit().bandwidth();
         parts.append(
-            QStringLiteral("f₀ = %1").arg(covered(RlcResonanceCurve::frequencyReading(*f0, locale))));
+            QStringLiteral("f₀ = %1, ").arg(covered(RlcResonanceCurve::frequencyReading(*f0, locale)))
+            + tr("Bandbreite %1").arg(covered(RlcResonanceCurve::frequencyReading(bandwidth, locale))));
+    }
     const double f = m_curve.circuit().parameters().frequency;
     const double value = m_curve.valueAt(f);
     parts.append(

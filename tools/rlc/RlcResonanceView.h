@@ -24,8 +24,8 @@ public:
     void showCircuit(const RlcCircuit &circuit);
     const RlcResonanceCurve &curve() const { return m_curve; }
     // What assistive technology hears of the picture: the quantity over which range, f0, and the
-    // value at the present frequency ("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz;
-    // bei f = 50,00 Hz: 22,98 A"). It is the view's accessible description.
+    // value at the present frequency ("Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz,
+    // Bandbreite 15,92 Hz; bei f = 50,00 Hz: 22,98 A"). It is the view's accessible description.
     QString description() const;
     // While the panel covers values ("Werte verdecken"), the picture shows the curve's shape without
     // its numbers: "?" at the top of the value axis, and "?" for f0 and the value in the description
