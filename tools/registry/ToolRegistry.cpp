@@ -143,7 +143,8 @@ QList<ToolEntry> &tools()
             .create = &make<dtaRLCKreis>,
             .examples = &RlcExample::all,
             .settings = ToolSettings::of(QStringLiteral("rlc")),
-            .curveColours = { RlcPens::Voltage.colour(), RlcPens::Current.colour(),
+            // The current first: it lies on top of the others, which it may cover at resonance.
+            .curveColours = { RlcPens::Current.colour(), RlcPens::Voltage.colour(),
                 RlcPens::Resistor.colour(), RlcPens::Coil.colour(), RlcPens::Capacitor.colour() },
         },
     };

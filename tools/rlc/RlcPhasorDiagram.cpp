@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -33,22 +34,39 @@ const ToolPen &penOf(RlcPhasors::Quantity quantity)
     return RlcPens::Capacitor;
 }
 
-QString nameOf(RlcPhasors::Quantity quantity, bool partsAreVoltages)
+// The arrow's name and its subscript: "U", or "U" and "R".
+std::pair<QString, QString> nameOf(RlcPhasors::Quantity quantity, bool partsAreVoltages)
 {
     const QString kind = partsAreVoltages ? QStringLiteral("U") : QStringLiteral("I");
     switch (quantity) {
     case RlcPhasors::Quantity::Voltage:
-        return QStringLiteral("U");
+        return { QStringLiteral("U"), {} };
     case RlcPhasors::Quantity::Current:
-        return QStringLiteral("I");
+        return { QStringLiteral("I"), {} };
     case RlcPhasors::Quantity::Resistor:
-        return kind + QStringLiteral("R");
+        return { kind, QStringLiteral("R") };
     case RlcPhasors::Quantity::Coil:
-        return kind + QStringLiteral("L");
+        return { kind, QStringLiteral("L") };
     case RlcPhasors::Quantity::Capacitor:
         break;
     }
-    return kind + QStringLiteral("C");
+    return { kind, QStringLiteral("C") };
+}
+
+// The name with its subscript a little lower and smaller, centred on the point.
+void drawName(QPainter &painter, QPointF centre, const std::pair<QString, QString> &name)
+{
+    const QFont font = painter.font();
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.75);
+    const QFontMetricsF big(font);
+    const QFontMetricsF little(small);
+    const double width = big.horizontalAdvance(name.first) + little.horizontalAdvance(name.second);
+    const QPointF base(centre.x() - width / 2, centre.y() + big.ascent() / 2 - big.descent() / 2);
+    painter.drawText(base, name.first);
+    painter.setFont(small);
+    painter.drawText(base + QPointF(big.horizontalAdvance(name.first), big.descent()), name.second);
+    painter.setFont(font);
 }
 
 void drawArrow(QPainter &painter, QPointF from, QPointF to, const ToolPen &pen, qreal zoom)
@@ -126,17 +144,22 @@ void RlcPhasorDiagram::paintEvent(QPaintEvent *)
     painter.drawLine(QPointF(origin.x(), rect().top()), QPointF(origin.x(), rect().bottom()));
     for (const RlcPhasors::Arrow &arrow : phasors.arrows())
         drawArrow(painter, toWidget(arrow.from), toWidget(arrow.to), penOf(arrow.quantity), zoom);
-    // Each name left of its arrow's middle, as the arrow points.
+    // Each name left of its arrow, as the arrow points.
     for (const RlcPhasors::Arrow &arrow : phasors.arrows()) {
         const QLineF line(toWidget(arrow.from), toWidget(arrow.to));
         if (line.length() < 1.0)
             continue;
         const QPointF along = (line.p2() - line.p1()) / line.length();
         const QPointF left(along.y(), -along.x());
-        const QString name = nameOf(arrow.quantity, phasors.partsAreVoltages());
-        const QSizeF size = metrics.size(0, name);
-        const QPointF centre = line.center() + left * (metrics.height() * 0.8);
+        // The parts' names at their middles, the source's further out and the reference's near its tip,
+        // so that none lies on another where the arrows run together.
+        const bool parts = arrow.quantity != RlcPhasors::Quantity::Voltage
+            && arrow.quantity != RlcPhasors::Quantity::Current;
+        const bool source
+            = !parts && (arrow.quantity == RlcPhasors::Quantity::Voltage) == phasors.partsAreVoltages();
+        const double at = parts ? 0.5 : source ? 0.75 : 0.92;
+        const QPointF centre = line.pointAt(at) + left * (metrics.height() * 0.8);
         painter.setPen(CurvePen::colour(penOf(arrow.quantity)));
-        painter.drawText(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), name);
+        drawName(painter, centre, nameOf(arrow.quantity, phasors.partsAreVoltages()));
     }
 }

@@ -45,10 +45,10 @@ std::array<ccRLCKreis::Trace, 5> ccRLCKreis::startTraces(const RlcWaves &waves) 
 }
 
 // One vertical segment per wave at column x, from the wave's row at the column before to its row
-// here: with pens of two and three pixels the columns' segments join into the curve. The parts'
-// thinner waves lie on the source's, which they may follow closely (the resistor's voltage near
-// resonance). A part that is off has no share and
-// no wave; an unbounded current has no row and is left out.
+// here: with pens of three pixels the columns' segments join into the curve. The parts lie on the
+// voltage and under the current: at resonance one of them is the source's own wave (the resistor's
+// voltage in series, its current in parallel), and the current stays in sight. A part that is off
+// has no share and no wave; an unbounded current has no row and is left out.
 void ccRLCKreis::drawColumn(DrawingFrame &frame, const RlcWaves &waves, int x, std::array<Trace, 5> &traces)
 {
     const RlcWaves::Values rows = waves.rowsAt(x);
@@ -64,13 +64,13 @@ void ccRLCKreis::drawColumn(DrawingFrame &frame, const RlcWaves &waves, int x, s
         t.row = row;
     };
     draw(VoltageTrace, rows.u);
-    draw(CurrentTrace, rows.i);
     if (waves.showsParts()) {
         for (int part = 0; part < 3; ++part) {
             if (partOn[part])
                 draw(FirstPartTrace + part, rows.parts[part]);
         }
     }
+    draw(CurrentTrace, rows.i);
 }
 
 void ccRLCKreis::drawWhole(DrawingFrame &frame, const RlcWaves &waves)

@@ -25,12 +25,12 @@ DrawingCase rlcDrawing(AppShell *shell)
         const RlcWaves::Values rows = waves.rowsAt(x);
         const auto segment
             = [x](double from, double to) { return QLine(x, gui::toPixel(from), x, gui::toPixel(to)); };
-        // In the order the canvas draws them: the voltage, the current, the parts.
-        steps.append(DrawingStep {
-            { Stroke { segment(previous.u, rows.u), 0 }, Stroke { segment(previous.i, rows.i), 1 },
-                Stroke { segment(previous.parts[0], rows.parts[0]), 2 },
-                Stroke { segment(previous.parts[1], rows.parts[1]), 3 },
-                Stroke { segment(previous.parts[2], rows.parts[2]), 4 } } });
+        // In the order the canvas draws them: the voltage, the parts, the current.
+        steps.append(DrawingStep { { Stroke { segment(previous.u, rows.u), 0 },
+            Stroke { segment(previous.parts[0], rows.parts[0]), 2 },
+            Stroke { segment(previous.parts[1], rows.parts[1]), 3 },
+            Stroke { segment(previous.parts[2], rows.parts[2]), 4 },
+            Stroke { segment(previous.i, rows.i), 1 } } });
         previous = rows;
     }
 
