@@ -1270,6 +1270,22 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <source>f₀ = %1, ausserhalb des Bereichs</source>
         <translation>f₀ = %1, outside the range</translation>
     </message>
+    <message>
+        <source>Strom I über der Frequenz f, %1 bis %2</source>
+        <translation>Current I against the frequency f, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Scheinwiderstand |Z| über der Frequenz f, %1 bis %2</source>
+        <translation>Impedance |Z| against the frequency f, %1 to %2</translation>
+    </message>
+    <message>
+        <source>bei f = %1: %2</source>
+        <translation>at f = %1: %2</translation>
+    </message>
+    <message>
+        <source>Bandbreite %1</source>
+        <translation>bandwidth %1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -452,8 +452,11 @@ void RlcWindowTest::coveredValuesStayCoveredUnderTheMouse()
     QVERIFY2(reading.contains(QStringLiteral("i = ?")) && reading.startsWith(QStringLiteral("t = ")),
         qPrintable(reading));
     QCOMPARE(window->settings().value(QStringLiteral("chkVerdecken")).toBool(), true);
+    // The resonance curve keeps its numbers from sight too.
+    QVERIFY(window->ui.viewResonanz->valuesCovered());
     panel()->uncoverValues();
     QCOMPARE(panel()->valueText(QStringLiteral("I")), QStringLiteral("22,98 A"));
+    QVERIFY(!window->ui.viewResonanz->valuesCovered());
 }
 
 QTEST_MAIN(RlcWindowTest)

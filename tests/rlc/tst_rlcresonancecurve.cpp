@@ -170,20 +170,22 @@ void RlcResonanceCurveTest::marks()
         const char *name;
         Parameters parameters;
         bool resonance;
-        bool present;
+        int beyond; // where the present frequency lies: on the axis (0), below it (-1), above (+1)
     };
     const Case cases[] = {
-        { "start circuit", circuit(Connection::Series, "RLC"), true, true },
-        { "f0 above the range", circuit(Connection::Series, "RLC", 10, 1e-4, 1e-8), false, false },
-        { "f0 above, f in the axis", circuit(Connection::Series, "RLC", 10, 1e-4, 1e-8, 5000), false, true },
-        { "no resonance", circuit(Connection::Parallel, "RC", 10, 0.1, 1e-4, 20000), false, true },
-        { "unbounded, at f0", circuit(Connection::Series, "LC", 10, 0.1, 100e-6, StartF0), true, true },
+        { "start circuit", circuit(Connection::Series, "RLC"), true, 0 },
+        { "start circuit at 600 Hz", circuit(Connection::Series, "RLC", 10, 0.1, 100e-6, 600), true, 1 },
+        { "f0 above the range", circuit(Connection::Series, "RLC", 10, 1e-4, 1e-8), false, -1 },
+        { "f0 above, f in the axis", circuit(Connection::Series, "RLC", 10, 1e-4, 1e-8, 5000), false, 0 },
+        { "no resonance", circuit(Connection::Parallel, "RC", 10, 0.1, 1e-4, 20000), false, 0 },
+        { "unbounded, at f0", circuit(Connection::Series, "LC", 10, 0.1, 100e-6, StartF0), true, 0 },
     };
     for (const Case &c : cases) {
         const RlcResonanceCurve curve { RlcCircuit(c.parameters) };
         const RlcResonanceCurve::Marks marks = curve.marks(Area);
         QVERIFY2(marks.resonance.has_value() == c.resonance, c.name);
-        QVERIFY2(marks.present.has_value() == c.present, c.name);
+        QVERIFY2(marks.present.has_value() == (c.beyond == 0), c.name);
+        QVERIFY2(marks.presentBeyond == c.beyond, c.name);
         if (marks.resonance) {
             // f0 stands in the middle of its axis, its band's edges symmetric around it.
             QVERIFY2(near(*marks.resonance, Area.center().x()), c.name);

@@ -27,6 +27,9 @@ private slots:
     void curveAndMarkOnTheirPixels_data();
     void curveAndMarkOnTheirPixels();
     void sweepKeepsTheCurve();
+    void description_data();
+    void description();
+    void coveredValuesShowNoNumber();
 
 private:
     RlcResonanceView *view = nullptr;
@@ -88,6 +91,7 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels_data()
     QTest::newRow("series R-L-C, colour-blind safe")
         << circuit(Connection::Series, "RLC") << Kind::ColourBlindSafe;
     QTest::newRow("series R-L-C, high contrast") << circuit(Connection::Series, "RLC") << Kind::HighContrast;
+    QTest::newRow("above the axis") << circuit(Connection::Series, "RLC", 10, 2000) << Kind::Standard;
     QTest::newRow("series L-C, unbounded") << circuit(Connection::Series, "LC", 10, 30) << Kind::Standard;
 }
 
@@ -133,8 +137,11 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels()
                            .arg(rows.size())));
     }
 
-    QVERIFY(marks.present);
-    const QPoint dot = marks.present->toPoint();
+    // The dot on the curve, or the arrowhead at the axis's end towards a frequency beyond it.
+    const QPoint dot = marks.present
+        ? marks.present->toPoint()
+        : QPointF(marks.presentBeyond < 0 ? area.left() + 5 : area.right() - 5, area.bottom()).toPoint();
+    QVERIFY(marks.present || marks.presentBeyond != 0);
     QVERIFY2(like(image.pixel(dot), presentColour), qPrintable(QColor(image.pixel(dot)).name()));
 
     // The curve leaves the picture at its top on either side of f0.
@@ -170,6 +177,76 @@ void RlcResonanceViewTest::sweepKeepsTheCurve()
 
     view->showCircuit(RlcCircuit(circuit(Connection::Series, "RLC", 20, 100)));
     QCOMPARE(view->curve().top(), 12.5);
+}
+
+void RlcResonanceViewTest::description_data()
+{
+    QTest::addColumn<Parameters>("parameters");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    const QLocale german(QLocale::German);
+    QTest::newRow("series R-L-C") << circuit(Connection::Series, "RLC") << german
+                                  << QStringLiteral(
+                                         "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = 50,33 Hz, "
+                                         "Bandbreite 15,92 Hz; bei f = 50,00 Hz: 22,98 A");
+    QTest::newRow("English numbers") << circuit(Connection::Series, "RLC") << QLocale(QLocale::English)
+                                     << QStringLiteral(
+                                            "Strom I über der Frequenz f, 5.03 Hz bis 503.3 Hz; f₀ = 50.33 "
+                                            "Hz, Bandbreite 15.92 Hz; bei f = 50.00 Hz: 22.98 A");
+    QTest::newRow("parallel, no resonance")
+        << circuit(Connection::Parallel, "RL", 1000, 20000) << german
+        << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 1,00 Hz bis "
+                          "20,00 kHz; bei f = 20,00 kHz: 0,997 kΩ");
+    const double f0 = 1 / (2 * std::numbers::pi * std::sqrt(0.1 * 100e-6));
+    QTest::newRow("parallel L-C at f0")
+        << circuit(Connection::Parallel, "LC", 10, f0) << german
+        << QStringLiteral("Scheinwiderstand |Z| über der Frequenz f, 5,03 Hz bis "
+                          "503,3 Hz; f₀ = 50,33 Hz, Bandbreite 0,00 Hz; bei f = 50,33 Hz: unbegrenzt");
+}
+
+// What assistive technology hears: the quantity over its range, f0, the value at f, in the view's
+// number format.
+void RlcResonanceViewTest::description()
+{
+    QFETCH(Parameters, parameters);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    view->setLocale(locale);
+    view->showCircuit(RlcCircuit(parameters));
+    QCOMPARE(view->accessibleDescription(), text);
+    QCOMPARE(view->description(), text);
+}
+
+// Covered, the value axis has no numbers but the "?" at its top, and the description none at all;
+// uncovered, both come back.
+void RlcResonanceViewTest::coveredValuesShowNoNumber()
+{
+    view->setLocale(QLocale(QLocale::German));
+    view->showCircuit(RlcCircuit(circuit(Connection::Series, "RLC")));
+    const QRectF area = view->plotArea();
+    // Dark pixels of the value labels, below the top one's row.
+    const auto labelInk = [&] {
+        const QImage image = view->grab().toImage();
+        int ink = 0;
+        for (int y = qRound(area.top()) + 12; y < qRound(area.bottom()) + 6; ++y) {
+            for (int x = 0; x < qRound(area.left()) - 6; ++x)
+                ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return ink;
+    };
+    QVERIFY(labelInk() > 0);
+
+    view->setValuesCovered(true);
+    QCOMPARE(labelInk(), 0);
+    QCOMPARE(view->plotArea(), area);
+    QCOMPARE(view->accessibleDescription(),
+        QStringLiteral(
+            "Strom I über der Frequenz f, 5,03 Hz bis 503,3 Hz; f₀ = ?, Bandbreite ?; bei f = 50,00 Hz: ?"));
+
+    view->setValuesCovered(false);
+    QVERIFY(labelInk() > 0);
+    QVERIFY(view->accessibleDescription().endsWith(QStringLiteral("22,98 A")));
 }
 
 QTEST_MAIN(RlcResonanceViewTest)

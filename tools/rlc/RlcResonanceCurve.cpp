@@ -209,6 +209,8 @@ RlcResonanceCurve::Marks RlcResonanceCurve::marks(const QRectF &area) const
     const double present = m_circuit.parameters().frequency;
     if (const std::optional<double> x = onAxis(present))
         marks.present = QPointF(*x, yAt(valueAt(present), area));
+    else
+        marks.presentBeyond = present < m_lowest ? -1 : 1;
     return marks;
 }
 
@@ -246,6 +248,25 @@ QString RlcResonanceCurve::valueText(double value, const QLocale &locale) const
     const QString unit = m_quantity == Quantity::Current ? QStringLiteral("A") : QStringLiteral("Ω");
     return QStringLiteral("%1 %2%3").arg(numberText(value / prefix.factor, m_step / prefix.factor, locale),
         QString::fromUtf16(prefix.text), unit);
+}
+
+QString RlcResonanceCurve::valueReading(double value, const QLocale &locale) const
+{
+    const Prefix prefix = prefixFor(m_top);
+    const QString unit = m_quantity == Quantity::Current ? QStringLiteral("A") : QStringLiteral("Ω");
+    return QStringLiteral("%1 %2%3").arg(
+        numberText(value / prefix.factor, m_step / prefix.factor / 100, locale),
+        QString::fromUtf16(prefix.text), unit);
+}
+
+QString RlcResonanceCurve::frequencyReading(double frequency, const QLocale &locale)
+{
+    const bool kilo = frequency >= 1000.0;
+    const double value = kilo ? frequency / 1000.0 : frequency;
+    const int decimals = value < 100 ? 2 : value < 1000 ? 1 : 0;
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', decimals) + (kilo ? QStringLiteral(" kHz") : QStringLiteral(" Hz"));
 }
 
 QString RlcResonanceCurve::frequencyText(double frequency, const QLocale &locale)

@@ -48,8 +48,10 @@ public:
         std::optional<double> resonance;
         std::optional<double> lower;
         std::optional<double> upper;
-        // The circuit's own frequency on the curve.
+        // The circuit's own frequency on the curve; where it lies beyond the axis, the side: -1 below
+        // its start, +1 above its end.
         std::optional<QPointF> present;
+        int presentBeyond = 0;
     };
 
     explicit RlcResonanceCurve(const RlcCircuit &circuit);
@@ -85,6 +87,11 @@ public:
     // A value with its unit, as the axis labels write it ("2,5 A", "1,2 kΩ").
     QString valueText(double value, const QLocale &locale) const;
     static QString frequencyText(double frequency, const QLocale &locale);
+    // A reading off the curve, finer than the labels: a value in the axis's unit with two decimals
+    // more ("22,98 A"), a frequency with four digits where it has them ("50,33 Hz", "15,92 kHz").
+    // An unbounded value has no number: the caller names it.
+    QString valueReading(double value, const QLocale &locale) const;
+    static QString frequencyReading(double frequency, const QLocale &locale);
 
 private:
     void chooseAxis();

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +63,7 @@ RlcResonanceView::RlcResonanceView(QWidget *parent)
     : QWidget(parent)
 {
     setAccessibleName(tr("Resonanzkurve"));
+    setAccessibleDescription(description());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     zoomed(gui::Zoom::instance().factor());
     connect(
@@ -76,7 +78,41 @@ void RlcResonanceView::showCircuit(const RlcCircuit &circuit)
         m_curve.setFrequency(circuit.parameters().frequency);
     else
         m_curve = RlcResonanceCurve(circuit);
+    setAccessibleDescription(description());
     update();
+}
+
+void RlcResonanceView::setValuesCovered(bool covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    setAccessibleDescription(description());
+    update();
+}
+
+QString RlcResonanceView::description() const
+{
+    const QLocale locale = gui::NumberLocale::orOwn(this->locale());
+    const QString from = RlcResonanceCurve::frequencyReading(m_curve.lowest(), locale);
+    const QString to = RlcResonanceCurve::frequencyReading(m_curve.highest(), locale);
+    QStringList parts { m_curve.quantity() == RlcResonanceCurve::Quantity::Current
+            ? tr("Strom I über der Frequenz f, %1 bis %2").arg(from, to)
+            : tr("Scheinwiderstand |Z| über der Frequenz f, %1 bis %2").arg(from, to) };
+    const auto covered = [this](const QString &text) { return m_covered ? QStringLiteral("?") : text; };
+    if (const std::optional<double> f0 = m_curve.circuit().resonanceFrequency()) {
+        const double bandwidth = *m_curve.circuit().bandwidth();
+        parts.append(
+            QStringLiteral("f₀ = %1, ").arg(covered(RlcResonanceCurve::frequencyReading(*f0, locale)))
+            + tr("Bandbreite %1").arg(covered(RlcResonanceCurve::frequencyReading(bandwidth, locale))));
+    }
+    const double f = m_curve.circuit().parameters().frequency;
+    const double value = m_curve.valueAt(f);
+    parts.append(
+        tr("bei f = %1: %2")
+            .arg(RlcResonanceCurve::frequencyReading(f, locale),
+                covered(std::isinf(value) ? tr("unbegrenzt") : m_curve.valueReading(value, locale))));
+    return parts.join(QStringLiteral("; "));
 }
 
 // Its room grows with the zoom, as the text beside it does.
@@ -94,6 +130,10 @@ QSize RlcResonanceView::sizeHint() const
 
 void RlcResonanceView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+        setAccessibleName(tr("Resonanzkurve"));
+        setAccessibleDescription(description());
+    }
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange
         || event->type() == QEvent::FontChange)
         update();
@@ -118,7 +158,8 @@ QRectF RlcResonanceView::plotArea() const
     for (const RlcResonanceCurve::Tick &tick : m_curve.valueTicks(locale))
         widest = std::max(widest, metrics.horizontalAdvance(tick.text));
     const qreal zoom = gui::Zoom::instance().factor();
-    const qreal last = metrics.horizontalAdvance(RlcResonanceCurve::frequencyText(20000, locale));
+    const qreal last = metrics.horizontalAdvance(
+        RlcResonanceCurve::frequencyText(RlcResonanceCurve::HighestFrequency, locale));
     return QRectF(rect()).adjusted(Margin * zoom + widest + TickLength * zoom * 1.5,
         Margin * zoom + metrics.height(), -(Margin * zoom + last / 2),
         -(Margin * zoom + metrics.height() + TickLength * zoom * 1.5));
@@ -169,11 +210,15 @@ void RlcResonanceView::paintGrid(QPainter &painter, const QRectF &area) const
         }
         painter.setPen(QPen(AxisColour, zoom));
         painter.drawLine(QPointF(area.left() - tick, y), QPointF(area.left(), y));
-        const qreal width = metrics.horizontalAdvance(mark.text);
+        // Covered, the axis keeps its ticks and says "?" at its top only.
+        const QString text = !m_covered ? mark.text
+            : mark.at == m_curve.top()  ? QStringLiteral("?")
+                                        : QString();
+        const qreal width = metrics.horizontalAdvance(text);
         painter.setPen(Qt::black);
         painter.drawText(
             QPointF(area.left() - tick * 1.5 - width, y + metrics.ascent() / 2 - metrics.descent() / 2),
-            mark.text);
+            text);
     }
     painter.setPen(QPen(AxisColour, zoom));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
@@ -249,6 +294,17 @@ void RlcResonanceView::paintMarks(QPainter &painter, const QRectF &area) const
         painter.setBrush(colour);
         painter.drawEllipse(*marks.present, PresentDot * zoom, PresentDot * zoom);
         painter.setBrush(Qt::NoBrush);
+    } else if (marks.presentBeyond != 0) {
+        // An arrowhead on the axis at its end points to where the frequency lies.
+        const qreal size = PresentDot * 2 * zoom;
+        const qreal tip = marks.presentBeyond < 0 ? area.left() : area.right();
+        const qreal back = tip - marks.presentBeyond * size;
+        const qreal y = area.bottom();
+        const QPointF head[] = { { tip, y }, { back, y - size / 2 }, { back, y + size / 2 } };
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CurvePen::colour(RlcResonancePens::Present));
+        painter.drawPolygon(head, 3);
+        painter.setBrush(Qt::NoBrush);
     }
 }
 
@@ -258,10 +314,7 @@ QString RlcResonanceView::resonanceNote() const
     const std::optional<double> f0 = m_curve.circuit().resonanceFrequency();
     if (!f0)
         return {};
-    QLocale locale = gui::NumberLocale::orOwn(this->locale());
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const bool kilo = *f0 >= 1000;
-    const QString value = locale.toString(kilo ? *f0 / 1000 : *f0, 'f', 2)
-        + (kilo ? QStringLiteral(" kHz") : QStringLiteral(" Hz"));
-    return tr("f₀ = %1, ausserhalb des Bereichs").arg(value);
+    const QLocale locale = gui::NumberLocale::orOwn(this->locale());
+    return tr("f₀ = %1, ausserhalb des Bereichs")
+        .arg(m_covered ? QStringLiteral("?") : RlcResonanceCurve::frequencyReading(*f0, locale));
 }

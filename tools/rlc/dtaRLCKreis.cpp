@@ -49,7 +49,10 @@ dtaRLCKreis::dtaRLCKreis(gui::Window *owner)
             [this, field](const QString &reason) { refuse(field->objectName(), reason); });
     }
     ui.ccRLCKreis->setCoveredReadings([this] { return m_panel->valuesCovered(); });
-    connect(m_panel, &RlcPanel::coveringChanged, this, [this] { ui.ccRLCKreis->description()->refresh(); });
+    connect(m_panel, &RlcPanel::coveringChanged, this, [this] {
+        ui.ccRLCKreis->description()->refresh();
+        ui.viewResonanz->setValuesCovered(m_panel->valuesCovered());
+    });
     connect(ui.ccRLCKreis, &ccRLCKreis::sweepStepShown, this, [this](int) {
         const std::optional<RlcWaves> &waves = ui.ccRLCKreis->lastWaves();
         if (!waves)
