@@ -448,6 +448,9 @@ void RlcWindowTest::coveredValuesStayCoveredUnderTheMouse()
     }
     QVERIFY(window->applySettings({ { QStringLiteral("chkVerdecken"), true } }).isEmpty());
     QCOMPARE(panel()->valueText(QStringLiteral("I")), QStringLiteral("?"));
+    QCOMPARE(panel()->valueText(QStringLiteral("f0")), QStringLiteral("?"));
+    // The grid's worth stays in sight, to read the waves by.
+    QCOMPARE(panel()->valueText(QStringLiteral("scaleA")), QStringLiteral("10,0 A"));
     const QString reading = window->ui.ccRLCKreis->measurement(QPoint(73, 10));
     QVERIFY2(reading.contains(QStringLiteral("i = ?")) && reading.startsWith(QStringLiteral("t = ")),
         qPrintable(reading));

@@ -293,8 +293,11 @@ void RlcPanel::setValuesCovered(bool covered)
         m_cover->setChecked(covered);
         return;
     }
-    for (Row &r : m_rows)
-        r.value->setCovering(covered);
+    // What a square is worth stays in sight: the class reads the waves off the grid by it.
+    for (Row &r : m_rows) {
+        if (!ScaleQuantities.contains(r.quantity))
+            r.value->setCovering(covered);
+    }
     m_uncover->setEnabled(valuesCovered());
     emit coveringChanged();
 }
