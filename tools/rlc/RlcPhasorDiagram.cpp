@@ -142,11 +142,23 @@ void RlcPhasorDiagram::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(170, 170, 170), zoom));
     painter.drawLine(QPointF(rect().left(), origin.y()), QPointF(rect().right(), origin.y()));
     painter.drawLine(QPointF(origin.x(), rect().top()), QPointF(origin.x(), rect().bottom()));
-    for (const RlcPhasors::Arrow &arrow : phasors.arrows())
-        drawArrow(painter, toWidget(arrow.from), toWidget(arrow.to), penOf(arrow.quantity), zoom);
+    // The coil's and the capacitor's arrows both stand upright, one back along the other: the
+    // capacitor's a little to the right, so that both stay in sight.
+    const bool coil = std::any_of(phasors.arrows().begin(), phasors.arrows().end(),
+        [](const RlcPhasors::Arrow &a) { return a.quantity == RlcPhasors::Quantity::Coil; });
+    const auto placed = [&](const RlcPhasors::Arrow &arrow) {
+        const QPointF aside = coil && arrow.quantity == RlcPhasors::Quantity::Capacitor
+            ? QPointF(ArrowHead * zoom * 0.6, 0)
+            : QPointF();
+        return QLineF(toWidget(arrow.from) + aside, toWidget(arrow.to) + aside);
+    };
+    for (const RlcPhasors::Arrow &arrow : phasors.arrows()) {
+        const QLineF line = placed(arrow);
+        drawArrow(painter, line.p1(), line.p2(), penOf(arrow.quantity), zoom);
+    }
     // Each name left of its arrow, as the arrow points.
     for (const RlcPhasors::Arrow &arrow : phasors.arrows()) {
-        const QLineF line(toWidget(arrow.from), toWidget(arrow.to));
+        const QLineF line = placed(arrow);
         if (line.length() < 1.0)
             continue;
         const QPointF along = (line.p2() - line.p1()) / line.length();
