@@ -71,6 +71,7 @@ private slots:
     void sweepMovesTheFrequency();
     void sweepHaltsAndStops();
     void aSweepIsMadeAgainAsASweep();
+    void aSweepReachesTheIdealLimit();
     void examples_data();
     void examples();
     void coveredValuesStayCoveredUnderTheMouse();
@@ -397,6 +398,25 @@ void RlcWindowTest::aSweepIsMadeAgainAsASweep()
     QMetaObject::invokeMethod(twin.get(), "PBZeichnen", Qt::DirectConnection);
     QCOMPARE(steps, 0);
     QVERIFY(contains(twin->ui.ccRLCKreis->surface(), RlcPens::Current.colour()));
+}
+
+// Without the resistor, the series circuit's current at f0 has no bound: the sweep stops on f0 itself,
+// where the panel says so, and the canvas shows the voltage alone.
+void RlcWindowTest::aSweepReachesTheIdealLimit()
+{
+    QTest::mouseClick(window->ui.chkR, Qt::LeftButton);
+    QList<QString> currents;
+    bool voltageAlone = false;
+    connect(window->ui.ccRLCKreis, &ccRLCKreis::sweepStepShown, this, [&](int) {
+        currents.append(panel()->valueText(QStringLiteral("I")));
+        if (currents.last() == QStringLiteral("∞ A"))
+            voltageAlone = contains(window->ui.ccRLCKreis->surface(), RlcPens::Voltage.colour())
+                && !contains(window->ui.ccRLCKreis->surface(), RlcPens::Current.colour());
+    });
+    SleepRecorder sleeps;
+    QTest::mouseClick(window->ui.PBDurchfahren, Qt::LeftButton);
+    QCOMPARE(currents.count(QStringLiteral("∞ A")), 1);
+    QVERIFY(voltageAlone);
 }
 
 void RlcWindowTest::examples_data()
