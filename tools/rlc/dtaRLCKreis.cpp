@@ -14,6 +14,7 @@
 #include <tools/rlc/RlcSweep.h>
 #include <tools/rlc/RlcValueField.h>
 
+#include <QLayout>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -238,6 +239,11 @@ void dtaRLCKreis::placePanel()
         m_panel->setGeometry(beside);
         setRoomBelowForm(0);
     } else {
+        // Its rows' heights follow the zoomed font: the layout measures them anew.
+        if (QLayout *rows = m_panel->layout()) {
+            rows->invalidate();
+            rows->activate();
+        }
         const int top = controlsBottom + 1 + PanelGap;
         const int panelWidth = std::max(width(), zoomedFormSize().width()) - PanelGap - canvas.left();
         const int panelHeight = std::max(m_panel->sizeHint().height(), m_panel->minimumSizeHint().height());
