@@ -37,6 +37,9 @@ void openByHandAfterFrame(const QString &fileName)
         std::fprintf(stderr, "%s: no lesson to open by hand %s\n", qPrintable(fileName), qPrintable(error));
         return;
     }
+    // What the start left for after its first frame (the splash screen) comes first, as it does
+    // before a user's first command.
+    settle();
     const std::int64_t start = monotonicNanoseconds();
     openByHand(found, read.lesson);
     std::printf("by_hand_ns %lld\n", static_cast<long long>(monotonicNanoseconds() - start));
