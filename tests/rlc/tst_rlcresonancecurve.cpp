@@ -26,6 +26,7 @@ private slots:
     void frequencyLabels();
     void valueLabels_data();
     void valueLabels();
+    void everyCornerOfTheFieldsStaysInThePicture();
 };
 
 namespace {
@@ -265,6 +266,51 @@ void RlcResonanceCurveTest::valueLabels()
     const RlcResonanceCurve curve { RlcCircuit(parameters) };
     QCOMPARE(labelled(curve.valueTicks(locale)), labels);
     QCOMPARE(curve.valueTicks(locale).last().at, curve.top());
+}
+
+// At the ends of every field's range, for either connection and every choice of parts (none
+// included), the curve is a picture: no NaN, a finite top above 0, lines inside the area, labelled
+// axes, and the sweep's frequencies on the axis.
+void RlcResonanceCurveTest::everyCornerOfTheFieldsStaysInThePicture()
+{
+    const QRectF inside = Area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    const QLocale locale(QLocale::German);
+    for (const Connection connection : { Connection::Series, Connection::Parallel }) {
+        for (int parts = 0; parts < 8; ++parts) {
+            for (const double r : { 0.1, 1e4 }) {
+                for (const double l : { 1e-4, 10.0 }) {
+                    for (const double c : { 1e-8, 1e-2 }) {
+                        for (const double f : { 1.0, 20000.0 }) {
+                            const Parameters p { connection, (parts & 1) != 0, (parts & 2) != 0,
+                                (parts & 4) != 0, r, l, c, 400.0, f };
+                            const QString name = QStringLiteral("%1, parts %2, R %3, L %4, C %5, f %6")
+                                                     .arg(int(connection))
+                                                     .arg(parts)
+                                                     .arg(r)
+                                                     .arg(l)
+                                                     .arg(c)
+                                                     .arg(f);
+                            const RlcResonanceCurve curve { RlcCircuit(p) };
+                            for (const RlcResonanceCurve::Sample &sample : curve.samples())
+                                QVERIFY2(!std::isnan(sample.value), qPrintable(name));
+                            QVERIFY2(std::isfinite(curve.top()) && curve.top() > 0, qPrintable(name));
+                            QVERIFY2(!curve.valueTicks(locale).isEmpty(), qPrintable(name));
+                            QVERIFY2(!labelled(curve.frequencyTicks(locale)).isEmpty(), qPrintable(name));
+                            for (const QList<QPointF> &line : curve.polylines(Area)) {
+                                for (const QPointF &point : line)
+                                    QVERIFY2(inside.contains(point), qPrintable(name));
+                            }
+                            const RlcResonanceCurve::Marks marks = curve.marks(Area);
+                            QVERIFY2(
+                                marks.present.has_value() != (marks.presentBeyond != 0), qPrintable(name));
+                            if (marks.present)
+                                QVERIFY2(inside.contains(*marks.present), qPrintable(name));
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(RlcResonanceCurveTest)
