@@ -16,8 +16,10 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -131,6 +133,25 @@ void CanvasSoundTest::drawingsTellTheirPoints_data()
         f.step();
     }) << QStringList { "run", "point", "run", "point", "quiet" }
                                                    << QList<QPointF> { { 20, 100 }, { 210, 30 } };
+    // A circle of 10° steps, twice round: each turn ends where it started, which starts the next.
+    QStringList twice { "run" };
+    QList<QPointF> circle;
+    for (int a = 10; a <= 720; a += 10) {
+        if (a == 360 || a == 720)
+            twice << "run";
+        twice << "point";
+        const double radians = a * std::numbers::pi / 180.0;
+        circle << QPointF(100 + 40 * std::cos(radians), 100 + 40 * std::sin(radians));
+    }
+    twice << "quiet";
+    QTest::newRow("a closed curve's next period starts where the first did") << Script(
+        [circle](DrawingFrame &f) {
+            f.moveTo({ 140, 100 });
+            for (const QPointF &p : circle) {
+                f.lineTo(p);
+                f.step(2);
+            }
+        }) << twice << circle;
     QTest::newRow("the last lines are told at the end") << Script([](DrawingFrame &f) {
         f.moveTo({ 10, 100 });
         f.lineTo({ 20, 100 });
@@ -226,9 +247,19 @@ void CanvasSoundTest::soundOnFeedsTheLiveSound()
 
     canvas->setSoundOn(false);
     QVERIFY(!canvas->soundTrace());
-    live->render(heard.data(), SoundLevel::FadeFrames + 1);
+    live->render(heard.data(), 4410);
     QVERIFY(live->silent());
     window->zeichnen->click();
+    QVERIFY(live->silent());
+
+    // A canvas that goes while its sound plays leaves it fading out.
+    canvas->setSoundOn(true);
+    window->zeichnen->click();
+    live->render(heard.data(), 441);
+    QVERIFY(!live->silent());
+    delete window.data();
+    // Within the fade, or the tick of its run where one still rings.
+    live->render(heard.data(), 4410);
     QVERIFY(live->silent());
 }
 
