@@ -60,8 +60,6 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     m_drawingId = shown.id;
     m_canvas->halting()->drawingStarted();
     m_canvas->description()->drawingStarted();
-    if (SoundTrace *sound = m_canvas->soundTrace())
-        sound->newRun();
 }
 
 DrawingFrame::~DrawingFrame()
@@ -107,6 +105,9 @@ void DrawingFrame::tellSound()
     if (sound && m_soundFigure) {
         sound->figure(m_canvas->soundForOscilloscope() ? m_soundFigure->unscaled() : *m_soundFigure);
     } else if (sound && m_stepPoint) {
+        // The drawing's first point starts its first run; a figure has none.
+        if (!m_toldPoint)
+            sound->newRun();
         if (m_toldPoint && QLineF(*m_toldPoint, m_stepStart).length() > LiftDistance) {
             sound->newRun();
             m_runStart = m_stepStart;

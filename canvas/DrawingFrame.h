@@ -27,8 +27,8 @@ struct ToolPen;
 //
 // The frame is also where a drawing is heard, when the canvas has a sound (ccOszillograph::
 // soundTrace): at each step or pause it tells the sound the point the step's first line reached
-// (the main curve, which a tool draws first), a new run at the start of every frame, where that
-// line starts away from the point told before (the pen was lifted) and where the curve comes back
+// (the main curve, which a tool draws first), a new run with the first point of every frame, where
+// that line starts away from the point told before (the pen was lifted) and where the curve comes back
 // to the start of its run (a closed curve's next period), and quiet when the drawing halts or
 // ends. A drawing that sounds as a figure instead says so (setSoundFigure).
 class DrawingFrame {

@@ -159,7 +159,7 @@ void CanvasSoundTest::drawingsTellTheirPoints_data()
     QTest::newRow("steps without lines tell nothing") << Script([](DrawingFrame &f) {
         f.step();
         f.step(3);
-    }) << QStringList { "run", "quiet" } << QList<QPointF>();
+    }) << QStringList { "quiet" } << QList<QPointF>();
 }
 
 void CanvasSoundTest::drawingsTellTheirPoints()
@@ -285,9 +285,9 @@ void CanvasSoundTest::lissajousSoundsAsItsFigures()
     OffscreenDrawing::run(lissajous.get(), [](int) {});
     canvas->setSoundRecording(nullptr);
 
+    // No run: a figure has no tick.
     const int figures = 360 / 5 + 1;
-    QCOMPARE(spy.kinds.size(), figures + 2);
-    QCOMPARE(spy.kinds.first(), QStringLiteral("run"));
+    QCOMPARE(spy.kinds.size(), figures + 1);
     QCOMPARE(spy.kinds.count(QStringLiteral("figure")), figures);
     QCOMPARE(spy.kinds.last(), QStringLiteral("quiet"));
     const int ampX = 70 * canvas->Size().width() / 200;
@@ -299,8 +299,8 @@ void CanvasSoundTest::lissajousSoundsAsItsFigures()
     QCOMPARE(spy.figures.front().rightLevel, oscilloscope ? 1.0 : 0.7);
 }
 
-// Every tool's drawing is heard, from the registry: a run at its start, then its figures or its
-// points, each the end of a line the drawing drew, and quiet at its end.
+// Every tool's drawing is heard, from the registry: its figures, or a run and its points, each the
+// end of a line the drawing drew, and quiet at its end.
 void CanvasSoundTest::everyToolIsHeard()
 {
     for (const ToolEntry &tool : ToolRegistry::all()) {
@@ -310,7 +310,7 @@ void CanvasSoundTest::everyToolIsHeard()
         canvas->setSoundRecording(&heard);
         OffscreenDrawing::run(made.get(), [](int) {});
         QVERIFY2(heard.kinds.size() > 2, qPrintable(tool.id));
-        QCOMPARE(heard.kinds.first(), QStringLiteral("run"));
+        QCOMPARE(heard.kinds.first(), heard.figures.empty() ? QStringLiteral("run") : QStringLiteral("figure"));
         QCOMPARE(heard.kinds.last(), QStringLiteral("quiet"));
         QVERIFY2(heard.points.size() > 10 || heard.figures.size() > 10, qPrintable(tool.id));
         QSet<QPoint> ends;
