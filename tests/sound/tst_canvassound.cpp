@@ -310,7 +310,8 @@ void CanvasSoundTest::everyToolIsHeard()
         canvas->setSoundRecording(&heard);
         OffscreenDrawing::run(made.get(), [](int) {});
         QVERIFY2(heard.kinds.size() > 2, qPrintable(tool.id));
-        QCOMPARE(heard.kinds.first(), heard.figures.empty() ? QStringLiteral("run") : QStringLiteral("figure"));
+        QCOMPARE(
+            heard.kinds.first(), heard.figures.empty() ? QStringLiteral("run") : QStringLiteral("figure"));
         QCOMPARE(heard.kinds.last(), QStringLiteral("quiet"));
         QVERIFY2(heard.points.size() > 10 || heard.figures.size() > 10, qPrintable(tool.id));
         QSet<QPoint> ends;
