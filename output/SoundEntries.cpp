@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SoundEntries.h"
+
+#include "SoundOutput.h"
+#include "SoundSupport.h"
+
+#include <canvas/CanvasMenu.h>
+#include <canvas/ccOszillograph.h>
+#include <gui/Window.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+
+// Long enough to be read; a new message replaces it sooner.
+constexpr int MessageMs = 10000;
+
+} // namespace
+
+SoundEntries *SoundEntries::offer(ccOszillograph *canvas, CanvasSound sound)
+{
+    if (SoundEntries *made = of(canvas))
+        return made;
+    return new SoundEntries(canvas, std::move(sound));
+}
+
+SoundEntries *SoundEntries::of(const ccOszillograph *canvas)
+{
+    return canvas->findChild<SoundEntries *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+SoundEntries::SoundEntries(ccOszillograph *canvas, CanvasSound sound)
+    : QObject(canvas)
+    , m_canvas(canvas)
+    , m_sound(std::move(sound))
+    , m_on(new QAction(this))
+{
+    m_on->setCheckable(true);
+    QList<QAction *> entries { m_on };
+    if (m_sound.toOscilloscope) {
+        m_oscilloscope = new QAction(this);
+        m_oscilloscope->setCheckable(true);
+        entries.append(m_oscilloscope);
+    }
+    retranslate();
+    canvas->menu()->putInFront(entries);
+    connect(canvas->menu()->menu(), &QMenu::aboutToShow, this, &SoundEntries::update);
+    connect(canvas, &gui::CustomControl::contextMenuClosed, this, &SoundEntries::perform);
+    canvas->installEventFilter(this);
+    update();
+}
+
+// The canvas goes with its window: the player fades out before the source it asks goes too.
+SoundEntries::~SoundEntries()
+{
+    m_player.reset();
+}
+
+bool SoundEntries::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (event->type() == QEvent::Hide && m_player && m_canvas->Owner() && m_canvas->Owner()->isClosing())
+        // A window that closes hides first; its sound ends with it.
+        setSoundOn(false);
+    return QObject::eventFilter(watched, event);
+}
+
+void SoundEntries::retranslate()
+{
+    m_on->setText(tr("Ton"));
+    if (m_oscilloscope)
+        m_oscilloscope->setText(tr("Ton zum Oszilloskop"));
+}
+
+void SoundEntries::update()
+{
+    m_on->setEnabled(m_sound.source != nullptr);
+    m_on->setChecked(soundOn());
+    if (m_oscilloscope)
+        m_oscilloscope->setEnabled(soundOn());
+}
+
+bool SoundEntries::soundOn() const
+{
+    return m_player && m_player->playing();
+}
+
+bool SoundEntries::toOscilloscope() const
+{
+    return m_oscilloscope && m_oscilloscope->isChecked();
+}
+
+void SoundEntries::setToOscilloscope(bool on)
+{
+    if (!m_oscilloscope)
+        return;
+    m_oscilloscope->setChecked(on);
+    m_sound.toOscilloscope(on);
+}
+
+bool SoundEntries::setSoundOn(bool on)
+{
+    if (!on || !m_sound.source) {
+        m_player.reset();
+        update();
+        return false;
+    }
+    if (soundOn())
+        return true;
+    const SoundOutput *output = SoundSupport::output();
+    if (!output) {
+        say(tr("Kein Ton: %1").arg(SoundSupport::problem()));
+        update();
+        return false;
+    }
+    std::unique_ptr<SoundPlayback> player = output->playback();
+    switch (player->start(m_sound.source)) {
+    case SoundPlayback::Problem::None:
+        m_player = std::move(player);
+        break;
+    case SoundPlayback::Problem::NoDevice:
+        say(tr("Kein Ton: Es ist kein Tonausgabegerät da."));
+        break;
+    case SoundPlayback::Problem::DeviceFailed:
+        say(tr("Kein Ton: Das Tonausgabegerät spielt nicht."));
+        break;
+    }
+    update();
+    return soundOn();
+}
+
+void SoundEntries::say(const QString &text)
+{
+    if (auto *shell = qobject_cast<QMainWindow *>(m_canvas->window()))
+        shell->statusBar()->showMessage(text, MessageMs);
+    emit problem(text);
+}
+
+void SoundEntries::perform(QAction *chosen)
+{
+    if (chosen == m_on)
+        setSoundOn(m_on->isChecked());
+    else if (chosen && chosen == m_oscilloscope)
+        setToOscilloscope(m_oscilloscope->isChecked());
+}

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Ton" and "Ton zum Oszilloskop" in a canvas's context menu: off at first, a player of the canvas's
+// sound while "Ton" is checked and none after, back off with the reason in the shell's status bar
+// where nothing can play, and the sound's end when its window closes.
+#include "ContextMenu.h"
+#include "TestWindow.h"
+
+#include <canvas/ccOszillograph.h>
+#include <gui/ShellWindow.h>
+#include <output/SoundEntries.h>
+#include <output/SoundOutput.h>
+#include <output/SoundSupport.h>
+#include <tools/SoundSource.h>
+
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class QuietSource : public SoundSource {
+public:
+    void render(int16_t *samples, int frames) override { std::fill(samples, samples + 2 * frames, int16_t(0)); }
+};
+
+// What the players did, in order: "start", "stop".
+struct Log {
+    QStringList events;
+    std::shared_ptr<SoundSource> played;
+};
+
+class FakePlayback : public SoundPlayback {
+public:
+    FakePlayback(Log &log, Problem answer)
+        : m_log(log)
+        , m_answer(answer)
+    {
+    }
+    ~FakePlayback() override { stop(); }
+    Problem start(std::shared_ptr<SoundSource> source) override
+    {
+        m_log.events.append(QStringLiteral("start"));
+        if (m_answer == Problem::None) {
+            m_log.played = std::move(source);
+            m_playing = true;
+        }
+        return m_answer;
+    }
+    void stop() override
+    {
+        if (!m_playing)
+            return;
+        m_playing = false;
+        m_log.played.reset();
+        m_log.events.append(QStringLiteral("stop"));
+    }
+    bool playing() const override { return m_playing; }
+    int underruns() const override { return 0; }
+    qint64 framesWritten() const override { return 0; }
+
+private:
+    Log &m_log;
+    Problem m_answer;
+    bool m_playing = false;
+};
+
+class FakeOutput : public SoundOutput {
+public:
+    std::unique_ptr<SoundPlayback> playback() const override
+    {
+        return std::make_unique<FakePlayback>(log, answer);
+    }
+    mutable Log log;
+    SoundPlayback::Problem answer = SoundPlayback::Problem::None;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SoundPlayback::Problem)
+
+class SoundEntriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tonPlaysTheCanvasSoundWhileChecked();
+    void whereNothingPlaysTonGoesBackOffAndSaysWhy_data();
+    void whereNothingPlaysTonGoesBackOffAndSaysWhy();
+    void theOscilloscopeEntryIsUsableWhileTonIsOn();
+    void closingTheWindowEndsItsSound();
+    void aCanvasWithoutSoundOffersTonGreyedOut();
+
+private:
+    QPointer<gui::ShellWindow> shell;
+    QPointer<TestWindow> window;
+    std::shared_ptr<SoundSource> source;
+    FakeOutput output;
+};
+
+void SoundEntriesTest::init()
+{
+    output.log = {};
+    output.answer = SoundPlayback::Problem::None;
+    SoundSupport::replaceWith(&output);
+    shell = gui::Window::create<gui::ShellWindow>();
+    shell->resize(800, 600);
+    shell->show();
+    window = gui::Window::create<TestWindow>(shell.data());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    source = std::make_shared<QuietSource>();
+}
+
+void SoundEntriesTest::cleanup()
+{
+    SoundSupport::replaceWith(nullptr);
+    SoundSupport::searchIn({});
+    delete window;
+    delete shell;
+    source.reset();
+}
+
+void SoundEntriesTest::tonPlaysTheCanvasSoundWhileChecked()
+{
+    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
+    QCOMPARE(SoundEntries::offer(window->canvas, { source, {} }), entries);
+
+    const QStringList before = ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QCOMPARE(before.mid(0, 2), QStringList({ QStringLiteral("Ton"), QString() }));
+    QCOMPARE(output.log.events, QStringList { QStringLiteral("start") });
+    QCOMPARE(output.log.played, source);
+    QVERIFY(entries->soundOn());
+
+    const QStringList playing = ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QCOMPARE(playing.first(), QStringLiteral("Ton  [x]"));
+    QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
+    QVERIFY(!output.log.played);
+    QVERIFY(!entries->soundOn());
+    QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
+}
+
+void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy_data()
+{
+    QTest::addColumn<bool>("moduleThere");
+    QTest::addColumn<SoundPlayback::Problem>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no sound output") << true << SoundPlayback::Problem::NoDevice
+                                     << "Kein Ton: Es ist kein Tonausgabegerät da.";
+    QTest::newRow("an output that does not play") << true << SoundPlayback::Problem::DeviceFailed
+                                                   << "Kein Ton: Das Tonausgabegerät spielt nicht.";
+    QTest::newRow("no sound module") << false << SoundPlayback::Problem::None << "Kein Ton: ";
+}
+
+void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy()
+{
+    QFETCH(bool, moduleThere);
+    QFETCH(SoundPlayback::Problem, answer);
+    QFETCH(QString, said);
+    output.answer = answer;
+    QTemporaryDir empty;
+    if (!moduleThere) {
+        SoundSupport::replaceWith(nullptr);
+        SoundSupport::searchIn({ empty.path() });
+    }
+    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
+    QSignalSpy problems(entries, &SoundEntries::problem);
+
+    ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QVERIFY(!entries->soundOn());
+    QCOMPARE(problems.size(), 1);
+    const QString text = problems.constFirst().constFirst().toString();
+    QVERIFY2(text.startsWith(said), qPrintable(text));
+    QCOMPARE(shell->statusBar()->currentMessage(), text);
+    QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
+    // No player holds the sound.
+    QVERIFY(!output.log.played);
+}
+
+void SoundEntriesTest::theOscilloscopeEntryIsUsableWhileTonIsOn()
+{
+    QList<bool> switched;
+    SoundEntries *entries
+        = SoundEntries::offer(window->canvas, { source, [&switched](bool on) { switched.append(on); } });
+    QVERIFY(entries->offersOscilloscope());
+    // Greyed out while "Ton" is off: choosing it does nothing.
+    const QStringList off = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
+    QCOMPARE(off.mid(0, 3), QStringList({ QStringLiteral("Ton"), QStringLiteral("Ton zum Oszilloskop"), QString() }));
+    QVERIFY(switched.isEmpty());
+
+    QVERIFY(entries->setSoundOn(true));
+    ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
+    QCOMPARE(switched, QList<bool> { true });
+    QVERIFY(entries->toOscilloscope());
+    const QStringList on = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
+    QCOMPARE(on.mid(0, 2), QStringList({ QStringLiteral("Ton  [x]"), QStringLiteral("Ton zum Oszilloskop  [x]") }));
+    QCOMPARE(switched, QList<bool>({ true, false }));
+}
+
+void SoundEntriesTest::closingTheWindowEndsItsSound()
+{
+    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
+    QVERIFY(entries->setSoundOn(true));
+    window->closeFromOutside();
+    QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
+    QVERIFY(!output.log.played);
+}
+
+void SoundEntriesTest::aCanvasWithoutSoundOffersTonGreyedOut()
+{
+    SoundEntries *entries = SoundEntries::offer(window->canvas, {});
+    QVERIFY(!entries->setSoundOn(true));
+    ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QVERIFY(output.log.events.isEmpty());
+    QVERIFY(!entries->offersOscilloscope());
+}
+
+QTEST_MAIN(SoundEntriesTest)
+#include "tst_soundentries.moc"
