@@ -3,6 +3,7 @@
 
 #include "LissajousFigure.h"
 #include "LissajousPhase.h"
+#include "LissajousSound.h"
 
 #include <canvas/DrawingFrame.h>
 #include <gui/Gdi.h>
@@ -43,6 +44,7 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
         gui::InvalidateRect(Handle(), nullptr, true);
         m_shownPhase = phase;
         drawFigure();
+        frame.setSoundFigure(LissajousSound::figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY, phase));
         const bool goesOn = frame.step(nPause);
         from = figure.point(LastAngle, phase);
         if (!goesOn)
