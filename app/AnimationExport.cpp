@@ -19,7 +19,7 @@ AnimationFile::WindowMaker AnimationExport::windowMaker()
 void AnimationExport::offerPictures(ToolWindow *window)
 {
     PictureEntries::offer(window->canvas(), windowMaker());
-    SoundEntries::offer(window->canvas(), {});
+    SoundEntries::offer(window->canvas());
 }
 
 AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,

@@ -1168,43 +1168,6 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Dialog Caption</source>
-        <translation>Dialog Caption</translation>
-    </message>
-    <message>
-        <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
-        <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
-    </message>
-</context>
-<context>
-    <name>SvgFile</name>
-    <message>
-        <source>Gezeichnet mit %1</source>
-        <translation>Drawn with %1</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
-        <translation>The SVG file could not be created.</translation>
-    </message>
-</context>
-<context>
-    <name>Thumbnail</name>
-    <message>
-        <source>kein Fenster</source>
-        <translation>no window</translation>
-    </message>
-    <message>
-        <source>keine Zeichenfläche</source>
-        <translation>no drawing surface</translation>
-    </message>
-    <message>
-        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
-        <translation>The picture could not be made into a PNG.</translation>
-    </message>
-</context>
-<context>
     <name>SoundEntries</name>
     <message>
         <source>Ton</source>
@@ -1240,6 +1203,43 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Das Ton-Modul „%1“ ist nicht installiert (gesucht in: %2).</source>
         <translation>The sound plugin “%1” is not installed (looked in: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Dialog Caption</source>
+        <translation>Dialog Caption</translation>
+    </message>
+    <message>
+        <source>Kurvix  ·  Version %1  ·  Quarnholt</source>
+        <translation>Kurvix  ·  Version %1  ·  Quarnholt</translation>
+    </message>
+</context>
+<context>
+    <name>SvgFile</name>
+    <message>
+        <source>Gezeichnet mit %1</source>
+        <translation>Drawn with %1</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ließ sich nicht anlegen.</source>
+        <translation>The SVG file could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>kein Fenster</source>
+        <translation>no window</translation>
+    </message>
+    <message>
+        <source>keine Zeichenfläche</source>
+        <translation>no drawing surface</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation>The picture could not be made into a PNG.</translation>
     </message>
 </context>
 <context>

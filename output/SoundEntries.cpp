@@ -7,6 +7,7 @@
 #include <canvas/CanvasMenu.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/Window.h>
+#include <tools/sound/LiveSound.h>
 
 #include <QAction>
 #include <QEvent>
@@ -21,11 +22,11 @@ constexpr int MessageMs = 10000;
 
 } // namespace
 
-SoundEntries *SoundEntries::offer(ccOszillograph *canvas, CanvasSound sound)
+SoundEntries *SoundEntries::offer(ccOszillograph *canvas)
 {
     if (SoundEntries *made = of(canvas))
         return made;
-    return new SoundEntries(canvas, std::move(sound));
+    return new SoundEntries(canvas);
 }
 
 SoundEntries *SoundEntries::of(const ccOszillograph *canvas)
@@ -33,15 +34,14 @@ SoundEntries *SoundEntries::of(const ccOszillograph *canvas)
     return canvas->findChild<SoundEntries *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-SoundEntries::SoundEntries(ccOszillograph *canvas, CanvasSound sound)
+SoundEntries::SoundEntries(ccOszillograph *canvas)
     : QObject(canvas)
     , m_canvas(canvas)
-    , m_sound(std::move(sound))
     , m_on(new QAction(this))
 {
     m_on->setCheckable(true);
     QList<QAction *> entries { m_on };
-    if (m_sound.toOscilloscope) {
+    if (canvas->offersSoundForOscilloscope()) {
         m_oscilloscope = new QAction(this);
         m_oscilloscope->setCheckable(true);
         entries.append(m_oscilloscope);
@@ -79,7 +79,6 @@ void SoundEntries::retranslate()
 
 void SoundEntries::update()
 {
-    m_on->setEnabled(m_sound.source != nullptr);
     m_on->setChecked(soundOn());
     if (m_oscilloscope)
         m_oscilloscope->setEnabled(soundOn());
@@ -92,7 +91,7 @@ bool SoundEntries::soundOn() const
 
 bool SoundEntries::toOscilloscope() const
 {
-    return m_oscilloscope && m_oscilloscope->isChecked();
+    return m_oscilloscope && m_canvas->soundForOscilloscope();
 }
 
 void SoundEntries::setToOscilloscope(bool on)
@@ -100,12 +99,14 @@ void SoundEntries::setToOscilloscope(bool on)
     if (!m_oscilloscope)
         return;
     m_oscilloscope->setChecked(on);
-    m_sound.toOscilloscope(on);
+    m_canvas->setSoundForOscilloscope(on);
 }
 
 bool SoundEntries::setSoundOn(bool on)
 {
-    if (!on || !m_sound.source) {
+    if (!on) {
+        // The canvas's sound fades out as the player does.
+        m_canvas->setSoundOn(false);
         m_player.reset();
         update();
         return false;
@@ -119,7 +120,8 @@ bool SoundEntries::setSoundOn(bool on)
         return false;
     }
     std::unique_ptr<SoundPlayback> player = output->playback();
-    switch (player->start(m_sound.source)) {
+    m_canvas->setSoundOn(true);
+    switch (player->start(m_canvas->liveSound())) {
     case SoundPlayback::Problem::None:
         m_player = std::move(player);
         break;
@@ -130,6 +132,8 @@ bool SoundEntries::setSoundOn(bool on)
         say(tr("Kein Ton: Das Tonausgabegerät spielt nicht."));
         break;
     }
+    if (!m_player)
+        m_canvas->setSoundOn(false);
     update();
     return soundOn();
 }

@@ -2,26 +2,15 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
 class QAction;
 class SoundPlayback;
-class SoundSource;
 class ccOszillograph;
 
-// What a canvas sounds like while it shows its drawing, as the window hands it in: the source a
-// player asks for frames (from its own thread), and where the window offers it, the switch between
-// the sound for the ear and the plain signal for an oscilloscope on the line-out.
-struct CanvasSound {
-    // None: the canvas has no sound.
-    std::shared_ptr<SoundSource> source;
-    // None: no oscilloscope signal offered.
-    std::function<void(bool toOscilloscope)> toOscilloscope;
-};
-
-// The sound's entries of a canvas's context menu: "Ton", which plays the canvas's live sound while it
-// is checked, and where the window offers it "Ton zum Oszilloskop", usable while "Ton" is on. Both
+// The sound's entries of a canvas's context menu: "Ton", which plays the canvas's live sound
+// (ccOszillograph::liveSound) while it is checked, and where the canvas offers the plain signal for
+// an oscilloscope (a figure that sounds) "Ton zum Oszilloskop", usable while "Ton" is on. Both
 // are off for every new canvas, whatever was on before: only the user (or a lesson the user opens)
 // switches them on. The sound module is loaded the first time "Ton" is switched on; without a sound
 // output the shell's status bar says so and "Ton" goes back off. A canvas has at most one player;
@@ -30,7 +19,7 @@ class SoundEntries : public QObject {
     Q_OBJECT
 public:
     // Puts the entries into the canvas's menu, once, in front of what is there.
-    static SoundEntries *offer(ccOszillograph *canvas, CanvasSound sound);
+    static SoundEntries *offer(ccOszillograph *canvas);
     static SoundEntries *of(const ccOszillograph *canvas);
     ~SoundEntries() override;
 
@@ -40,7 +29,7 @@ public:
     bool soundOn() const;
     void setToOscilloscope(bool on);
     bool toOscilloscope() const;
-    bool offersOscilloscope() const { return bool(m_sound.toOscilloscope); }
+    bool offersOscilloscope() const { return m_oscilloscope != nullptr; }
     // The player while the sound is on (for the benchmark's underruns).
     const SoundPlayback *playback() const { return m_player.get(); }
 
@@ -51,14 +40,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    SoundEntries(ccOszillograph *canvas, CanvasSound sound);
+    explicit SoundEntries(ccOszillograph *canvas);
     void retranslate();
     void update();
     void perform(QAction *chosen);
     void say(const QString &text);
 
     ccOszillograph *m_canvas;
-    CanvasSound m_sound;
     std::unique_ptr<SoundPlayback> m_player;
     QAction *m_on;
     QAction *m_oscilloscope = nullptr;

@@ -10,7 +10,7 @@
 #include <output/SoundEntries.h>
 #include <output/SoundOutput.h>
 #include <output/SoundSupport.h>
-#include <tools/SoundSource.h>
+#include <tools/sound/LiveSound.h>
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -19,11 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-class QuietSource : public SoundSource {
-public:
-    void render(int16_t *samples, int frames) override { std::fill(samples, samples + 2 * frames, int16_t(0)); }
-};
 
 // What the players did, in order: "start", "stop".
 struct Log {
@@ -90,12 +85,10 @@ private slots:
     void whereNothingPlaysTonGoesBackOffAndSaysWhy();
     void theOscilloscopeEntryIsUsableWhileTonIsOn();
     void closingTheWindowEndsItsSound();
-    void aCanvasWithoutSoundOffersTonGreyedOut();
 
 private:
     QPointer<gui::ShellWindow> shell;
     QPointer<TestWindow> window;
-    std::shared_ptr<SoundSource> source;
     FakeOutput output;
 };
 
@@ -110,7 +103,6 @@ void SoundEntriesTest::init()
     window = gui::Window::create<TestWindow>(shell.data());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    source = std::make_shared<QuietSource>();
 }
 
 void SoundEntriesTest::cleanup()
@@ -119,25 +111,28 @@ void SoundEntriesTest::cleanup()
     SoundSupport::searchIn({});
     delete window;
     delete shell;
-    source.reset();
 }
 
 void SoundEntriesTest::tonPlaysTheCanvasSoundWhileChecked()
 {
-    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
-    QCOMPARE(SoundEntries::offer(window->canvas, { source, {} }), entries);
+    SoundEntries *entries = SoundEntries::offer(window->canvas);
+    QCOMPARE(SoundEntries::offer(window->canvas), entries);
+    QVERIFY(!window->canvas->soundOn());
 
     const QStringList before = ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
     QCOMPARE(before.mid(0, 2), QStringList({ QStringLiteral("Ton"), QString() }));
     QCOMPARE(output.log.events, QStringList { QStringLiteral("start") });
-    QCOMPARE(output.log.played, source);
+    QCOMPARE(output.log.played, std::static_pointer_cast<SoundSource>(window->canvas->liveSound()));
     QVERIFY(entries->soundOn());
+    // The drawings tell the sound what they draw while it is on, and only then.
+    QVERIFY(window->canvas->soundOn());
 
     const QStringList playing = ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
     QCOMPARE(playing.first(), QStringLiteral("Ton  [x]"));
     QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
     QVERIFY(!output.log.played);
     QVERIFY(!entries->soundOn());
+    QVERIFY(!window->canvas->soundOn());
     QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
 }
 
@@ -164,11 +159,12 @@ void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy()
         SoundSupport::replaceWith(nullptr);
         SoundSupport::searchIn({ empty.path() });
     }
-    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
+    SoundEntries *entries = SoundEntries::offer(window->canvas);
     QSignalSpy problems(entries, &SoundEntries::problem);
 
     ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
     QVERIFY(!entries->soundOn());
+    QVERIFY(!window->canvas->soundOn());
     QCOMPARE(problems.size(), 1);
     const QString text = problems.constFirst().constFirst().toString();
     QVERIFY2(text.startsWith(said), qPrintable(text));
@@ -180,40 +176,30 @@ void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy()
 
 void SoundEntriesTest::theOscilloscopeEntryIsUsableWhileTonIsOn()
 {
-    QList<bool> switched;
-    SoundEntries *entries
-        = SoundEntries::offer(window->canvas, { source, [&switched](bool on) { switched.append(on); } });
+    window->canvas->setOffersSoundForOscilloscope(true);
+    SoundEntries *entries = SoundEntries::offer(window->canvas);
     QVERIFY(entries->offersOscilloscope());
     // Greyed out while "Ton" is off: choosing it does nothing.
     const QStringList off = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
     QCOMPARE(off.mid(0, 3), QStringList({ QStringLiteral("Ton"), QStringLiteral("Ton zum Oszilloskop"), QString() }));
-    QVERIFY(switched.isEmpty());
+    QVERIFY(!window->canvas->soundForOscilloscope());
 
     QVERIFY(entries->setSoundOn(true));
     ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
-    QCOMPARE(switched, QList<bool> { true });
+    QVERIFY(window->canvas->soundForOscilloscope());
     QVERIFY(entries->toOscilloscope());
     const QStringList on = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
     QCOMPARE(on.mid(0, 2), QStringList({ QStringLiteral("Ton  [x]"), QStringLiteral("Ton zum Oszilloskop  [x]") }));
-    QCOMPARE(switched, QList<bool>({ true, false }));
+    QVERIFY(!window->canvas->soundForOscilloscope());
 }
 
 void SoundEntriesTest::closingTheWindowEndsItsSound()
 {
-    SoundEntries *entries = SoundEntries::offer(window->canvas, { source, {} });
+    SoundEntries *entries = SoundEntries::offer(window->canvas);
     QVERIFY(entries->setSoundOn(true));
     window->closeFromOutside();
     QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
     QVERIFY(!output.log.played);
-}
-
-void SoundEntriesTest::aCanvasWithoutSoundOffersTonGreyedOut()
-{
-    SoundEntries *entries = SoundEntries::offer(window->canvas, {});
-    QVERIFY(!entries->setSoundOn(true));
-    ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
-    QVERIFY(output.log.events.isEmpty());
-    QVERIFY(!entries->offersOscilloscope());
 }
 
 QTEST_MAIN(SoundEntriesTest)
