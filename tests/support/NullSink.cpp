@@ -93,6 +93,7 @@ void NullSink::useInThisProcess() const
 
 bool NullSink::startRecording()
 {
+    m_recorded.clear();
     m_recorder.setProcessEnvironment(environment());
     m_recorder.start(QStringLiteral("parec"),
         { QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)), QStringLiteral("--raw"),
@@ -101,9 +102,16 @@ bool NullSink::startRecording()
     return m_recorder.waitForStarted();
 }
 
+qint64 NullSink::framesRecorded()
+{
+    m_recorder.waitForReadyRead(0);
+    m_recorded += m_recorder.readAllStandardOutput();
+    return m_recorded.size() / FrameBytes;
+}
+
 std::vector<int16_t> NullSink::finishRecording(int frames, int timeoutMs)
 {
-    QByteArray bytes;
+    QByteArray &bytes = m_recorded;
     const qsizetype wanted = qsizetype(frames) * FrameBytes;
     const QDeadlineTimer deadline(timeoutMs);
     while (bytes.size() < wanted && !deadline.hasExpired() && m_recorder.state() == QProcess::Running) {
@@ -115,5 +123,6 @@ std::vector<int16_t> NullSink::finishRecording(int frames, int timeoutMs)
     bytes.truncate(std::min(bytes.size(), wanted));
     std::vector<int16_t> samples(std::size_t(bytes.size()) / sizeof(int16_t));
     std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
+    bytes.clear();
     return samples;
 }

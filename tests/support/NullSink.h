@@ -31,6 +31,8 @@ public:
 
     // Starts recording what the sink plays, as 16-bit stereo frames at 44,100 Hz.
     bool startRecording();
+    // The frames recorded so far, as far as the recorder has handed them over, without waiting.
+    qint64 framesRecorded();
     // Waits until the recording holds `frames` frames from its start on (at most `timeoutMs`), ends
     // it and answers them, left sample first.
     std::vector<int16_t> finishRecording(int frames, int timeoutMs = 10000);
@@ -42,4 +44,5 @@ private:
     QProcess m_server;
     QProcess m_recorder;
     QString m_problem;
+    QByteArray m_recorded;
 };
