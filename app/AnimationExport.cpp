@@ -36,3 +36,17 @@ AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVaria
         result.written.outcome = AnimationFrames::Outcome::Failed;
     return result;
 }
+
+AnimationExport::SoundResult AnimationExport::runSound(
+    const ToolEntry &tool, const QVariantMap &settings, const QString &fileName)
+{
+    const std::unique_ptr<ToolWindow> window(tool.create(nullptr));
+    SoundResult result;
+    for (const gui::SettingProblem &problem : window->applySettings(settings))
+        result.badSettings.append(problem.message());
+    if (result.badSettings.isEmpty())
+        result.written = SoundFile::write(window.get(), fileName);
+    else
+        result.written.outcome = AnimationFrames::Outcome::Failed;
+    return result;
+}

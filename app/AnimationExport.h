@@ -3,13 +3,14 @@
 
 #include <output/AnimationFile.h>
 #include <output/AnimationOptions.h>
+#include <output/SoundFile.h>
 
 #include <QVariantMap>
 
 class ToolWindow;
 struct ToolEntry;
 
-// A tool's drawing saved as an animation without a window on the screen: the tool's window is made
+// A tool's drawing saved as an animation or a sound without a window on the screen: the tool's window is made
 // off the screen, takes the settings (as ToolWindow::applySettings takes them) and draws into the
 // file. For the command line and for lesson files alike.
 class AnimationExport {
@@ -28,4 +29,11 @@ public:
 
     static Result run(const ToolEntry &tool, const QVariantMap &settings, const AnimationOptions &options,
         const QString &fileName, const AnimationFrames::Progress &progress = {});
+
+    // The same drawing saved as its sound (SoundFile).
+    struct SoundResult {
+        SoundFile::Result written;
+        QStringList badSettings;
+    };
+    static SoundResult runSound(const ToolEntry &tool, const QVariantMap &settings, const QString &fileName);
 };

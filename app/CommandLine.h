@@ -21,7 +21,7 @@
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
-    enum class Outcome { Run, Help, HelpAll, HelpFields, Version, Fault, Thumbnail, Animation };
+    enum class Outcome { Run, Help, HelpAll, HelpFields, Version, Fault, Thumbnail, Animation, Sound };
 
     // The tools `--tool` and `--set` may name, and the zoom's range.
     CommandLine(const LessonTools &tools, int smallestZoom, int largestZoom);

@@ -4,6 +4,18 @@
 <context>
     <name>AnimationCommandLine</name>
     <message>
+        <source>Speichert den Ton der Zeichnung als WAV-Datei (.wav).</source>
+        <translation>Saves the drawing&apos;s sound as a WAV file (.wav).</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Tondatei endet auf .wav.</source>
+        <translation>“%1”: a sound file ends in .wav.</translation>
+    </message>
+    <message>
+        <source>Ein Ton kommt aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>A sound comes from one lesson file, not from %1.</translation>
+    </message>
+    <message>
         <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
         <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
@@ -1034,6 +1046,22 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 <context>
     <name>PictureCommands</name>
     <message>
+        <source>Diese Zeichnung lässt sich nicht als Ton speichern.</source>
+        <translation>This drawing cannot be saved as a sound.</translation>
+    </message>
+    <message>
+        <source>Der Ton wird gespeichert …</source>
+        <translation>Saving the sound …</translation>
+    </message>
+    <message>
+        <source>Der Ton konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The sound could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+    <message>
         <source>Bild kopieren</source>
         <translation>Copy Picture</translation>
     </message>
@@ -1089,6 +1117,14 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 <context>
     <name>PictureDialogs</name>
     <message>
+        <source>WAV-Tondateien (*.wav)</source>
+        <translation>WAV sound files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Als Ton speichern</source>
+        <translation>Save as Sound</translation>
+    </message>
+    <message>
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>
@@ -1131,6 +1167,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 </context>
 <context>
     <name>PictureEntries</name>
+    <message>
+        <source>Als Ton speichern …</source>
+        <translation>Save as Sound …</translation>
+    </message>
     <message>
         <source>Bild speichern …</source>
         <translation>Save Picture …</translation>
@@ -1188,6 +1228,17 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Kein Ton: Das Tonausgabegerät spielt nicht.</source>
         <translation>No sound: the sound output device does not play.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFile</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 lines, too many for a sound file. Please choose fewer runs.</translation>
+    </message>
+    <message>
+        <source>Wie gezeichnet dauert diese Zeichnung länger als %L1 s; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
+        <translation>As drawn, this drawing takes longer than %L1 s, too long for a sound file. Please choose fewer runs.</translation>
     </message>
 </context>
 <context>

@@ -47,13 +47,15 @@ QString nameFilter(PictureDialogs::File kind)
         return PictureDialogs::tr("MP4-Videos (*.mp4)");
     case PictureDialogs::File::WebM:
         return PictureDialogs::tr("WebM-Videos (*.webm)");
+    case PictureDialogs::File::Wav:
+        return PictureDialogs::tr("WAV-Tondateien (*.wav)");
     }
     return {};
 }
 
 QString suffixOf(PictureDialogs::File kind)
 {
-    static const char *const suffixes[] = { "png", "svg", "gif", "mp4", "webm" };
+    static const char *const suffixes[] = { "png", "svg", "gif", "mp4", "webm", "wav" };
     return QString::fromLatin1(suffixes[static_cast<int>(kind)]);
 }
 
@@ -147,6 +149,8 @@ QString PictureDialogs::title(File kind)
     case File::Mp4:
     case File::WebM:
         return tr("Als Animation speichern");
+    case File::Wav:
+        return tr("Als Ton speichern");
     }
     return {};
 }

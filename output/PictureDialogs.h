@@ -17,7 +17,7 @@ class QWidget;
 class PictureDialogs {
     Q_DECLARE_TR_FUNCTIONS(PictureDialogs)
 public:
-    enum class File { Png, Svg, Gif, Mp4, WebM };
+    enum class File { Png, Svg, Gif, Mp4, WebM, Wav };
 
     // The file to save in, offered with the suggested path, or an empty name when the user cancels.
     std::function<QString(QWidget *parent, File kind, const QString &suggestion)> askFileName;

@@ -51,8 +51,8 @@ void drawSomething(ccOszillograph *canvas)
 // The entries of a canvas's context menu with no examples, the separator as an empty text.
 const QStringList MenuEntries { QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
     QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
-    QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"), QString(), QStringLiteral("Anhalten"),
-    QStringLiteral("Einzelschritt") };
+    QStringLiteral("Als Ton speichern …"), QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"),
+    QString(), QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt") };
 
 QImage asRgb(const QImage &image)
 {
@@ -483,15 +483,15 @@ void PictureTest::pictureEntriesGoInFrontOfTheCanvasOnes()
     QCOMPARE(PictureEntries::offer(&canvas), entries);
     QCOMPARE(PictureEntries::of(&canvas), entries);
     const QList<QAction *> all = canvas.menu()->menu()->actions();
-    QCOMPARE(all.size(), own.size() + 7);
-    QCOMPARE(all.mid(7), own);
-    QVERIFY(all.at(6)->isSeparator());
+    QCOMPARE(all.size(), own.size() + 8);
+    QCOMPARE(all.mid(8), own);
+    QVERIFY(all.at(7)->isSeparator());
     QStringList texts;
-    for (QAction *action : all.mid(0, 6))
+    for (QAction *action : all.mid(0, 7))
         texts.append(action->text());
     QCOMPARE(texts,
         QStringList({ "Bild speichern …", "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …",
-            "Drucken …", "Helles Bild" }));
+            "Als Ton speichern …", "Drucken …", "Helles Bild" }));
     QCOMPARE(canvas.menu()->entries(), own);
 }
 

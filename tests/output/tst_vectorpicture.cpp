@@ -392,10 +392,11 @@ void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
 {
     const QStringList texts = ContextMenu::choose(window->canvas, QStringLiteral("Helles Bild"));
     // The picture's entries come first; the canvas's own (halting) follow.
-    QCOMPARE(texts.mid(0, 6),
+    QCOMPARE(texts.mid(0, 7),
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
             QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
-            QStringLiteral("Drucken …"), QStringLiteral("Helles Bild") }));
+            QStringLiteral("Als Ton speichern …"), QStringLiteral("Drucken …"),
+            QStringLiteral("Helles Bild") }));
     QVERIFY(LightLook::chosen());
     QVERIFY(ContextMenu::choose(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 
