@@ -79,6 +79,12 @@ void SoundEntries::retranslate()
 
 void SoundEntries::update()
 {
+    if (m_player && !m_player->playing()) {
+        // The output went away while it played: "Ton" is off again, and the status bar says so.
+        m_player.reset();
+        m_canvas->setSoundOn(false);
+        say(tr("Kein Ton: Das Tonausgabegerät spielt nicht."));
+    }
     m_on->setChecked(soundOn());
     if (m_oscilloscope)
         m_oscilloscope->setEnabled(soundOn());
@@ -104,6 +110,9 @@ void SoundEntries::setToOscilloscope(bool on)
 
 bool SoundEntries::setSoundOn(bool on)
 {
+    // A player whose output went away is done with, whichever way the sound is switched now.
+    if (m_player && !m_player->playing())
+        m_player.reset();
     if (!on) {
         // The canvas's sound fades out as the player does.
         m_canvas->setSoundOn(false);

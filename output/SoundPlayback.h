@@ -27,6 +27,7 @@ public:
     virtual Problem start(std::shared_ptr<SoundSource> source) = 0;
     // Fades out and stops; once it returns the source is no longer asked for anything.
     virtual void stop() = 0;
+    // False also once the output has gone away under it (the sound server ended).
     virtual bool playing() const = 0;
     // How often since the start the device found nothing left to play.
     virtual int underruns() const = 0;

@@ -35,6 +35,15 @@ SoundPlayback::Problem SoundDevice::open()
 {
     m_underruns = 0;
     m_framesWritten = 0;
+    if (m_sink && m_failed) {
+        // A device that went away is opened afresh.
+        delete m_timer;
+        m_timer = nullptr;
+        delete m_sink;
+        m_sink = nullptr;
+        m_io = nullptr;
+    }
+    m_failed = false;
     if (m_sink) {
         m_sinceFed.start();
         feed();
@@ -76,6 +85,10 @@ void SoundDevice::feed()
 {
     if (!m_sink || !m_io)
         return;
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+        m_failed = true;
+        return;
+    }
     const qsizetype room = m_sink->bytesFree();
     const bool wrote = m_framesWritten.load() > 0;
     if (wrote && (room >= m_sink->bufferSize() || m_sinceFed.elapsed() > m_bufferMs))

@@ -27,6 +27,8 @@ public:
     void close();
 
     int underruns() const { return m_underruns.load(); }
+    // The sound server or the device went away while it played.
+    bool failed() const { return m_failed.load(); }
     qint64 framesWritten() const { return m_framesWritten.load(); }
 
 private:
@@ -41,4 +43,5 @@ private:
     qint64 m_bufferMs = 0;
     std::atomic<int> m_underruns { 0 };
     std::atomic<qint64> m_framesWritten { 0 };
+    std::atomic<bool> m_failed { false };
 };

@@ -54,6 +54,11 @@ void SoundPlayer::stop()
     m_playing = false;
 }
 
+bool SoundPlayer::playing() const
+{
+    return m_playing && !m_device->failed();
+}
+
 int SoundPlayer::underruns() const
 {
     return m_device->underruns();

@@ -20,7 +20,7 @@ public:
 
     Problem start(std::shared_ptr<SoundSource> source) override;
     void stop() override;
-    bool playing() const override { return m_playing; }
+    bool playing() const override;
     int underruns() const override;
     qint64 framesWritten() const override;
 

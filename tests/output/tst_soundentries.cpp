@@ -24,6 +24,8 @@ namespace {
 struct Log {
     QStringList events;
     std::shared_ptr<SoundSource> played;
+    // The output went away under the players.
+    bool lost = false;
 };
 
 class FakePlayback : public SoundPlayback {
@@ -51,7 +53,7 @@ public:
         m_log.played.reset();
         m_log.events.append(QStringLiteral("stop"));
     }
-    bool playing() const override { return m_playing; }
+    bool playing() const override { return m_playing && !m_log.lost; }
     int underruns() const override { return 0; }
     qint64 framesWritten() const override { return 0; }
 
@@ -85,6 +87,7 @@ private slots:
     void whereNothingPlaysTonGoesBackOffAndSaysWhy();
     void theOscilloscopeEntryIsUsableWhileTonIsOn();
     void closingTheWindowEndsItsSound();
+    void anOutputThatGoesAwayTurnsTonOffAndSaysSo();
 
 private:
     QPointer<gui::ShellWindow> shell;
@@ -200,6 +203,24 @@ void SoundEntriesTest::closingTheWindowEndsItsSound()
     window->closeFromOutside();
     QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
     QVERIFY(!output.log.played);
+}
+
+// The sound server ends while "Ton" plays: the next look at the menu finds "Ton" off, the status bar
+// says why, and "Ton" chosen again tries afresh.
+void SoundEntriesTest::anOutputThatGoesAwayTurnsTonOffAndSaysSo()
+{
+    SoundEntries *entries = SoundEntries::offer(window->canvas);
+    QVERIFY(entries->setSoundOn(true));
+    output.log.lost = true;
+    QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
+    QCOMPARE(shell->statusBar()->currentMessage(), QStringLiteral("Kein Ton: Das Tonausgabegerät spielt nicht."));
+    QVERIFY(!window->canvas->soundOn());
+    QVERIFY(!output.log.played);
+
+    output.log.lost = false;
+    ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QVERIFY(entries->soundOn());
+    QCOMPARE(output.log.events.count(QStringLiteral("start")), 2);
 }
 
 QTEST_MAIN(SoundEntriesTest)
