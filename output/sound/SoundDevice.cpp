@@ -17,7 +17,7 @@ constexpr int FrameBytes = SoundSource::Channels * int(sizeof(int16_t));
 // What the device holds ahead of what is heard: room enough for the feeding to be late by a few
 // rounds, short enough for the sound to follow "Ton" and the drawing at once.
 constexpr int BufferMs = 40;
-constexpr int FeedEveryMs = 5;
+constexpr int FeedEveryMs = 10;
 
 } // namespace
 
