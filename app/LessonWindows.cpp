@@ -93,8 +93,8 @@ Lesson LessonWindows::take(const gui::ShellWindow &shell)
             continue;
         const SoundEntries *sound = SoundEntries::of(window->canvas());
         LessonWindow saved { tool->id, window->settings(), QRect(), stateOf(frame),
-            window->property(DrawOnOpen).toBool(), sound && sound->soundOn(), sound && sound->toOscilloscope(),
-            window->property(UnreadSettings).toJsonObject() };
+            window->property(DrawOnOpen).toBool(), sound && sound->soundOn(),
+            sound && sound->toOscilloscope(), window->property(UnreadSettings).toJsonObject() };
         if (saved.state == LessonWindow::State::Normal)
             saved.place = frame->geometry();
         lesson.windows.append(saved);

@@ -10,7 +10,8 @@ int audioLibrariesLoaded()
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return -1;
-    static const QRegularExpression audio(QStringLiteral("/lib(Qt6Multimedia|pulse|asound|portaudio|gst)[^/]*$"));
+    static const QRegularExpression audio(
+        QStringLiteral("/lib(Qt6Multimedia|pulse|asound|portaudio|gst)[^/]*$"));
     QSet<QByteArray> found;
     for (const QByteArray &line : maps.readAll().split('\n')) {
         const qsizetype path = line.indexOf('/');

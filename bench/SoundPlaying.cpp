@@ -79,8 +79,7 @@ Heard hear(const DrawingCase &drawing, ToolWindow *window, NullSink &sink)
     if (!sink.startRecording())
         return { QStringLiteral("parec does not start") };
     const QDeadlineTimer recording(5000);
-    while (sink.framesRecorded() < NullSink::SampleRate / 10 && !recording.hasExpired()) {
-    }
+    while (sink.framesRecorded() < NullSink::SampleRate / 10 && !recording.hasExpired()) { }
     const qint64 before = sink.framesRecorded();
     if (!sound->setSoundOn(true)) {
         sink.finishRecording(0);
@@ -124,10 +123,10 @@ void addRows(const QString &name, const QString &start, const Heard &heard, Resu
     table.add({ QStringLiteral("device run dry while the drawing runs at pause 0 with \"Ton\", %1").arg(name),
         QString::number(heard.underruns), QString(), QString::number(heard.underruns), QStringLiteral("0"),
         heard.underruns == 0 });
-    const QString share
-        = heard.corePercent >= 0 ? QStringLiteral("%1 %").arg(heard.corePercent, 0, 'f', 2) : QStringLiteral("?");
-    table.add({ QStringLiteral("the player's thread meanwhile, of one core, %1").arg(name), share, QString(), share,
-        QStringLiteral("≤ %1 %").arg(MostCorePercent),
+    const QString share = heard.corePercent >= 0 ? QStringLiteral("%1 %").arg(heard.corePercent, 0, 'f', 2)
+                                                 : QStringLiteral("?");
+    table.add({ QStringLiteral("the player's thread meanwhile, of one core, %1").arg(name), share, QString(),
+        share, QStringLiteral("≤ %1 %").arg(MostCorePercent),
         heard.corePercent >= 0 && heard.corePercent <= MostCorePercent });
 }
 
@@ -137,8 +136,8 @@ void measureSoundPlaying(AppShell *shell, ResultTable &table)
 {
     NullSink sink;
     if (!sink.running()) {
-        table.add({ QStringLiteral("\"Ton\" on a sound server of the benchmark's own"), sink.problem(), QString(),
-            QString(), QStringLiteral("plays"), false });
+        table.add({ QStringLiteral("\"Ton\" on a sound server of the benchmark's own"), sink.problem(),
+            QString(), QString(), QStringLiteral("plays"), false });
         return;
     }
     // Before anything asks for a sound server.

@@ -54,10 +54,11 @@ const SoundOutput *SoundSupport::output()
     if (replacement())
         return replacement();
     wasAsked() = true;
-#ifndef KURVIX_SOUND
+#ifdef KURVIX_SOUND
+    return qobject_cast<SoundOutput *>(module().instance());
+#else
     return nullptr;
 #endif
-    return qobject_cast<SoundOutput *>(module().instance());
 }
 
 // In the language of the moment.

@@ -9,10 +9,6 @@
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
-#include <output/LightLook.h>
-#include <output/SoundEntries.h>
-#include <output/SoundOutput.h>
-#include <output/SoundSupport.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
@@ -21,6 +17,10 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
 #include <lesson/RecentLessons.h>
+#include <output/LightLook.h>
+#include <output/SoundEntries.h>
+#include <output/SoundOutput.h>
+#include <output/SoundSupport.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiValueLabel.h>

@@ -146,9 +146,17 @@ void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("no sound output") << true << SoundPlayback::Problem::NoDevice
                                      << "Kein Ton: Es ist kein Tonausgabegerät da.";
-    QTest::newRow("an output that does not play") << true << SoundPlayback::Problem::DeviceFailed
-                                                   << "Kein Ton: Das Tonausgabegerät spielt nicht.";
-    QTest::newRow("no sound module") << false << SoundPlayback::Problem::None << "Kein Ton: ";
+    QTest::newRow("an output that does not play")
+        << true << SoundPlayback::Problem::DeviceFailed << "Kein Ton: Das Tonausgabegerät spielt nicht.";
+    // Where the build has the module, the folder searched is the test's empty one.
+#ifdef KURVIX_SOUND
+    QTest::newRow("no sound module")
+        << false << SoundPlayback::Problem::None
+        << "Kein Ton: Das Ton-Modul „kurvix_sound“ ist nicht installiert (gesucht in: ";
+#else
+    QTest::newRow("a build without sound")
+        << false << SoundPlayback::Problem::None << "Kein Ton: Dieses Kurvix wurde ohne Ton gebaut.";
+#endif
 }
 
 void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy()
@@ -184,7 +192,8 @@ void SoundEntriesTest::theOscilloscopeEntryIsUsableWhileTonIsOn()
     QVERIFY(entries->offersOscilloscope());
     // Greyed out while "Ton" is off: choosing it does nothing.
     const QStringList off = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
-    QCOMPARE(off.mid(0, 3), QStringList({ QStringLiteral("Ton"), QStringLiteral("Ton zum Oszilloskop"), QString() }));
+    QCOMPARE(off.mid(0, 3),
+        QStringList({ QStringLiteral("Ton"), QStringLiteral("Ton zum Oszilloskop"), QString() }));
     QVERIFY(!window->canvas->soundForOscilloscope());
 
     QVERIFY(entries->setSoundOn(true));
@@ -192,7 +201,8 @@ void SoundEntriesTest::theOscilloscopeEntryIsUsableWhileTonIsOn()
     QVERIFY(window->canvas->soundForOscilloscope());
     QVERIFY(entries->toOscilloscope());
     const QStringList on = ContextMenu::choose(window->canvas, QStringLiteral("Ton zum Oszilloskop"));
-    QCOMPARE(on.mid(0, 2), QStringList({ QStringLiteral("Ton  [x]"), QStringLiteral("Ton zum Oszilloskop  [x]") }));
+    QCOMPARE(on.mid(0, 2),
+        QStringList({ QStringLiteral("Ton  [x]"), QStringLiteral("Ton zum Oszilloskop  [x]") }));
     QVERIFY(!window->canvas->soundForOscilloscope());
 }
 
@@ -213,7 +223,8 @@ void SoundEntriesTest::anOutputThatGoesAwayTurnsTonOffAndSaysSo()
     QVERIFY(entries->setSoundOn(true));
     output.log.lost = true;
     QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
-    QCOMPARE(shell->statusBar()->currentMessage(), QStringLiteral("Kein Ton: Das Tonausgabegerät spielt nicht."));
+    QCOMPARE(
+        shell->statusBar()->currentMessage(), QStringLiteral("Kein Ton: Das Tonausgabegerät spielt nicht."));
     QVERIFY(!window->canvas->soundOn());
     QVERIFY(!output.log.played);
 

@@ -80,7 +80,8 @@ QString NullSink::address() const
 QProcessEnvironment NullSink::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH" })
+    for (const char *name :
+        { "HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH" })
         env.insert(QLatin1String(name), m_folder.path());
     env.insert(QStringLiteral("PULSE_SERVER"), address());
     return env;
