@@ -73,6 +73,11 @@ bool SoundEntries::eventFilter(QObject *watched, QEvent *event)
 void SoundEntries::retranslate()
 {
     m_on->setText(tr("Ton"));
+    // A build without sound says why at the entry itself, as the menu shows it.
+    if (!SoundSupport::builtIn()) {
+        m_on->setToolTip(SoundSupport::problem());
+        m_canvas->menu()->menu()->setToolTipsVisible(true);
+    }
     if (m_oscilloscope)
         m_oscilloscope->setText(tr("Ton zum Oszilloskop"));
 }

@@ -44,6 +44,15 @@ void SoundSupport::replaceWith(const SoundOutput *output)
     replacement() = output;
 }
 
+bool SoundSupport::builtIn()
+{
+#ifdef KURVIX_SOUND
+    return true;
+#else
+    return replacement() != nullptr;
+#endif
+}
+
 bool SoundSupport::asked()
 {
     return wasAsked();

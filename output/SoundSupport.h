@@ -14,6 +14,8 @@ class SoundSupport {
 public:
     // The module's players, or none when it is missing or unusable (problem() says why).
     static const SoundOutput *output();
+    // Whether this build plays sound at all (a build for another system may leave it out).
+    static bool builtIn();
     // Whether the module has been asked for (and so its libraries may be loaded).
     static bool asked();
     // Why there is no sound, for a message; empty while there is.

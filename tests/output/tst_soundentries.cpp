@@ -12,6 +12,7 @@
 #include <output/SoundSupport.h>
 #include <tools/sound/LiveSound.h>
 
+#include <QAction>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -181,6 +182,12 @@ void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy()
     QVERIFY2(text.startsWith(said), qPrintable(text));
     QCOMPARE(shell->statusBar()->currentMessage(), text);
     QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
+#ifndef KURVIX_SOUND
+    // Such a build says why at the entry too.
+    if (!moduleThere)
+        QCOMPARE(entries->findChildren<QAction *>().constFirst()->toolTip(),
+            QStringLiteral("Dieses Kurvix wurde ohne Ton gebaut."));
+#endif
     // No player holds the sound.
     QVERIFY(!output.log.played);
 }
