@@ -65,6 +65,8 @@ struct Heard {
     double startMilliseconds = -1;
     int underruns = -1;
     double corePercent = -1;
+    // How long "Ton" off keeps the GUI thread: the fade and what the device still holds.
+    double offMilliseconds = -1;
 };
 
 // "Ton" on, then the drawing again and again for a few seconds, then "Ton" off. The sound's start is
@@ -93,7 +95,9 @@ Heard hear(const DrawingCase &drawing, ToolWindow *window, NullSink &sink)
     const qint64 cpu = threadCpuNanoseconds(PlayerThread) - cpuAtStart;
     const qint64 wall = monotonicNanoseconds() - started;
     heard.underruns = sound->playback()->underruns();
+    const qint64 switchedOff = monotonicNanoseconds();
     sound->setSoundOn(false);
+    heard.offMilliseconds = double(monotonicNanoseconds() - switchedOff) / 1e6;
     if (cpuAtStart >= 0)
         heard.corePercent = 100.0 * double(cpu) / double(wall);
     // What the recorder held back while the drawing ran covers the start.
@@ -128,6 +132,9 @@ void addRows(const QString &name, const QString &start, const Heard &heard, Resu
     table.add({ QStringLiteral("the player's thread meanwhile, of one core, %1").arg(name), share, QString(),
         share, QStringLiteral("≤ %1 %").arg(MostCorePercent),
         heard.corePercent >= 0 && heard.corePercent <= MostCorePercent });
+    const QString off = ResultTable::figure(heard.offMilliseconds, QStringLiteral("ms"));
+    table.add({ QStringLiteral("\"Ton\" off: the GUI thread waits for the fade and the device, %1").arg(name),
+        off, QString(), off, QString(), true, true });
 }
 
 } // namespace
