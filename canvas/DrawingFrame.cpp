@@ -18,8 +18,11 @@
 
 namespace {
 // A line that starts farther than this from the point told before starts a new run: the pen was
-// lifted. A curve's columns side by side (one pixel apart) are one run.
+// lifted. A curve's columns side by side (one pixel apart) are one run. A curve that comes back
+// this near to where its run started, having been farther away than AwayDistance, starts its next
+// period (an epicycloid's run).
 constexpr double LiftDistance = 1.5;
+constexpr double AwayDistance = 4.0;
 } // namespace
 
 DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour)
@@ -57,8 +60,6 @@ DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pe
     m_drawingId = shown.id;
     m_canvas->halting()->drawingStarted();
     m_canvas->description()->drawingStarted();
-    if (SoundTrace *sound = m_canvas->soundTrace())
-        sound->newRun();
 }
 
 DrawingFrame::~DrawingFrame()
@@ -104,8 +105,25 @@ void DrawingFrame::tellSound()
     if (sound && m_soundFigure) {
         sound->figure(m_canvas->soundForOscilloscope() ? m_soundFigure->unscaled() : *m_soundFigure);
     } else if (sound && m_stepPoint) {
-        if (m_toldPoint && QLineF(*m_toldPoint, m_stepStart).length() > LiftDistance)
+        // The drawing's first point starts its first run; a figure has none.
+        if (!m_toldPoint)
             sound->newRun();
+        if (m_toldPoint && QLineF(*m_toldPoint, m_stepStart).length() > LiftDistance) {
+            sound->newRun();
+            m_runStart = m_stepStart;
+            m_awayFromStart = false;
+        }
+        if (!m_runStart) {
+            m_runStart = m_stepStart;
+        } else {
+            const double fromStart = QLineF(*m_runStart, *m_stepPoint).length();
+            if (m_awayFromStart && fromStart <= LiftDistance) {
+                sound->newRun();
+                m_awayFromStart = false;
+            } else if (fromStart > AwayDistance) {
+                m_awayFromStart = true;
+            }
+        }
         const QSizeF size = m_canvas->Size();
         if (!size.isEmpty())
             sound->point(m_stepPoint->x() / size.width(), 1.0 - m_stepPoint->y() / size.height());

@@ -27,9 +27,10 @@ struct ToolPen;
 //
 // The frame is also where a drawing is heard, when the canvas has a sound (ccOszillograph::
 // soundTrace): at each step or pause it tells the sound the point the step's first line reached
-// (the main curve, which a tool draws first), a new run at the start of every frame and where
-// that line starts away from the point told before (the pen was lifted), and quiet when the
-// drawing halts or ends. A drawing that sounds as a figure instead says so (setSoundFigure).
+// (the main curve, which a tool draws first), a new run with the first point of every frame, where
+// that line starts away from the point told before (the pen was lifted) and where the curve comes back
+// to the start of its run (a closed curve's next period), and quiet when the drawing halts or
+// ends. A drawing that sounds as a figure instead says so (setSoundFigure).
 class DrawingFrame {
 public:
     enum Option {
@@ -112,8 +113,10 @@ private:
     QPointF m_penAt;
     QPointF m_stepStart;
     std::optional<QPointF> m_stepPoint;
-    // The point the sound was told last.
+    // The point the sound was told last, and where the run in hand started.
     std::optional<QPointF> m_toldPoint;
+    std::optional<QPointF> m_runStart;
+    bool m_awayFromStart = false;
     std::optional<SoundFigure> m_soundFigure;
 };
 

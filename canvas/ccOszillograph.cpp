@@ -184,6 +184,12 @@ QSize ccOszillograph::fittedSize(QSize size) const
     return { size.width() / 10 * 10, size.height() / 10 * 10 };
 }
 
+ccOszillograph::~ccOszillograph()
+{
+    if (m_liveSound)
+        m_liveSound->fadeOut();
+}
+
 std::shared_ptr<LiveSound> ccOszillograph::liveSound()
 {
     if (!m_liveSound)

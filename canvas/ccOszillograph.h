@@ -39,6 +39,8 @@ class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     explicit ccOszillograph(QWidget *parent = nullptr);
+    // What the canvas's live sound still plays fades out.
+    ~ccOszillograph() override;
 
     DrawingHalt *halting() const { return m_halting; }
     CanvasMenu *menu() const { return m_menu; }

@@ -16,8 +16,10 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -131,6 +133,25 @@ void CanvasSoundTest::drawingsTellTheirPoints_data()
         f.step();
     }) << QStringList { "run", "point", "run", "point", "quiet" }
                                                    << QList<QPointF> { { 20, 100 }, { 210, 30 } };
+    // A circle of 10° steps, twice round: each turn ends where it started, which starts the next.
+    QStringList twice { "run" };
+    QList<QPointF> circle;
+    for (int a = 10; a <= 720; a += 10) {
+        if (a == 360 || a == 720)
+            twice << "run";
+        twice << "point";
+        const double radians = a * std::numbers::pi / 180.0;
+        circle << QPointF(100 + 40 * std::cos(radians), 100 + 40 * std::sin(radians));
+    }
+    twice << "quiet";
+    QTest::newRow("a closed curve's next period starts where the first did") << Script(
+        [circle](DrawingFrame &f) {
+            f.moveTo({ 140, 100 });
+            for (const QPointF &p : circle) {
+                f.lineTo(p);
+                f.step(2);
+            }
+        }) << twice << circle;
     QTest::newRow("the last lines are told at the end") << Script([](DrawingFrame &f) {
         f.moveTo({ 10, 100 });
         f.lineTo({ 20, 100 });
@@ -138,7 +159,7 @@ void CanvasSoundTest::drawingsTellTheirPoints_data()
     QTest::newRow("steps without lines tell nothing") << Script([](DrawingFrame &f) {
         f.step();
         f.step(3);
-    }) << QStringList { "run", "quiet" } << QList<QPointF>();
+    }) << QStringList { "quiet" } << QList<QPointF>();
 }
 
 void CanvasSoundTest::drawingsTellTheirPoints()
@@ -226,9 +247,19 @@ void CanvasSoundTest::soundOnFeedsTheLiveSound()
 
     canvas->setSoundOn(false);
     QVERIFY(!canvas->soundTrace());
-    live->render(heard.data(), SoundLevel::FadeFrames + 1);
+    live->render(heard.data(), 4410);
     QVERIFY(live->silent());
     window->zeichnen->click();
+    QVERIFY(live->silent());
+
+    // A canvas that goes while its sound plays leaves it fading out.
+    canvas->setSoundOn(true);
+    window->zeichnen->click();
+    live->render(heard.data(), 441);
+    QVERIFY(!live->silent());
+    delete window.data();
+    // Within the fade, or the tick of its run where one still rings.
+    live->render(heard.data(), 4410);
     QVERIFY(live->silent());
 }
 
@@ -254,9 +285,9 @@ void CanvasSoundTest::lissajousSoundsAsItsFigures()
     OffscreenDrawing::run(lissajous.get(), [](int) {});
     canvas->setSoundRecording(nullptr);
 
+    // No run: a figure has no tick.
     const int figures = 360 / 5 + 1;
-    QCOMPARE(spy.kinds.size(), figures + 2);
-    QCOMPARE(spy.kinds.first(), QStringLiteral("run"));
+    QCOMPARE(spy.kinds.size(), figures + 1);
     QCOMPARE(spy.kinds.count(QStringLiteral("figure")), figures);
     QCOMPARE(spy.kinds.last(), QStringLiteral("quiet"));
     const int ampX = 70 * canvas->Size().width() / 200;
@@ -268,8 +299,8 @@ void CanvasSoundTest::lissajousSoundsAsItsFigures()
     QCOMPARE(spy.figures.front().rightLevel, oscilloscope ? 1.0 : 0.7);
 }
 
-// Every tool's drawing is heard, from the registry: a run at its start, then its figures or its
-// points, each the end of a line the drawing drew, and quiet at its end.
+// Every tool's drawing is heard, from the registry: its figures, or a run and its points, each the
+// end of a line the drawing drew, and quiet at its end.
 void CanvasSoundTest::everyToolIsHeard()
 {
     for (const ToolEntry &tool : ToolRegistry::all()) {
@@ -279,7 +310,7 @@ void CanvasSoundTest::everyToolIsHeard()
         canvas->setSoundRecording(&heard);
         OffscreenDrawing::run(made.get(), [](int) {});
         QVERIFY2(heard.kinds.size() > 2, qPrintable(tool.id));
-        QCOMPARE(heard.kinds.first(), QStringLiteral("run"));
+        QCOMPARE(heard.kinds.first(), heard.figures.empty() ? QStringLiteral("run") : QStringLiteral("figure"));
         QCOMPARE(heard.kinds.last(), QStringLiteral("quiet"));
         QVERIFY2(heard.points.size() > 10 || heard.figures.size() > 10, qPrintable(tool.id));
         QSet<QPoint> ends;

@@ -53,6 +53,7 @@ private slots:
     void eventsAreHeardAtTheirTime();
     void sixtyStepsASecondSoundAsOneTone();
     void quietAndFadeOutEndInSilence();
+    void fadeOutPassesAFullList();
     void playerAndDrawingOnTwoThreads();
 };
 
@@ -146,6 +147,21 @@ void LiveSoundTest::quietAndFadeOutEndInSilence()
     QVERIFY(sound.silent());
     for (int channel : { 0, 1 })
         QCOMPARE(sample(player.heard, channel, player.frames() - 1), 0.0);
+}
+
+// A canvas whose sound nobody plays keeps a list of bounded length; the fade out of a player about
+// to start and stop again still gets through.
+void LiveSoundTest::fadeOutPassesAFullList()
+{
+    FakeClock time;
+    LiveSound sound(time.clock());
+    for (std::size_t k = 0; k < 2 * LiveSound::MostWaiting; ++k)
+        sound.figure(LissajousSound::figure(QSize(400, 300), 200, 150, 1, 1, int(k % 360)));
+    sound.fadeOut();
+    Player player { sound, {} };
+    player.ask(Rate / 10);
+    QVERIFY(sound.silent());
+    QCOMPARE(peak(player.heard, 0, 0, player.frames()), 0);
 }
 
 // The player renders on its thread while the drawing tells on this one: every frame stays under the

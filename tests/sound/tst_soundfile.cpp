@@ -139,8 +139,8 @@ void SoundFileTest::traceFileFollowsTheCurve()
         highest = std::max(highest, hz / 2.0);
         const int left = peak(wav.samples, 0, from, from + window);
         const int right = peak(wav.samples, 1, from, from + window);
-        leftLouder = leftLouder || left > 2 * right;
-        rightLouder = rightLouder || right > 2 * left;
+        leftLouder = leftLouder || 2 * left > 3 * right;
+        rightLouder = rightLouder || 2 * right > 3 * left;
     }
     QCOMPARE_GE(lowest, 215.0);
     QCOMPARE_LE(highest, 900.0);

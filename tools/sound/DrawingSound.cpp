@@ -103,9 +103,6 @@ void DrawingSound::apply(const Event &event)
             m_tickAge = 0;
         break;
     case Kind::Figure:
-        // A figure sounds on its own: the tick of a run that starts with it is left out.
-        if (m_tickAge == 0)
-            m_tickAge = -1;
         takeFigure(event.figure);
         m_traceOn = false;
         m_quietAt = -1;

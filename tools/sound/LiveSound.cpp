@@ -58,7 +58,7 @@ std::int64_t LiveSound::frameNow() const
 void LiveSound::push(Event event)
 {
     const std::lock_guard lock(m_mutex);
-    if (event.kind == Kind::Point && m_events.size() >= MostWaiting)
+    if (event.kind != Kind::FadeOut && m_events.size() >= MostWaiting)
         return;
     event.frame = std::max(frameNow(), m_lastFrame);
     m_lastFrame = event.frame;

@@ -26,7 +26,8 @@ public:
     using Clock = std::function<std::int64_t()>;
     // Events heard more than this after the player's last frame are brought nearer.
     static constexpr std::int64_t MostAhead = SoundLevel::framesOf(250);
-    // Events that wait for a player that does not ask: beyond this, further points are left out.
+    // Events that wait for a player that does not ask: beyond this, further ones are left out (but
+    // a fade out), so that a canvas whose sound nobody plays keeps no growing list.
     static constexpr std::size_t MostWaiting = 1 << 16;
 
     explicit LiveSound(Clock clock = {});
