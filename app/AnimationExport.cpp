@@ -3,6 +3,7 @@
 
 #include <canvas/ToolWindow.h>
 #include <output/PictureEntries.h>
+#include <output/SoundEntries.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <memory>
@@ -18,6 +19,7 @@ AnimationFile::WindowMaker AnimationExport::windowMaker()
 void AnimationExport::offerPictures(ToolWindow *window)
 {
     PictureEntries::offer(window->canvas(), windowMaker());
+    SoundEntries::offer(window->canvas());
 }
 
 AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,

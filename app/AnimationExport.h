@@ -24,7 +24,7 @@ public:
     // Makes a window of the tool whose window it is given, from the list of the tools.
     static AnimationFile::WindowMaker windowMaker();
     // Puts the picture's entries into the context menu of a tool window's canvas, the animation
-    // among them, drawn on a window that windowMaker makes.
+    // among them, drawn on a window that windowMaker makes, and in front of them the sound's.
     static void offerPictures(ToolWindow *window);
 
     static Result run(const ToolEntry &tool, const QVariantMap &settings, const AnimationOptions &options,

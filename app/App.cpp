@@ -90,7 +90,7 @@ bool App::toolWindowUsable(const CommandLine &commandLine)
 void App::followCommandLine(const CommandLine &commandLine)
 {
     if (!commandLine.lessonFile().isEmpty())
-        m_shell->lesson().open(commandLine.lessonFile());
+        m_shell->lesson().open(commandLine.lessonFile(), LessonSession::Opening::AtStart);
     else if (!commandLine.toolWindow())
         m_shell->lesson().restoreFromLastTime();
     if (const std::optional<LessonWindow> asked = commandLine.toolWindow())

@@ -89,6 +89,9 @@ public:
     // "Ton zum Oszilloskop": a figure that sounds (the Lissajous figure) goes out with both sines at
     // the full level, for an oscilloscope in XY mode on the line-out.
     void setSoundForOscilloscope(bool on) { m_soundForOscilloscope = on; }
+    // Whether the canvas's drawings sound as a figure, for which the plain signal is offered.
+    void setOffersSoundForOscilloscope(bool offers) { m_offersSoundForOscilloscope = offers; }
+    bool offersSoundForOscilloscope() const { return m_offersSoundForOscilloscope; }
     bool soundForOscilloscope() const { return m_soundForOscilloscope; }
     // Where the drawings tell what they draw: the recording of a sound file while one is made
     // (setSoundRecording, none to end it), else the live sound while it is on, else nothing.
@@ -164,6 +167,7 @@ private:
     std::shared_ptr<LiveSound> m_liveSound;
     bool m_soundOn = false;
     bool m_soundForOscilloscope = false;
+    bool m_offersSoundForOscilloscope = false;
     SoundTrace *m_soundRecording = nullptr;
     struct Drawing {
         QVariantMap description;

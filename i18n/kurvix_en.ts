@@ -939,6 +939,14 @@
         <translation>%1, drawing on opening: “%2” is neither on nor off</translation>
     </message>
     <message>
+        <source>%1, Ton: „%2“ ist weder an noch aus</source>
+        <translation>%1, sound: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1, Ton zum Oszilloskop: „%2“ ist weder an noch aus</source>
+        <translation>%1, sound to oscilloscope: “%2” is neither on nor off</translation>
+    </message>
+    <message>
         <source>%1, %2: %3 kann kein Feld halten</source>
         <translation>%1, %2: %3 cannot be held by a field</translation>
     </message>
@@ -1200,6 +1208,29 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>SoundEntries</name>
+    <message>
+        <source>Ton</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Ton zum Oszilloskop</source>
+        <translation>Sound to oscilloscope</translation>
+    </message>
+    <message>
+        <source>Kein Ton: %1</source>
+        <translation>No sound: %1</translation>
+    </message>
+    <message>
+        <source>Kein Ton: Es ist kein Tonausgabegerät da.</source>
+        <translation>No sound: there is no sound output device.</translation>
+    </message>
+    <message>
+        <source>Kein Ton: Das Tonausgabegerät spielt nicht.</source>
+        <translation>No sound: the sound output device does not play.</translation>
+    </message>
+</context>
+<context>
     <name>SoundFile</name>
     <message>
         <source>Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
@@ -1208,6 +1239,21 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Wie gezeichnet dauert diese Zeichnung länger als %L1 s; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
         <translation>As drawn, this drawing takes longer than %L1 s, too long for a sound file. Please choose fewer runs.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSupport</name>
+    <message>
+        <source>Dieses Kurvix wurde ohne Ton gebaut.</source>
+        <translation>This Kurvix was built without sound.</translation>
+    </message>
+    <message>
+        <source>Das Ton-Modul „%1“ ließ sich nicht laden: %2</source>
+        <translation>The sound plugin “%1” could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Das Ton-Modul „%1“ ist nicht installiert (gesucht in: %2).</source>
+        <translation>The sound plugin “%1” is not installed (looked in: %2).</translation>
     </message>
 </context>
 <context>

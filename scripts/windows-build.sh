@@ -30,7 +30,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$here")}
 
 configure() {
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DKURVIX_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DKURVIX_VIDEO=OFF \
+        -DKURVIX_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DKURVIX_VIDEO=OFF -DKURVIX_SOUND=OFF \
         -DKURVIX_WERROR="${WERROR:-OFF}" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$here/tests/windows/run_under_wine.sh;$deps;$here/$build/wine" \
         >/dev/null

@@ -16,6 +16,8 @@ constexpr int LastAngle = 360;
 ccLissajous::ccLissajous(QWidget *parent)
     : ccOszillograph(parent)
 {
+    // The figure sounds as two sines, which an oscilloscope in XY mode draws again.
+    setOffersSoundForOscilloscope(true);
 }
 
 void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise,
