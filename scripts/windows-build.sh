@@ -60,14 +60,10 @@ case "$what" in
             tst_vectorpicture tst_toolpictures tst_profiles
             # it needs QT_SCALE_FACTOR from its environment, which Wine does not hand on
             tst_highdpi
-            # they expect the German number format of LANG=de_DE, a locale this machine lacks for Wine
-            tst_cosphipanel tst_dtacosphi
             # it checks the probe of the X display, which Windows has not
             tst_start
             # its expected messages name Linux paths (/proc, "/" between folders, the home folder)
             tst_picture
-            # not yet understood under Wine: the cos-phi window is larger than expected after zooming
-            tst_zoom
         )
         pattern="^($(IFS='|'; echo "${left_out[*]}"))\$"
         timed "the unit tests under Wine" bash -c "cd '$build' && ctest -j'$jobs' -LE e2e -E '$pattern' --output-on-failure"
