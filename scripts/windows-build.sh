@@ -58,12 +58,6 @@ case "$what" in
             # parts of them compare the SVG file with Qt's SVG renderer, which the Windows build has not
             # (the test under Wine below rasterises the program's SVG and compares it with its PNG)
             tst_vectorpicture tst_toolpictures tst_profiles
-            # it needs QT_SCALE_FACTOR from its environment, which Wine does not hand on
-            tst_highdpi
-            # it checks the probe of the X display, which Windows has not
-            tst_start
-            # its expected messages name Linux paths (/proc, "/" between folders, the home folder)
-            tst_picture
         )
         pattern="^($(IFS='|'; echo "${left_out[*]}"))\$"
         timed "the unit tests under Wine" bash -c "cd '$build' && ctest -j'$jobs' -LE e2e -E '$pattern' --output-on-failure"

@@ -46,6 +46,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -d "$LOCPATH/de_DE.UTF-8" ]; then
     fi
     flock -u 9
 fi
+# Wine keeps the QT_* variables of the Unix environment from the program (the tests' QT_SCALE_FACTOR
+# among them): they go under names of their own, which the tests take back (TestSettings.cpp).
+for name in $(compgen -e | grep '^QT_' || true); do
+    export "KURVIX_HOST_$name=${!name}"
+done
 # A test's report does not come through a pipe from Wine; it goes into a file, shown afterwards.
 program=$1
 case "$(basename "$program")" in
