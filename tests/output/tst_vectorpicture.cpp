@@ -170,6 +170,8 @@ void VectorPictureTest::svgHasEveryRecordedLine()
 
 void VectorPictureTest::svgRendersAsTheScreenWithinAPixel()
 {
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QString fileName = folder.filePath(QStringLiteral("bild.svg"));
     QVERIFY(pictures().saveSvg(fileName));
     const QImage rendered = SvgPicture::render(fileName, QSize(600, 400));
@@ -334,6 +336,9 @@ void VectorPictureTest::outputsNeedNoWindow()
 
     const QString svg = folder.filePath(QStringLiteral("ohne.svg"));
     QVERIFY(SvgFile::write(picture, svg).isEmpty());
+    QVERIFY(messages.isEmpty());
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QString difference
         = SvgPicture::differenceBeyondAPixel(saved, SvgPicture::render(svg, QSize(600, 400)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -380,12 +385,14 @@ void VectorPictureTest::lightPictureIsForPaperOnly()
     QCOMPARE(fills.first(), CanvasColours::PaperBackground.name());
     QVERIFY(
         strokes.contains(QStringLiteral("0.5,40.5 600.5,40.5 %1 1.0").arg(CanvasColours::PaperGrid.name())));
+    // The screen keeps its look.
+    QCOMPARE(canvas->surface(), screen);
+
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QImage rendered = SvgPicture::render(svg, QSize(600, 400));
     const QString difference = SvgPicture::differenceBeyondAPixel(saved, rendered);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-
-    // The screen keeps its look.
-    QCOMPARE(canvas->surface(), screen);
 }
 
 void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
