@@ -13,7 +13,7 @@ registry). Then the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
-benchmark's start-up programs, in that folder beside the deployed libraries), and prints the ratio.
+benchmark's start-up programs, in that folder beside the deployed libraries): at most 1.2 times.
 
 Usage: wine_window_test.py <Kurvix-…-setup.exe> [--startup <folder>] [--keep <folder for screenshots>]
 Everything it starts is ended again on every way out.
@@ -39,6 +39,8 @@ YELLOW = (254, 254, 30)
 # The canvas's background in the standard look.
 CANVAS = (130, 130, 130)
 MOST_INSTALLER_BYTES = 40 * 1024 * 1024
+# Kurvix's start-up to its first frame, at most this many times a bare Qt window's with the shell's menu bar.
+MOST_STARTUP_RATIO = 1.2
 
 
 class Failure(Exception):
@@ -126,6 +128,12 @@ class Wine:
         self.env.update(WINEPREFIX=self.prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=',
                         LANG='de_DE.UTF-8', LC_ALL='de_DE.UTF-8')
         self.env.pop('WINEPATH', None)
+        # Wine takes the Windows user's locale from LANG through the C library, which need not have
+        # German: it is compiled into a folder of the test's own.
+        locales = os.path.join(folder, 'locales')
+        subprocess.run(['localedef', '-i', 'de_DE', '-f', 'UTF-8', os.path.join(locales, 'de_DE.UTF-8')],
+                       check=True, timeout=120)
+        self.env['LOCPATH'] = locales
         # Wine links the Windows user's folders (Documents, Pictures, Desktop …) to the home folder:
         # one of its own keeps what the test saves away from the user's.
         self.env['HOME'] = os.path.join(folder, 'home')
@@ -466,19 +474,44 @@ def first_frame_seconds(wine, program, args):
     raise Failure(f'{program} reported no first frame')
 
 
-def startup(wine, folder, runs=7):
+def startup_rounds(wine, launcher, bare, rounds):
+    """Each round times both programs back to back, in turns first, so that a slow moment of the
+    machine falls on both alike; it gives Kurvix's time, the bare window's and their ratio."""
+    timed = []
+    for round_number in range(rounds):
+        if round_number % 2 == 0:
+            k = first_frame_seconds(wine, launcher, [])
+            r = first_frame_seconds(wine, bare, ['--menu'])
+        else:
+            r = first_frame_seconds(wine, bare, ['--menu'])
+            k = first_frame_seconds(wine, launcher, [])
+        timed.append((k, r, k / r))
+    return timed
+
+
+def startup(wine, folder, rounds=8, more_rounds=12):
+    """Kurvix's start-up to the first frame against a bare Qt window with the shell's menu bar: the
+    median of the rounds' ratios at most MOST_STARTUP_RATIO. A median above it after the first rounds
+    is measured again with more rounds, and the judgement falls on all of them: a single slow start
+    of Wine moves a median of a few rounds, not one of twenty."""
     launcher = os.path.join(folder, 'bench_launcher.exe')
     bare = os.path.join(folder, 'bench_bare_window.exe')
     # Once each first, so that both find the libraries in the page cache and Wine's services running.
     first_frame_seconds(wine, launcher, [])
     first_frame_seconds(wine, bare, ['--menu'])
-    kurvix, reference = [], []
-    for _ in range(runs):
-        kurvix.append(first_frame_seconds(wine, launcher, []))
-        reference.append(first_frame_seconds(wine, bare, ['--menu']))
-    k, r = statistics.median(kurvix), statistics.median(reference)
-    print(f'start-up to the first frame under Wine (median of {runs}): Kurvix {k * 1000:.0f} ms, bare window '
-          f'with the shell\'s menu bar {r * 1000:.0f} ms, ratio {k / r:.2f}', flush=True)
+    timed = startup_rounds(wine, launcher, bare, rounds)
+    if statistics.median(t[2] for t in timed) > MOST_STARTUP_RATIO:
+        timed += startup_rounds(wine, launcher, bare, more_rounds)
+    kurvix = statistics.median(t[0] for t in timed)
+    reference = statistics.median(t[1] for t in timed)
+    ratios = sorted(t[2] for t in timed)
+    ratio = statistics.median(ratios)
+    said = (f'start-up to the first frame under Wine ({len(timed)} rounds): Kurvix {kurvix * 1000:.0f} ms, '
+            f'bare window with the shell\'s menu bar {reference * 1000:.0f} ms (medians), ratio {ratio:.2f} '
+            f'(rounds from {ratios[0]:.2f} to {ratios[-1]:.2f})')
+    if ratio > MOST_STARTUP_RATIO:
+        raise Failure(f'{said}: more than {MOST_STARTUP_RATIO}')
+    print(f'ok: {said}', flush=True)
 
 
 def main():
