@@ -131,6 +131,7 @@ class Wine:
         # Wine takes the Windows user's locale from LANG through the C library, which need not have
         # German: it is compiled into a folder of the test's own.
         locales = os.path.join(folder, 'locales')
+        os.makedirs(locales)
         subprocess.run(['localedef', '-i', 'de_DE', '-f', 'UTF-8', os.path.join(locales, 'de_DE.UTF-8')],
                        check=True, timeout=120)
         self.env['LOCPATH'] = locales
