@@ -7,9 +7,9 @@ program, the start-menu entry, the lesson files' type with its icon, the uninsta
 installed program with a lesson file that opens the cycloid window, and works it by keys and mouse
 alone (xdotool; Wine has no accessibility bus): full screen with F11, "Zeichnen" through the keyboard,
 a screenshot whose pixels must show the curve where it lies, the picture saved as PNG through the
-canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), the
-lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the
-registry). Then the uninstaller, which must take everything away again.
+canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), copied
+to the clipboard (read back on the X screen, the same pixels), the lesson saved under a new name, the
+program ended with Alt+F4 (status 0, its settings in the registry). Then the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
@@ -319,7 +319,8 @@ def work_the_program(wine, folder, keep):
     user = wine.user_folder()
     documents = os.path.join(user, 'Documents')
     pictures = os.path.join(user, 'Pictures')
-    lesson = os.path.join(documents, 'Zykloide.kurvix')
+    # Named beyond the ANSI code page, which a narrow command line cannot carry.
+    lesson = os.path.join(documents, 'Übung_Ω_урок.kurvix')
     write_lesson(lesson)
     program = wine.start([os.path.join(folder, 'Kurvix.exe'), wine.windows_path(lesson)])
     try:
@@ -387,6 +388,34 @@ def work_the_program(wine, folder, keep):
             shown.save(os.path.join(keep, 'shown.png'))
             raise Failure(f'the saved PNG is not what the screen shows (see {keep})')
         print('ok: the PNG saved through the context menu and the file dialog holds the screen\'s pixels',
+              flush=True)
+
+        # The picture on the clipboard, the menu's second entry: Wine hands Windows's clipboard on to the
+        # X screen's, where it is read back as PNG.
+        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+        time.sleep(1)
+        xdotool('key', 'Down', 'Down', 'Return')
+
+        def clipboard_pixels():
+            # Asked for its formats first, Wine hands the PNG on; asked for the PNG at once, it gave
+            # nothing here.
+            subprocess.run(['xclip', '-selection', 'clipboard', '-t', 'TARGETS', '-o'], capture_output=True,
+                           timeout=30)
+            clipped = subprocess.run(['xclip', '-selection', 'clipboard', '-t', 'image/png', '-o'],
+                                     capture_output=True, timeout=30).stdout
+            if not clipped:
+                return None
+            return subprocess.run(['convert', 'png:-', '-depth', '8', 'rgb:-'], input=clipped,
+                                  capture_output=True, check=True, timeout=30).stdout
+        try:
+            wait_until(lambda: clipboard_pixels() is not None, 30, 'the picture on the clipboard', pause=0.5)
+        except Failure:
+            Screen().save(os.path.join(keep, 'clipboard.png'))
+            raise
+        if clipboard_pixels() != shown.crop(canvas):
+            shown.save(os.path.join(keep, 'shown.png'))
+            raise Failure(f'the picture on the clipboard is not what the screen shows (see {keep})')
+        print('ok: the picture copied through the context menu is on the clipboard with the screen\'s pixels',
               flush=True)
 
         # The same picture as SVG, the menu's third entry, painted by another program's renderer.
