@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,7 @@ private slots:
     void svgHasEveryRecordedLine();
     void svgRendersAsTheScreenWithinAPixel();
     void printingToPdfGivesAFile();
+    void withoutAPrinterWindowsSaysSo();
     void printingSuggestsAFileNameAndMargins_data();
     void printingSuggestsAFileNameAndMargins();
     void printedPictureEndsAtTheCanvasEdges();
@@ -166,6 +168,27 @@ void VectorPictureTest::svgHasEveryRecordedLine()
     QVERIFY(inFile.contains(QStringLiteral("0.5,40.5 600.5,40.5 #f0f0f0 1.0")));
     QCOMPARE(fills, QStringList({ QStringLiteral("#828282"), QStringLiteral("#c81414") }));
     QVERIFY(messages.isEmpty());
+}
+
+// Windows's own print dialog, asked without a printer set up, neither opens nor says why; the program
+// says it in its place.
+void VectorPictureTest::withoutAPrinterWindowsSaysSo()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Qt's own print dialog opens without a printer too, to print into a file");
+#else
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this Windows has a printer set up");
+    PictureDialogs dialogs;
+    dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
+        messages.append({ title, text });
+    };
+    PictureDialogs::use(dialogs);
+    pictures().printWithDialog();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Drucken"));
+    QCOMPARE(messages.first().text, PictureDialogs::noPrinterReason());
+#endif
 }
 
 void VectorPictureTest::svgRendersAsTheScreenWithinAPixel()
