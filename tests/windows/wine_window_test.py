@@ -155,6 +155,12 @@ class Wine:
         started = time.monotonic()
         self.run(['wineboot', '--init'], timeout=240)
         subprocess.run([WINESERVER, '-w'], env=self.env, timeout=240)
+        # Windows's own sans face among the system's fonts, as on Windows: Qt lists only the fonts there
+        # and the host's, not Wine's built-in ones, and without it falls back to a face of the host
+        # (a mathematical one here, so tall that the fields showed no text).
+        fonts = os.path.join(self.prefix, 'drive_c', 'windows', 'Fonts')
+        for face in ('tahoma.ttf', 'tahomabd.ttf'):
+            shutil.copy(os.path.join('/usr/share/wine/fonts', face), fonts)
         print(f'ok: a fresh Wine prefix in {time.monotonic() - started:.1f} s', flush=True)
         return self
 
