@@ -8,8 +8,8 @@ installed program with a lesson file that opens the cycloid window, and works it
 alone (xdotool; Wine has no accessibility bus): full screen with F11, "Zeichnen" through the keyboard,
 a screenshot whose pixels must show the curve where it lies, the picture saved as PNG through the
 canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), copied
-to the clipboard (read back on the X screen, the same pixels), the lesson saved under a new name, the
-program ended with Alt+F4 (status 0, its settings in the registry). Then the uninstaller, which must take everything away again.
+to the clipboard (read back on the X screen, the same pixels), as SVG and as an animated GIF, the
+lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the registry). Then the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
@@ -437,6 +437,40 @@ def work_the_program(wine, folder, keep):
         if difference:
             raise Failure(f'the SVG does not show what the PNG shows: {difference}')
         print('ok: the SVG saved through the context menu, rasterised, shows the PNG\'s curves', flush=True)
+
+        # The drawing as an animated GIF, the menu's fourth entry: the animation dialog taken as offered
+        # (GIF, the length of the drawing), then the file dialog.
+        gif = os.path.join(pictures, 'zykloide.gif')
+        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+        time.sleep(1)
+        xdotool('key', 'Down', 'Down', 'Down', 'Down', 'Return')
+        time.sleep(2)
+        xdotool('key', 'Return')
+        time.sleep(2)
+        type_into_file_dialog(wine.windows_path(gif))
+
+        def frames():
+            if not os.path.isfile(gif):
+                return None
+            listed = subprocess.run(['identify', '-format', '%W %H\n', gif], capture_output=True, text=True,
+                                    timeout=60)
+            return listed.stdout.split() if listed.returncode == 0 else None
+        try:
+            # The file is written frame by frame: it is whole once two looks a second apart agree.
+            looks = [None]
+
+            def written():
+                looks.append(frames())
+                return looks[-1] and looks[-1] == looks[-2]
+            wait_until(written, 120, 'the GIF file', pause=1)
+        except Failure:
+            Screen().save(os.path.join(keep, 'gif-dialog.png'))
+            raise
+        sizes = looks[-1]
+        count = len(sizes) // 2
+        if count < 2 or sizes[:2] != [str(canvas[2]), str(canvas[3])]:
+            raise Failure(f'the GIF has {count} frames of {sizes[:2]}, not an animation of the canvas')
+        print(f'ok: the drawing saved as an animated GIF of {count} frames of the canvas\'s size', flush=True)
 
         # The lesson under a new name, through Ctrl+Shift+S and the file dialog.
         copy = os.path.join(documents, 'Zykloide-Kopie.kurvix')
