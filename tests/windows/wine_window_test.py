@@ -9,7 +9,8 @@ alone (xdotool; Wine has no accessibility bus): full screen with F11, "Zeichnen"
 a screenshot whose pixels must show the curve where it lies, the picture saved as PNG through the
 canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), copied
 to the clipboard (read back on the X screen, the same pixels), as SVG and as an animated GIF, the
-lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the registry). Then the uninstaller, which must take everything away again.
+lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the
+registry). Then the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
