@@ -40,12 +40,16 @@ bool LessonSession::changed() const
 
 void LessonSession::showTitle()
 {
-    if (!m_known)
-        return;
+    if (m_known)
+        showTitle(changed());
+}
+
+void LessonSession::showTitle(bool windowsChanged)
+{
     const QString name = m_fileName.isEmpty() ? tr("unbenannt") : LessonFile::displayName(m_fileName);
     m_shell.Caption(QCoreApplication::translate("AppShell", "Kurvix mit Custom Controls")
         + QStringLiteral(" – ") + name + QStringLiteral("[*]"));
-    m_shell.setWindowModified(changed());
+    m_shell.setWindowModified(windowsChanged);
 }
 
 bool LessonSession::open(const QString &fileName)
@@ -61,7 +65,8 @@ bool LessonSession::open(const QString &fileName)
         return false;
     m_fileName = QFileInfo(fileName).absoluteFilePath();
     RecentLessons::add(m_fileName);
-    showTitle();
+    // The windows are those just read: nothing to compare yet.
+    showTitle(false);
     return true;
 }
 
@@ -142,7 +147,7 @@ bool LessonSession::saveTo(const QString &fileName)
     m_known = true;
     m_watch.start();
     RecentLessons::add(m_fileName);
-    showTitle();
+    showTitle(false);
     return true;
 }
 

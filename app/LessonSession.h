@@ -55,6 +55,8 @@ public:
 
 private:
     bool openBytes(const QByteArray &bytes, const QString &shownName);
+    // The title as showTitle shows it, where it is known whether the windows changed.
+    void showTitle(bool windowsChanged);
     bool saveTo(const QString &fileName);
     void openRecent(const QString &fileName);
 

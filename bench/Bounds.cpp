@@ -6,19 +6,15 @@
 #include "Statistics.h"
 
 #include <lesson/Lesson.h>
-#include <lesson/LessonFile.h>
+#include <lesson/LessonWriter.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QList>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -31,34 +27,25 @@ struct Run {
     double megabytes = 0;
 };
 
-// The program, started and waited for; its own peak resident memory comes with its end.
+// The program, started and waited for; its own peak resident memory comes with its end, through a
+// small starter of its own (bench_peak), since a program the benchmark started itself would count the
+// benchmark's memory too.
 Run started(const QStringList &arguments)
 {
-    std::vector<QByteArray> owned { QByteArray(KURVIX_PROGRAM) };
-    for (const QString &argument : arguments)
-        owned.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : owned)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    QProcess process;
     const std::int64_t start = monotonicNanoseconds();
-    // What the program says (that it refused) is no part of the table.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv.front(), &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
+    process.start(
+        QStringLiteral(KURVIX_BENCH_PEAK), QStringList { QStringLiteral(KURVIX_PROGRAM) } + arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
-    int status = 0;
-    rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    return { static_cast<double>(monotonicNanoseconds() - start) / 1e6,
-        static_cast<double>(usage.ru_maxrss) / 1024.0 };
+    const double milliseconds = static_cast<double>(monotonicNanoseconds() - start) / 1e6;
+    const QByteArray report = process.readAllStandardOutput().trimmed();
+    const QByteArray peak = report.startsWith("peak_kb ") ? report.mid(8) : QByteArray();
+    return { milliseconds, peak.toDouble() / 1024.0 };
 }
 
+// Written as the program writes a lesson, in one line; also where the program itself would not save
+// it, with more windows than a lesson can have.
 QString lessonOf(const QTemporaryDir &folder, const QString &name, const QString &tool,
     const QVariantMap &settings, int windows = 1)
 {
@@ -66,7 +53,9 @@ QString lessonOf(const QTemporaryDir &folder, const QString &name, const QString
     for (int i = 0; i < windows; ++i)
         lesson.windows.append({ tool, settings, QRect(), LessonWindow::State::Normal, false });
     const QString fileName = folder.filePath(name + QStringLiteral(".kurvix"));
-    LessonFile::save(fileName, lesson);
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument::fromJson(LessonWriter::write(lesson)).toJson(QJsonDocument::Compact));
     return fileName;
 }
 
@@ -122,14 +111,22 @@ void measureBounds(int rounds, ResultTable &table)
         addLimit(table, QStringLiteral("animation of the longest %1 drawing, program started").arg(tool),
             median(exports).milliseconds, QStringLiteral("ms"), EndlessLimitMilliseconds);
     }
-    const QString many = lessonOf(folder, QStringLiteral("viele"), QStringLiteral("cycloid"), {}, 10000);
-    QList<Run> refusals;
-    for (int round = 0; round < rounds; ++round)
-        refusals.append(started({ QStringLiteral("--thumbnail"), many,
-            folder.filePath(QStringLiteral("t.png")), QStringLiteral("256") }));
-    const Run refusal = median(refusals);
-    addLimit(table, QStringLiteral("a lesson of 10,000 windows refused, program started"),
-        refusal.milliseconds, QStringLiteral("ms"), RefusalLimitMilliseconds);
-    addLimit(table, QStringLiteral("a lesson of 10,000 windows refused: peak memory"), refusal.megabytes,
-        QStringLiteral("MB"), RefusalLimitMegabytes);
+    // As many small windows as fit in a file the program reads, and fewer.
+    for (const int windows : { 10000, 200000 }) {
+        const QString many = lessonOf(folder, QStringLiteral("viele"), QStringLiteral("cycloid"),
+            { { QStringLiteral("SLERoll"), QStringLiteral("20") } }, windows);
+        QList<Run> refusals;
+        for (int round = 0; round < rounds; ++round)
+            refusals.append(started({ QStringLiteral("--thumbnail"), many,
+                folder.filePath(QStringLiteral("t.png")), QStringLiteral("256") }));
+        const Run refusal = median(refusals);
+        const QString lesson = QStringLiteral("a lesson of %L1 windows (%2) refused")
+                                   .arg(windows)
+                                   .arg(ResultTable::figure(static_cast<double>(QFileInfo(many).size()) / 1e6,
+                                       QStringLiteral("MB")));
+        addLimit(table, lesson + QStringLiteral(", program started"), refusal.milliseconds,
+            QStringLiteral("ms"), RefusalLimitMilliseconds);
+        addLimit(table, lesson + QStringLiteral(": peak memory"), refusal.megabytes, QStringLiteral("MB"),
+            RefusalLimitMegabytes);
+    }
 }

@@ -25,5 +25,7 @@ void FirstFrameProbe::report()
     const long long frame = monotonicNanoseconds();
     std::printf("frame_ns %lld\npeak_kb %lld\n", frame, static_cast<long long>(peakResidentKilobytes()));
     std::fflush(stdout);
+    if (m_afterFrame)
+        m_afterFrame();
     QCoreApplication::exit(0);
 }

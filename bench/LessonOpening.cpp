@@ -40,18 +40,12 @@ void closeAll(AppShell *shell)
     settle();
 }
 
-// The menu commands and the values typed into the fields, one after the other, timed by the clock
-// given: the thread's processor time against the lesson's opening, the wall time against a start.
-double byHand(AppShell *shell, const Lesson &lesson, std::int64_t (*clock)() = threadCpuNanoseconds)
+// The windows opened by hand (openByHand), in the thread's processor time, as the lesson's opening.
+double byHand(AppShell *shell, const Lesson &lesson)
 {
-    const std::int64_t start = clock();
-    for (const LessonWindow &saved : lesson.windows) {
-        ToolWindow *window = shell->openTool(*ToolRegistry::byId(saved.tool));
-        for (auto it = saved.settings.cbegin(); it != saved.settings.cend(); ++it)
-            window->FieldPut(it.key(), it.value());
-    }
-    settle();
-    return static_cast<double>(clock() - start) / 1e6;
+    const std::int64_t start = threadCpuNanoseconds();
+    openByHand(shell, lesson);
+    return static_cast<double>(threadCpuNanoseconds() - start) / 1e6;
 }
 
 double fromFile(AppShell *shell, const QString &fileName)
@@ -103,24 +97,38 @@ void measureLessonOpening(AppShell *shell, int rounds, ResultTable &table)
         QStringLiteral("opening a lesson of %1 windows vs. the menu and typing").arg(lesson.windows.size()),
         median(programs), median(references), median(ratios), QStringLiteral("ms"), OpeningLimit);
 
-    // The program started with the lesson against the program started plainly plus the same windows
-    // opened by hand, in turns.
-    // Both in wall time, as a start is measured.
+    // The program started with the lesson against the program started plainly, with the same windows
+    // opened by hand after its first frame in the same process, as a user opens them: both pay what a
+    // fresh process pays the first time it makes and shows a tool's window. In turns, the order
+    // changing every round; both in wall time, as a start is measured.
     QList<double> startsWithLesson;
-    QList<double> plainStarts;
-    QList<double> openingsByHand;
+    QList<double> startsByHand;
+    QList<double> startRatios;
     for (int round = 0; round < rounds; ++round) {
-        plainStarts.append(startUpMilliseconds({}));
-        startsWithLesson.append(startUpMilliseconds({ fileName }));
-        openingsByHand.append(byHand(shell, lesson, monotonicNanoseconds));
-        closeAll(shell);
+        double withLesson = 0;
+        double thenByHand = 0;
+        if (round % 2 == 0) {
+            withLesson = startUpMilliseconds({ fileName });
+            thenByHand = startUpAndByHandMilliseconds(fileName);
+        } else {
+            thenByHand = startUpAndByHandMilliseconds(fileName);
+            withLesson = startUpMilliseconds({ fileName });
+        }
+        if (withLesson <= 0 || thenByHand <= 0)
+            continue;
+        startsWithLesson.append(withLesson);
+        startsByHand.append(thenByHand);
+        startRatios.append(withLesson / thenByHand);
     }
-    const double startedByHand = median(plainStarts) + median(openingsByHand);
-    table.addRatio(
-        QStringLiteral("start-up with a lesson of %1 windows vs. start-up and opening them by hand")
-            .arg(lesson.windows.size()),
-        median(startsWithLesson), startedByHand, median(startsWithLesson) / startedByHand,
-        QStringLiteral("ms"), OpeningLimit);
+    const QString startRow
+        = QStringLiteral("start-up with a lesson of %1 windows vs. start-up and opening them by hand")
+              .arg(lesson.windows.size());
+    if (startRatios.isEmpty())
+        table.add({ startRow, QStringLiteral("did not start"), QString(), QString(),
+            QStringLiteral("≤ %1×").arg(OpeningLimit), false });
+    else
+        table.addRatio(startRow, median(startsWithLesson), median(startsByHand), median(startRatios),
+            QStringLiteral("ms"), OpeningLimit);
 
     // The default cycloid's thumbnail against the least it can cost, in turns.
     {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr int Timeout = 30'000;
 struct StartFigures {
     double milliseconds = 0;
     double peakMegabytes = 0;
+    // What the program did after its first frame, where it was asked to (by_hand_ns).
+    double afterFrameMilliseconds = 0;
 };
 
 // The value of a "name value" line of the program's report, or 0.
@@ -35,16 +38,20 @@ qint64 reported(const QByteArray &output, const QByteArray &name)
 }
 
 // Starts the program and waits for its report; the clock runs from just before the start. On the
-// display given (an X server) where there is one, else on the offscreen platform.
-StartFigures startProgram(const QString &path, const QStringList &arguments = {}, const QString &display = {})
+// display given (an X server) where there is one, else on the offscreen platform; with the variables
+// given added to its environment.
+StartFigures startProgram(const QString &path, const QStringList &arguments = {}, const QString &display = {},
+    const QList<std::pair<QString, QString>> &variables = {})
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        process.setProcessEnvironment(environment);
     }
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
+    process.setProcessEnvironment(environment);
     process.setProgram(path);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -64,7 +71,8 @@ StartFigures startProgram(const QString &path, const QStringList &arguments = {}
         return {};
     }
     return { static_cast<double>(frame - started) / 1e6,
-        static_cast<double>(reported(output, "peak_kb")) / 1024 };
+        static_cast<double>(reported(output, "peak_kb")) / 1024,
+        static_cast<double>(reported(output, "by_hand_ns")) / 1e6 };
 }
 
 } // namespace
@@ -83,6 +91,13 @@ struct Starter {
 double startUpMilliseconds(const QStringList &arguments)
 {
     return startProgram(QStringLiteral(KURVIX_BENCH_LAUNCHER), arguments).milliseconds;
+}
+
+double startUpAndByHandMilliseconds(const QString &lessonFile)
+{
+    const StartFigures figures = startProgram(QStringLiteral(KURVIX_BENCH_LAUNCHER), {}, {},
+        { { QStringLiteral("KURVIX_BENCH_BY_HAND"), lessonFile } });
+    return figures.afterFrameMilliseconds > 0 ? figures.milliseconds + figures.afterFrameMilliseconds : 0;
 }
 
 namespace {

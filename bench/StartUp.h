@@ -14,3 +14,7 @@ void measureStartUp(int rounds, ResultTable &table);
 // One start of Kurvix with these arguments, to the main window's first painted frame, in
 // milliseconds (0 when it did not start).
 double startUpMilliseconds(const QStringList &arguments);
+// One plain start of Kurvix to its first frame, and then, in the same process, the windows of that
+// lesson opened by hand (openByHand) as a user opens them; both times added, in milliseconds (0 when
+// it did not start or open them).
+double startUpAndByHandMilliseconds(const QString &lessonFile);

@@ -30,6 +30,8 @@ ccOszillograph::ccOszillograph(QWidget *parent)
     connect(m_halting, &DrawingHalt::haltedChanged, m_description, &CanvasDescription::setHalted);
 
     setMouseTracking(true);
+    m_coverWatch = new MouseCoverWatch(this);
+    connect(m_coverWatch, &MouseCoverWatch::covered, this, &ccOszillograph::mouseGone);
     // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
     // over the canvas, so that Ctrl+C is the other controls' own everywhere else.
     m_copyMeasurement = new QAction(tr("Messwert kopieren"), this);
@@ -76,15 +78,22 @@ CanvasMapping ccOszillograph::mapping() const
 // under it, the one a drawing puts there.
 void ccOszillograph::mouseMoveEvent(QMouseEvent *event)
 {
+    m_coverWatch->moved(event->globalPosition().toPoint());
     showMeasurement(measurement(mapping().canvasPixelAt(event->position())));
     gui::CustomControl::mouseMoveEvent(event);
 }
 
-// The mouse leaving takes the mouse's line away; the keyboard's cursor keeps its own.
+// The mouse leaving, or another window coming over it, takes the mouse's line away.
 void ccOszillograph::leaveEvent(QEvent *event)
 {
-    showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
+    mouseGone();
     gui::CustomControl::leaveEvent(event);
+}
+
+void ccOszillograph::mouseGone()
+{
+    m_coverWatch->left();
+    showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
 }
 
 void ccOszillograph::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MeasuringCursor.h"
+#include "MouseCoverWatch.h"
 
 #include <gui/CustomControl.h>
 #include <gui/Gdi.h>
@@ -122,6 +123,8 @@ protected:
 
 private:
     void showMeasurement(const QString &text);
+    // The mouse's line goes, the keyboard's cursor keeps its own.
+    void mouseGone();
     void hideCursor();
     // The part of the widget the cursor's mark covers.
     QRect cursorMark() const;
@@ -134,6 +137,7 @@ private:
     MeasuringCursor m_cursor;
     QString m_measurement;
     QAction *m_copyMeasurement;
+    MouseCoverWatch *m_coverWatch;
     std::function<QStringList()> m_examples;
     std::function<void(int)> m_frameTap;
     struct Drawing {

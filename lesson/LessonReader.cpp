@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LessonReader.h"
 
+#include "WindowListScan.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +32,9 @@ bool isWhole(const QJsonValue &value)
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
         && std::trunc(number) == number;
 }
+
+// A file this large may be one of very many small windows (WindowListScan).
+constexpr qsizetype ScannedFrom = 64 * 1024;
 
 // Far beyond any screen, and small enough that a rectangle's corners stay whole numbers.
 constexpr int FarthestPlace = 1000000;
@@ -127,10 +132,21 @@ QString LessonReader::notJson(const QByteArray &bytes, int offset, const QString
 LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonTools &tools)
 {
     Result result;
+    // A list of more windows than a lesson can have is counted, not parsed: the document is made of
+    // the rest of the file, which says the same of everything else.
+    QByteArray parsed = bytes;
+    qsizetype countedWindows = -1;
+    if (bytes.size() > ScannedFrom) {
+        const std::optional<WindowListScan::List> list = WindowListScan::find(bytes);
+        if (list && list->entries > Lesson::MostWindows) {
+            parsed = bytes.left(list->begin) + "[]" + bytes.mid(list->end);
+            countedWindows = list->entries;
+        }
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(parsed, &error);
     if (error.error != QJsonParseError::NoError) {
-        result.problems.append(notJson(bytes, error.offset, error.errorString()));
+        result.problems.append(notJson(parsed, error.offset, error.errorString()));
         return result;
     }
     const QJsonObject root = document.object();
@@ -187,9 +203,10 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
     const QJsonArray list = windows.toArray();
     // Every window costs its canvas and its controls: a file of many small entries would take the
     // memory of the machine before anything showed.
-    if (list.size() > Lesson::MostWindows) {
+    const qsizetype listed = countedWindows >= 0 ? countedWindows : list.size();
+    if (listed > Lesson::MostWindows) {
         result.problems.append(tr("%L1 Fenster, mehr als die %L2, die ein Unterricht haben kann")
-                                   .arg(list.size())
+                                   .arg(listed)
                                    .arg(Lesson::MostWindows));
         result.usable = false;
         return result;

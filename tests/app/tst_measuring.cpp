@@ -8,7 +8,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -26,6 +29,8 @@ private slots:
     void ctrlCCopiesTheLine();
     void zoomedReadingIsOfThePixelUnderTheMouse_data();
     void zoomedReadingIsOfThePixelUnderTheMouse();
+    void readingGoesWhenAnotherWindowCoversTheCanvas_data();
+    void readingGoesWhenAnotherWindowCoversTheCanvas();
     void cleanup() { gui::Zoom::instance().normal(); }
 };
 
@@ -150,6 +155,49 @@ void MeasuringTest::zoomedReadingIsOfThePixelUnderTheMouse()
     const QPoint onScreen = pixel * zoom / 100 + QPoint(zoom / 100 - 1, zoom / 100 - 1);
     measuring->expectShown(canvas, onScreen, reading);
     QVERIFY2(canvas->measurement(cross) != reading, "the two places read alike: the test tells nothing");
+}
+
+void MeasuringTest::readingGoesWhenAnotherWindowCoversTheCanvas_data()
+{
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("a window raised over it") << true;
+    QTest::newRow("a window opened over it") << false;
+}
+
+// The mouse rests on the canvas while another window comes over it, raised by the keyboard or opened
+// by a menu command: the status bar no longer shows the covered canvas's reading, without waiting
+// for the mouse to move.
+void MeasuringTest::readingGoesWhenAnotherWindowCoversTheCanvas()
+{
+    QFETCH(bool, raised);
+    const QString other = ToolRegistry::byId(QStringLiteral("parabola"))->command;
+    QMdiArea *area = measuring->shell()->mdiArea();
+    // Where the other window lies, and whether it is there already, below the canvas's window.
+    measuring->openTool(other);
+    QMdiSubWindow *otherFrame = area->activeSubWindow();
+    const QRect otherPlace = otherFrame->geometry();
+    if (!raised) {
+        measuring->shell()->ownedWindows().last()->EndWindow();
+        QTRY_VERIFY(area->subWindowList().isEmpty());
+    }
+    ccOszillograph *canvas = measuring->openTool(ToolRegistry::byId(QStringLiteral("cycloid"))->command);
+    QWidget *viewport = area->viewport();
+    const QRect canvasPlace(canvas->mapTo(viewport, QPoint(0, 0)), canvas->size());
+    const QRect both = canvasPlace.intersected(otherPlace);
+    QVERIFY2(!both.isEmpty(), "the other window would not cover the canvas");
+    const QPoint mouse = canvas->mapFrom(viewport, both.center());
+    const QString reading = canvas->measurement(mouse);
+    // Qt passes over a move to where the mouse already is (the row before left it there).
+    QTest::mouseMove(canvas, mouse + QPoint(1, 1));
+    QTest::mouseMove(canvas, mouse);
+    QTRY_COMPARE(measuring->shell()->statusBar()->currentMessage(), reading);
+
+    if (raised)
+        area->setActiveSubWindow(otherFrame);
+    else
+        measuring->openTool(other);
+    QTRY_COMPARE(measuring->shell()->statusBar()->currentMessage(), QString());
+    QCOMPARE(canvas->shownMeasurement(), QString());
 }
 
 QTEST_MAIN(MeasuringTest)

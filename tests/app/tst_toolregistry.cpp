@@ -57,6 +57,8 @@ private slots:
     void shippedMenuEntries();
     void shippedButtons_data();
     void shippedButtons();
+    void windowsOfAToolShareTheirIcon_data();
+    void windowsOfAToolShareTheirIcon();
 
 private:
     ToolWindow *openFromMenu(const ToolEntry &tool);
@@ -320,6 +322,27 @@ void ToolRegistryTest::shippedButtons()
     lockedNames.sort();
     QCOMPARE(lockedNames, locked);
     QCOMPARE(window->locksSystemMenuWhileDrawing(), locksSystemMenu);
+}
+
+void ToolRegistryTest::windowsOfAToolShareTheirIcon_data()
+{
+    everyTool_data();
+}
+
+// Each window of a tool shows the same picture in its title bar, not a copy of its own: Qt keeps
+// the scaled copies of every picture it paints there, so a copy per window would stay with the
+// program after the window has closed.
+void ToolRegistryTest::windowsOfAToolShareTheirIcon()
+{
+    QFETCH(QString, id);
+    const ToolEntry *tool = ToolRegistry::byId(id);
+    const ToolWindow *first = openFromMenu(*tool);
+    const ToolWindow *second = openFromMenu(*tool);
+    QVERIFY(first && second);
+    const QSize titleBar(16, 16);
+    const QPixmap picture = first->frame()->windowIcon().pixmap(titleBar);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(second->frame()->windowIcon().pixmap(titleBar).cacheKey(), picture.cacheKey());
 }
 
 QTEST_MAIN(ToolRegistryTest)

@@ -4,10 +4,14 @@
 #include <lesson/LessonWriter.h>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +44,24 @@ LessonReader::Result readFixture(const QString &name)
     return LessonReader::read(bytes, tools());
 }
 
+// A lesson file in one line, of that many windows like `entry`, with the head's fields first.
+QByteArray lessonBytes(const QByteArray &head, const QByteArray &entry, int windows)
+{
+    QByteArray list;
+    for (int i = 0; i < windows; ++i)
+        list += (i == 0 ? "" : ",") + entry;
+    return "{" + head + ",\"windows\":[" + list + "]}";
+}
+
+const QByteArray LessonHead = R"("format":"kurvix-lesson","version":1,"view":{"zoom":100})";
+const QByteArray Entry = R"({"tool":"cycloid","settings":{"SLERoll":"20"}})";
+
+QString tooMany(int windows)
+{
+    return QStringLiteral("%1 Fenster, mehr als die 64, die ein Unterricht haben kann")
+        .arg(QLocale().toString(windows));
+}
+
 } // namespace
 
 class LessonReaderTest : public QObject {
@@ -55,6 +77,8 @@ private slots:
     void onlyRegularFilesOfALessonsSizeAreRead();
     void aLessonOfTooManyWindowsIsRefused_data();
     void aLessonOfTooManyWindowsIsRefused();
+    void aLargeFileIsReportedAsAWholeFileIs_data();
+    void aLargeFileIsReportedAsAWholeFileIs();
 };
 
 // Each file gives its problems, one line each, and keeps what can still be used.
@@ -272,6 +296,71 @@ void LessonReaderTest::aLessonOfTooManyWindowsIsRefused()
             QStringList { QStringLiteral("%1 Fenster, mehr als die 64, die ein Unterricht haben kann")
                               .arg(QLocale().toString(windows)) });
     }
+}
+
+void LessonReaderTest::aLargeFileIsReportedAsAWholeFileIs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("200,000 windows") << lessonBytes(LessonHead, Entry, 200000) << false << 0
+                                     << QStringList { tooMany(200000) };
+    QTest::newRow("65 long windows") << lessonBytes(
+        LessonHead, R"({"tool":"cycloid","settings":{"SLERoll":")" + QByteArray(1200, '7') + R"("}})", 65)
+                                     << false << 0 << QStringList { tooMany(65) };
+    QTest::newRow("64 long windows") << lessonBytes(
+        LessonHead, R"({"tool":"cycloid","settings":{"SLERoll":")" + QByteArray(1200, '7') + R"("}})", 64)
+                                     << true << 64 << QStringList {};
+    QTest::newRow("a zoom it cannot take")
+        << lessonBytes(R"("format":"kurvix-lesson","version":1,"view":{"zoom":"groß"})", Entry, 5000) << false
+        << 0 << QStringList { QStringLiteral("Zoom: „groß“ ist keine Prozentzahl"), tooMany(5000) };
+    QTest::newRow("from a newer version")
+        << lessonBytes(R"("format":"kurvix-lesson","version":2,"view":{})", Entry, 5000) << false << 0
+        << QStringList { QStringLiteral(
+               "aus einer neueren Version von Kurvix (Format 2, dieses Programm liest bis 1)") };
+    QTest::newRow("no lesson") << lessonBytes(R"("format":"etwas anderes","version":1)", Entry, 5000) << false
+                               << 0 << QStringList { QStringLiteral("keine Unterrichtsdatei von Kurvix") };
+    QTest::newRow("text beyond ASCII in the list")
+        << lessonBytes(LessonHead, R"({"tool":"cycloid","settings":{"SLERoll":"zwanzig Männer"}})", 5000)
+        << false << 0 << QStringList { tooMany(5000) };
+    QTest::newRow("escapes in the list")
+        << lessonBytes(LessonHead, R"({"tool":"cycloid","settings":{"SLERoll":"\u0032\n0"}})", 5000) << false
+        << 0 << QStringList { tooMany(5000) };
+    QTest::newRow("a list in a list") << lessonBytes(LessonHead, R"([{"tool":"cycloid"}])", 5000) << false
+                                      << 0 << QStringList { tooMany(5000) };
+    // Where the file is no JSON, the fault is named where Qt's parser finds it in the whole file.
+    for (const auto &[name, from, to] : { std::tuple { "a semicolon between two windows", "},{", "};{" },
+             std::tuple { "a number cut short", "\"20\"", "2." },
+             std::tuple { "a list left open", "]}", "}" } }) {
+        QByteArray bytes = lessonBytes(LessonHead, Entry, 5000);
+        const qsizetype at = bytes.lastIndexOf(from);
+        bytes.replace(at, qsizetype(std::strlen(from)), to);
+        QJsonParseError error;
+        QJsonDocument::fromJson(bytes, &error);
+        // Qt's parser takes "2." for a number: then the file is refused by its windows as a whole.
+        const QString said = error.error == QJsonParseError::NoError
+            ? tooMany(5000)
+            : QStringLiteral("kein JSON: %1 in Zeile 1, Spalte %2")
+                  .arg(error.errorString())
+                  .arg(error.offset + 1);
+        QTest::newRow(name) << bytes << false << 0 << QStringList { said };
+    }
+}
+
+// A file of very many windows is refused by counting them (without the document Qt's parser would
+// build of them); what the reader says of a large file is what it says of the whole file.
+void LessonReaderTest::aLargeFileIsReportedAsAWholeFileIs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, usable);
+    QFETCH(int, windows);
+    QFETCH(QStringList, problems);
+    const LessonReader::Result read = LessonReader::read(bytes, tools());
+    QCOMPARE(read.problems, problems);
+    QCOMPARE(read.usable, usable);
+    QCOMPARE(read.lesson.windows.size(), windows);
 }
 
 QTEST_GUILESS_MAIN(LessonReaderTest)
