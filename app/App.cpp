@@ -79,8 +79,7 @@ bool App::toolWindowUsable(const CommandLine &commandLine)
     QStringList said;
     for (const gui::SettingProblem &problem : problems)
         said.append(QStringLiteral("--set %1").arg(problem.message()));
-    std::fputs(
-        qPrintable(CommandLine::faultMessage(QStringLiteral("kurvix"), said.join(QStringLiteral("; ")))),
+    std::fputs(qPrintable(CommandLine::faultMessage(commandLine.program(), said.join(QStringLiteral("; ")))),
         stderr);
     return false;
 }

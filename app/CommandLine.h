@@ -37,6 +37,8 @@ public:
     // What the program says of a faulty command line: the problem, then where to read on.
     QString faultMessage() const;
     static QString faultMessage(const QString &program, const QString &problem);
+    // The name the program was started by ("kurvix", "Kurvix.exe"), which its messages begin with.
+    QString program() const { return m_program; }
     const QCommandLineParser &parser() const { return m_parser; }
     QCommandLineParser &parser() { return m_parser; }
 

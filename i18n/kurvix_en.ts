@@ -1125,6 +1125,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <translation>Save as Sound</translation>
     </message>
     <message>
+        <source>Auf diesem Rechner ist kein Drucker eingerichtet. In den Einstellungen von Windows lässt sich einer hinzufügen, auch einer, der in eine PDF-Datei druckt.</source>
+        <translation>No printer is set up on this computer. Windows&apos;s settings can add one, also one that prints into a PDF file.</translation>
+    </message>
+    <message>
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>

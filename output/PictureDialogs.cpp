@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QStyle>
 
 namespace {
@@ -86,12 +87,26 @@ QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QS
 
 bool askPrinterInDialog(QWidget *parent, QPrinter *printer)
 {
+#ifdef Q_OS_WIN
+    // Windows's print dialog does not open without a printer, and says nothing; Qt's own dialog
+    // elsewhere prints into a file then.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        PictureDialogs::error(parent, PictureDialogs::tr("Drucken"), PictureDialogs::noPrinterReason());
+        return false;
+    }
+#endif
     QPrintDialog dialog(printer, parent);
     dialog.setWindowTitle(PictureDialogs::tr("Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
+
+QString PictureDialogs::noPrinterReason()
+{
+    return tr("Auf diesem Rechner ist kein Drucker eingerichtet. In den Einstellungen von Windows lässt sich "
+              "einer hinzufügen, auch einer, der in eine PDF-Datei druckt.");
+}
 
 void PictureDialogs::use(PictureDialogs dialogs)
 {

@@ -61,7 +61,9 @@ windows_packages=(
     # the SVG files rasterised for comparison with the PNG
     librsvg2-bin
     # testing under Wine on a virtual screen, with Wine's own fonts in place of Windows's
-    wine64 fonts-wine xvfb xauth xdotool imagemagick
+    wine64 fonts-wine xvfb xauth xdotool imagemagick xclip
+    # the German locale's sources, compiled for the tests' Windows user (Wine takes it from LANG)
+    locales
     # Debian's source packages of the dependencies, unpacked
     dpkg-dev xz-utils
 )

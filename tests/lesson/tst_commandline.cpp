@@ -3,6 +3,7 @@
 #include <app/LessonWindows.h>
 #include <tools/registry/ToolRegistry.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -321,15 +322,21 @@ void CommandLineTest::theProgramAnswersItsCommandLine_data()
 
 void CommandLineTest::theProgramAnswersItsCommandLine()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows takes the language from its own settings, not from the locale variables the rows "
-          "set, and names the program Kurvix.exe");
-#endif
     QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QStringList, said);
     QFETCH(QStringList, unsaid);
+#ifdef Q_OS_WIN
+    if (said.join(QString()).contains(QLatin1String("Aufruf"))
+        || said.constFirst().contains(QLatin1String("Unbekannte")))
+        QSKIP("Qt's own translations lie beside the installed program, not in the build");
+#endif
+    // The program names itself as it was started: Kurvix.exe on Windows.
+    const QString name = QFileInfo(QStringLiteral(KURVIX_BINARY)).fileName();
+    for (QString &text : said)
+        text.replace(QLatin1String("kurvix:"), name + QLatin1Char(':'))
+            .replace(QLatin1String("kurvix --help"), name + QLatin1String(" --help"));
     // Settings of its own, whatever other tests chose, and the folders a desktop session has.
     QTemporaryDir settings;
     QTemporaryDir runtime;
@@ -349,8 +356,9 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
         program.kill();
     QVERIFY2(ended, "the program started instead of answering");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    // Windows ends the lines of a program's output with \r\n.
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError()).remove(QLatin1Char('\r'));
     QCOMPARE(program.exitCode(), status);
     const QString &answer = status == 0 ? out : error;
     for (const QString &text : said)
@@ -364,8 +372,8 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
     QVERIFY2(out.isEmpty(), qPrintable(out));
     const QStringList lines = error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines.first().startsWith(QLatin1String("kurvix: ")));
-    QVERIFY(lines.last().endsWith(QLatin1String(" kurvix --help")));
+    QVERIFY(lines.first().startsWith(name + QLatin1String(": ")));
+    QVERIFY(lines.last().endsWith(QLatin1Char(' ') + name + QLatin1String(" --help")));
 }
 
 // The cycloid ends with its curve on the canvas; the Lissajous animation wipes its last figure
@@ -373,8 +381,12 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
 void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve_data()
 {
     QTest::addColumn<QString>("lesson");
-    QTest::newRow("cycloid") << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix");
-    QTest::newRow("lissajous") << QStringLiteral(LESSON_FIXTURES "/thumbnail-lissajous.kurvix");
+    QTest::addColumn<QString>("named"); // the lesson copied under this name, and its picture beside it
+    QTest::newRow("cycloid") << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix") << QString();
+    QTest::newRow("lissajous") << QStringLiteral(LESSON_FIXTURES "/thumbnail-lissajous.kurvix") << QString();
+    // Letters beyond Windows's ANSI code page, which a narrow argv cannot carry.
+    QTest::newRow("Greek and Cyrillic names")
+        << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix") << QStringLiteral("Übung_Ω_урок");
 }
 
 // The program, with no display at all: the picture fits the size asked for, and the curve of the
@@ -382,8 +394,15 @@ void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve_data()
 void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
 {
     QFETCH(QString, lesson);
+    QFETCH(QString, named);
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    if (!named.isEmpty()) {
+        const QString copy = folder.filePath(named + QStringLiteral(".kurvix"));
+        QVERIFY(QFile::copy(lesson, copy));
+        lesson = copy;
+        picture = folder.filePath(named + QStringLiteral(".png"));
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));

@@ -184,6 +184,10 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    if (name.startsWith(QLatin1String("/proc")))
+        QSKIP("Linux's own folder of the system; Windows keeps its folders apart by permissions");
+#endif
     QFile note(folder.filePath(QStringLiteral("notiz.txt")));
     QVERIFY(note.open(QIODevice::WriteOnly));
     note.write("Notiz");
@@ -201,7 +205,7 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
     QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
     // The reason follows the sentence naming the file.
     const QString expected = reason.contains(QStringLiteral("%1"))
-        ? reason.arg(QDir::toNativeSeparators(folder.path()))
+        ? QDir::toNativeSeparators(reason.arg(folder.path()))
         : reason;
     QCOMPARE(text.section(QStringLiteral("\n\n"), 1), expected);
 
@@ -296,6 +300,9 @@ void PictureTest::suggestedFileIsNamedAfterTheWindow()
 // of the last picture saved, also in a new run of the program.
 void PictureTest::saveDialogOpensInTheFolderLastSavedTo()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows's pictures folder lies in the user's profile, not below a home of the test's own");
+#endif
     const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QVERIFY(picturesFolder.startsWith(home.path()));
     QDir(picturesFolder).removeRecursively();
