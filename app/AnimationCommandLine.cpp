@@ -83,15 +83,7 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
             = tr("Eine Animation zeichnet aus einer Unterrichtsdatei, nicht aus %1.").arg(lessons.size());
         return request;
     }
-    if (!lessons.isEmpty() && (parser.isSet(ToolOption) || parser.isSet(SetOption))) {
-        request.problem = tr("Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.");
-        return request;
-    }
-    if (!lessons.isEmpty())
-        fromLesson(lessons.constFirst(), request);
-    else
-        fromTool(parser, request);
-    if (!request.problem.isEmpty())
+    if (!fromSource(parser, request))
         return request;
     bool fpsRead = false;
     const int fps = QLocale::c().toInt(parser.value(FpsOption), &fpsRead);
@@ -114,6 +106,38 @@ AnimationCommandLine::Request AnimationCommandLine::request(const QCommandLinePa
         return request;
     }
     request.options.seconds = seconds;
+    return request;
+}
+
+bool AnimationCommandLine::fromSource(const QCommandLineParser &parser, Request &request)
+{
+    const QStringList lessons = parser.positionalArguments();
+    if (!lessons.isEmpty() && (parser.isSet(ToolOption) || parser.isSet(SetOption))) {
+        request.problem = tr("Entweder eine Unterrichtsdatei oder --tool mit --set, nicht beides.");
+        return false;
+    }
+    if (!lessons.isEmpty())
+        fromLesson(lessons.constFirst(), request);
+    else
+        fromTool(parser, request);
+    return request.problem.isEmpty();
+}
+
+AnimationCommandLine::Request AnimationCommandLine::soundRequest(const QCommandLineParser &parser)
+{
+    Request request;
+    request.fileName = parser.value(AnimationCommandLineOptions::Sound);
+    if (!request.fileName.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
+        request.problem = tr("„%1“: eine Tondatei endet auf .wav.")
+                              .arg(shown(QDir::toNativeSeparators(request.fileName)));
+        return request;
+    }
+    const QStringList lessons = parser.positionalArguments();
+    if (lessons.size() > 1) {
+        request.problem = tr("Ein Ton kommt aus einer Unterrichtsdatei, nicht aus %1.").arg(lessons.size());
+        return request;
+    }
+    fromSource(parser, request);
     return request;
 }
 
@@ -175,6 +199,25 @@ int AnimationCommandLine::run(const QCommandLineParser &parser)
     LessonWindows::applyProfile(asked.view);
     const AnimationExport::Result result
         = AnimationExport::run(*asked.tool, asked.settings, asked.options, asked.fileName);
+    if (!result.badSettings.isEmpty()) {
+        printFault(result.badSettings.join(QStringLiteral("; ")));
+        return BadValues;
+    }
+    if (result.written.outcome == AnimationFrames::Outcome::Done)
+        return 0;
+    printError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(asked.fileName), result.written.reason));
+    return NotWritten;
+}
+
+int AnimationCommandLine::runSound(const QCommandLineParser &parser)
+{
+    const Request asked = soundRequest(parser);
+    if (!asked.problem.isEmpty()) {
+        printFault(asked.problem);
+        return BadValues;
+    }
+    const AnimationExport::SoundResult result
+        = AnimationExport::runSound(*asked.tool, asked.settings, asked.fileName);
     if (!result.badSettings.isEmpty()) {
         printFault(result.badSettings.join(QStringLiteral("; ")));
         return BadValues;

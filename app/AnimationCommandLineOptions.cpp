@@ -6,6 +6,7 @@
 const QString AnimationCommandLineOptions::Export = QStringLiteral("export-animation");
 const QString AnimationCommandLineOptions::Fps = QStringLiteral("fps");
 const QString AnimationCommandLineOptions::Seconds = QStringLiteral("seconds");
+const QString AnimationCommandLineOptions::Sound = QStringLiteral("export-sound");
 
 QList<QCommandLineOption> AnimationCommandLineOptions::all()
 {
@@ -17,5 +18,6 @@ QList<QCommandLineOption> AnimationCommandLineOptions::all()
             tr("Die Länge in Sekunden, %1 bis %2.")
                 .arg(AnimationOptions::MinSeconds)
                 .arg(AnimationOptions::MaxSeconds),
-            tr("Sekunden"), QString::number(AnimationOptions {}.seconds) } };
+            tr("Sekunden"), QString::number(AnimationOptions {}.seconds) },
+        { Sound, tr("Speichert den Ton der Zeichnung als WAV-Datei (.wav)."), tr("Datei") } };
 }

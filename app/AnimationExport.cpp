@@ -3,6 +3,7 @@
 
 #include <canvas/ToolWindow.h>
 #include <output/PictureEntries.h>
+#include <output/SoundEntries.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <memory>
@@ -18,6 +19,7 @@ AnimationFile::WindowMaker AnimationExport::windowMaker()
 void AnimationExport::offerPictures(ToolWindow *window)
 {
     PictureEntries::offer(window->canvas(), windowMaker());
+    SoundEntries::offer(window->canvas());
 }
 
 AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVariantMap &settings,
@@ -30,6 +32,20 @@ AnimationExport::Result AnimationExport::run(const ToolEntry &tool, const QVaria
         result.badSettings.append(problem.message());
     if (result.badSettings.isEmpty())
         result.written = AnimationFile::write(window.get(), options, fileName, progress);
+    else
+        result.written.outcome = AnimationFrames::Outcome::Failed;
+    return result;
+}
+
+AnimationExport::SoundResult AnimationExport::runSound(
+    const ToolEntry &tool, const QVariantMap &settings, const QString &fileName)
+{
+    const std::unique_ptr<ToolWindow> window(tool.create(nullptr));
+    SoundResult result;
+    for (const gui::SettingProblem &problem : window->applySettings(settings))
+        result.badSettings.append(problem.message());
+    if (result.badSettings.isEmpty())
+        result.written = SoundFile::write(window.get(), fileName);
     else
         result.written.outcome = AnimationFrames::Outcome::Failed;
     return result;

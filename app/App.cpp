@@ -79,8 +79,7 @@ bool App::toolWindowUsable(const CommandLine &commandLine)
     QStringList said;
     for (const gui::SettingProblem &problem : problems)
         said.append(QStringLiteral("--set %1").arg(problem.message()));
-    std::fputs(
-        qPrintable(CommandLine::faultMessage(QStringLiteral("kurvix"), said.join(QStringLiteral("; ")))),
+    std::fputs(qPrintable(CommandLine::faultMessage(commandLine.program(), said.join(QStringLiteral("; ")))),
         stderr);
     return false;
 }
@@ -90,7 +89,7 @@ bool App::toolWindowUsable(const CommandLine &commandLine)
 void App::followCommandLine(const CommandLine &commandLine)
 {
     if (!commandLine.lessonFile().isEmpty())
-        m_shell->lesson().open(commandLine.lessonFile());
+        m_shell->lesson().open(commandLine.lessonFile(), LessonSession::Opening::AtStart);
     else if (!commandLine.toolWindow())
         m_shell->lesson().restoreFromLastTime();
     if (const std::optional<LessonWindow> asked = commandLine.toolWindow())

@@ -9,6 +9,7 @@
 namespace {
 
 const QString ExportOption = QStringLiteral("export-animation");
+const QString SoundOption = QStringLiteral("export-sound");
 const QString ThumbnailOption = QStringLiteral("thumbnail");
 const QString HelpFieldsOption = QStringLiteral("help-fields");
 const QString EndOfOptions = QStringLiteral("--");
@@ -36,9 +37,11 @@ const QList<Excludes> &excludes()
 {
     static const QList<Excludes> table {
         { ThumbnailOption,
-            { ExportOption, QStringLiteral("tool"), QStringLiteral("set"), QStringLiteral("draw"),
-                QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
-        { ExportOption, { QStringLiteral("draw"), QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
+            { ExportOption, SoundOption, QStringLiteral("tool"), QStringLiteral("set"),
+                QStringLiteral("draw"), QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
+        { ExportOption,
+            { SoundOption, QStringLiteral("draw"), QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
+        { SoundOption, { QStringLiteral("draw"), QStringLiteral("zoom"), QStringLiteral("fullscreen") } },
     };
     return table;
 }
@@ -157,7 +160,7 @@ bool CommandLine::asksForNoWindow(const QStringList &arguments) const
     // Every name of an option counts after two dashes, the short ones too (--h, --v).
     static const QStringList Jobs { QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help"),
         QStringLiteral("help-all"), QStringLiteral("v"), QStringLiteral("version"), ThumbnailOption,
-        HelpFieldsOption, ExportOption };
+        HelpFieldsOption, ExportOption, SoundOption };
     // -h, -? and -v, also run together.
     static const QRegularExpression ShortJobs(QStringLiteral("^-[hv?]+$"));
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -198,10 +201,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return readHelpFields() ? Outcome::HelpFields : Outcome::Fault;
     if (m_parser.isSet(m_thumbnailOption))
         return readThumbnail() ? Outcome::Thumbnail : Outcome::Fault;
-    // The animation's own options and its source are read by the export (AnimationCommandLine); the
+    // An export's own options and its source are read by the export (AnimationCommandLine); the
     // tool's fields are checked here, as for a window.
     if (given.contains(ExportOption))
         return !m_parser.isSet(m_toolOption) || readTool() ? Outcome::Animation : Outcome::Fault;
+    if (given.contains(SoundOption))
+        return !m_parser.isSet(m_toolOption) || readTool() ? Outcome::Sound : Outcome::Fault;
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1) {
         fault(tr("Nur ein Unterricht auf einmal: %1").arg(shown(files.join(QStringLiteral(", ")))));

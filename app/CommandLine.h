@@ -21,7 +21,7 @@
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
-    enum class Outcome { Run, Help, HelpAll, HelpFields, Version, Fault, Thumbnail, Animation };
+    enum class Outcome { Run, Help, HelpAll, HelpFields, Version, Fault, Thumbnail, Animation, Sound };
 
     // The tools `--tool` and `--set` may name, and the zoom's range.
     CommandLine(const LessonTools &tools, int smallestZoom, int largestZoom);
@@ -37,6 +37,8 @@ public:
     // What the program says of a faulty command line: the problem, then where to read on.
     QString faultMessage() const;
     static QString faultMessage(const QString &program, const QString &problem);
+    // The name the program was started by ("kurvix", "Kurvix.exe"), which its messages begin with.
+    QString program() const { return m_program; }
     const QCommandLineParser &parser() const { return m_parser; }
     QCommandLineParser &parser() { return m_parser; }
 

@@ -116,6 +116,8 @@ int CommandLineRun::follow(App &app, CommandLine &commandLine, const std::option
             commandLine.thumbnailLesson(), commandLine.thumbnailPicture(), commandLine.thumbnailSize());
     case CommandLine::Outcome::Animation:
         return AnimationCommandLine::run(commandLine.parser());
+    case CommandLine::Outcome::Sound:
+        return AnimationCommandLine::runSound(commandLine.parser());
     case CommandLine::Outcome::Run:
         break;
     }

@@ -52,7 +52,7 @@ void LessonSession::showTitle(bool windowsChanged)
     m_shell.setWindowModified(windowsChanged);
 }
 
-bool LessonSession::open(const QString &fileName)
+bool LessonSession::open(const QString &fileName, Opening opening)
 {
     QString error;
     const QByteArray bytes = LessonFile::load(fileName, error);
@@ -61,7 +61,7 @@ bool LessonSession::open(const QString &fileName)
             &m_shell, tr("Unterricht öffnen"), QStringLiteral("%1\n%2").arg(fileName, error));
         return false;
     }
-    if (!openBytes(bytes, fileName))
+    if (!openBytes(bytes, fileName, opening))
         return false;
     m_fileName = QFileInfo(fileName).absoluteFilePath();
     RecentLessons::add(m_fileName);
@@ -70,9 +70,11 @@ bool LessonSession::open(const QString &fileName)
     return true;
 }
 
-bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName)
+bool LessonSession::openBytes(const QByteArray &bytes, const QString &shownName, Opening opening)
 {
-    const LessonReader::Result read = LessonReader::read(bytes, LessonWindows::tools());
+    LessonReader::Result read = LessonReader::read(bytes, LessonWindows::tools());
+    if (opening == Opening::AtStart)
+        LessonWindows::silence(read.lesson);
     if (!read.usable) {
         LessonDialogs::error(&m_shell, tr("Unterricht öffnen"),
             tr("%1 lässt sich nicht öffnen:").arg(shownName) + QLatin1Char('\n')
@@ -224,9 +226,10 @@ bool LessonSession::restoreFromLastTime()
     if (windows.isEmpty())
         return false;
     m_shell.restoreGeometry(settings.value(LastShellKey).toByteArray());
-    const LessonReader::Result read = LessonReader::read(windows, LessonWindows::tools());
+    LessonReader::Result read = LessonReader::read(windows, LessonWindows::tools());
     if (!read.usable)
         return false;
+    LessonWindows::silence(read.lesson);
     const LessonWindows::Prepared prepared = LessonWindows::prepare(m_shell, read.lesson, read.windowNames);
     LessonWindows::replace(m_shell, read.lesson, prepared);
     return true;

@@ -25,8 +25,10 @@ public:
     explicit LessonSession(gui::ShellWindow &shell);
 
     // Opens the lesson file in place of the shell's windows; false when it did not (a file that cannot
-    // be read, the user's no to its problems or to leaving the changes).
-    bool open(const QString &fileName);
+    // be read, the user's no to its problems or to leaving the changes). A lesson the user opens
+    // switches the sound on where it was saved on; one opened as the program starts never does.
+    enum class Opening { ByUser, AtStart };
+    bool open(const QString &fileName, Opening opening = Opening::ByUser);
     // "Öffnen …", "Speichern", "Speichern unter …"; false when nothing was saved.
     bool openChosen();
     bool save();
@@ -54,7 +56,7 @@ public:
     bool restoreFromLastTime();
 
 private:
-    bool openBytes(const QByteArray &bytes, const QString &shownName);
+    bool openBytes(const QByteArray &bytes, const QString &shownName, Opening opening);
     // The title as showTitle shows it, where it is known whether the windows changed.
     void showTitle(bool windowsChanged);
     bool saveTo(const QString &fileName);

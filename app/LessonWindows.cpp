@@ -11,6 +11,7 @@
 #include <gui/Zoom.h>
 #include <lesson/LessonReader.h>
 #include <output/LightLook.h>
+#include <output/SoundEntries.h>
 #include <tools/registry/ToolRegistry.h>
 
 #include <QAbstractButton>
@@ -90,8 +91,10 @@ Lesson LessonWindows::take(const gui::ShellWindow &shell)
         const ToolEntry *tool = ToolRegistry::of(window);
         if (!tool || window->isClosing() || frame->isHidden())
             continue;
+        const SoundEntries *sound = SoundEntries::of(window->canvas());
         LessonWindow saved { tool->id, window->settings(), QRect(), stateOf(frame),
-            window->property(DrawOnOpen).toBool(), window->property(UnreadSettings).toJsonObject() };
+            window->property(DrawOnOpen).toBool(), sound && sound->soundOn(),
+            sound && sound->toOscilloscope(), window->property(UnreadSettings).toJsonObject() };
         if (saved.state == LessonWindow::State::Normal)
             saved.place = frame->geometry();
         lesson.windows.append(saved);
@@ -124,6 +127,12 @@ LessonWindows::Prepared LessonWindows::prepare(
         prepared.windows.append(window);
     }
     return prepared;
+}
+
+void LessonWindows::silence(Lesson &lesson)
+{
+    for (LessonWindow &window : lesson.windows)
+        window.sound = false;
 }
 
 bool LessonWindows::drawsOnOpen(const ToolWindow *window)
@@ -244,6 +253,11 @@ void LessonWindows::show(gui::ShellWindow &shell, const Lesson &lesson, const Pr
             continue;
         place(shell, window, saved);
         top = qobject_cast<QMdiSubWindow *>(window->frame());
+        if (SoundEntries *sound = SoundEntries::of(window->canvas())) {
+            sound->setToOscilloscope(saved.soundToOscilloscope);
+            if (saved.sound)
+                sound->setSoundOn(true);
+        }
         if (saved.drawOnOpen)
             drawLater(window);
     }

@@ -34,13 +34,16 @@ public:
     static Prepared prepare(gui::ShellWindow &shell, const Lesson &lesson, const QStringList &names);
     // Closes the shell's windows (their drawings stop as on any close), takes the lesson's view and
     // shows the prepared windows in their places, moved onto the shell's area; those to draw on open
-    // start drawing once the program is back in its event loop.
+    // start drawing once the program is back in its event loop; those with "Ton" on sound.
     static void replace(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
     // Shows the prepared windows above those the shell holds, as replace does.
     static void show(gui::ShellWindow &shell, const Lesson &lesson, const Prepared &prepared);
     // One window above those the shell holds (the one a start script asks for), where its place says,
     // or without one where its tool opens it.
     static void showAbove(gui::ShellWindow &shell, const LessonWindow &window);
+    // The lesson's windows with "Ton" off, for a lesson that opens with the program: the sound is
+    // never on at a start.
+    static void silence(Lesson &lesson);
     // Whether the window came from a lesson that has it draw as soon as it opens.
     static bool drawsOnOpen(const ToolWindow *window);
     // Closes windows that were prepared and are not wanted.

@@ -2,6 +2,7 @@
 #include "FirstFrameProbe.h"
 
 #include "Clocks.h"
+#include "LoadedLibraries.h"
 #include "ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,8 @@ bool FirstFrameProbe::eventFilter(QObject *watched, QEvent *event)
 void FirstFrameProbe::report()
 {
     const long long frame = monotonicNanoseconds();
-    std::printf("frame_ns %lld\npeak_kb %lld\n", frame, static_cast<long long>(peakResidentKilobytes()));
+    std::printf("frame_ns %lld\npeak_kb %lld\naudio_libraries %d\n", frame,
+        static_cast<long long>(peakResidentKilobytes()), audioLibrariesLoaded());
     std::fflush(stdout);
     if (m_afterFrame)
         m_afterFrame();

@@ -24,6 +24,7 @@ struct StartFigures {
     double peakMegabytes = 0;
     // What the program did after its first frame, where it was asked to (by_hand_ns).
     double afterFrameMilliseconds = 0;
+    qint64 audioLibraries = 0;
 };
 
 // The value of a "name value" line of the program's report, or 0.
@@ -72,7 +73,7 @@ StartFigures startProgram(const QString &path, const QStringList &arguments = {}
     }
     return { static_cast<double>(frame - started) / 1e6,
         static_cast<double>(reported(output, "peak_kb")) / 1024,
-        static_cast<double>(reported(output, "by_hand_ns")) / 1e6 };
+        static_cast<double>(reported(output, "by_hand_ns")) / 1e6, reported(output, "audio_libraries") };
 }
 
 } // namespace
@@ -113,6 +114,7 @@ void measureOn(const QString &display, const QString &where, int rounds, ResultT
         starter.start();
 
     QList<double> timeRatios, memoryRatios, menuTimeRatios, menuMemoryRatios;
+    qint64 audioLibraries = 0;
     for (int round = 0; round < rounds; ++round) {
         // The order turns, so that none of them always runs on a warmer machine.
         std::array<StartFigures, 3> figures;
@@ -127,6 +129,7 @@ void measureOn(const QString &display, const QString &where, int rounds, ResultT
             starters[which].milliseconds.append(figures[which].milliseconds);
             starters[which].megabytes.append(figures[which].peakMegabytes);
         }
+        audioLibraries = std::max(audioLibraries, figures[0].audioLibraries);
         timeRatios.append(figures[0].milliseconds / figures[1].milliseconds);
         memoryRatios.append(figures[0].peakMegabytes / figures[1].peakMegabytes);
         menuTimeRatios.append(figures[0].milliseconds / figures[2].milliseconds);
@@ -152,6 +155,10 @@ void measureOn(const QString &display, const QString &where, int rounds, ResultT
         Limit);
     table.addContextRatio(QStringLiteral("peak resident memory%1, against an empty window").arg(where),
         median(kurvix.megabytes), median(empty.megabytes), median(memoryRatios), QStringLiteral("MB"));
+    // The sound module brings its libraries when "Ton" is first switched on, never before.
+    table.add({ QStringLiteral("audio libraries loaded at that frame%1 (the most of any round)").arg(where),
+        QString::number(audioLibraries), QString(), QString::number(audioLibraries), QStringLiteral("0"),
+        audioLibraries == 0 });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
 // Usage: kurvix_bench [--rounds N]
-//        [--only cost|timed|pacing|abort|zoom|profile|lesson|memory|animation|sizes|display|startup]
+//        [--only cost|timed|pacing|abort|zoom|profile|lesson|sound|memory|animation|sizes|display|startup]
 //        [--case NAME]
 // With --on-display it measures the wall-time rows on the display it is given and writes them to
 // standard output: the benchmark starts itself so on an X server of its own.
@@ -17,6 +17,7 @@
 #include "ProfileSwitch.h"
 #include "ResultTable.h"
 #include "SegmentCost.h"
+#include "SoundPlaying.h"
 #include "StartUp.h"
 #include "TimedCases.h"
 #include "ToolCases.h"
@@ -142,6 +143,8 @@ int main(int argc, char **argv)
             measureProfileSwitch(shell.get(), rounds, table);
         if (runs(only, "lesson", "lesson files"))
             measureLessonOpening(shell.get(), rounds, table);
+        if (runs(only, "sound", "\"Ton\" while the tools draw"))
+            measureSoundPlaying(shell.get(), table);
     }
     if (runs(only, "sizes", "the sizes of SVG and GIF files"))
         measureOutputSizes(table);

@@ -10,8 +10,20 @@
 #include <gui/Sleep.h>
 #include <gui/Window.h>
 
+#include <tools/sound/SoundTrace.h>
+
 #include <QCoreApplication>
+#include <QLineF>
 #include <utility>
+
+namespace {
+// A line that starts farther than this from the point told before starts a new run: the pen was
+// lifted. A curve's columns side by side (one pixel apart) are one run. A curve that comes back
+// this near to where its run started, having been farther away than AwayDistance, starts its next
+// period (an epicycloid's run).
+constexpr double LiftDistance = 1.5;
+constexpr double AwayDistance = 4.0;
+} // namespace
 
 DrawingFrame::DrawingFrame(ccOszillograph *canvas, Options options, int penWidth, const QColor &colour)
     : DrawingFrame(canvas, options, gui::CreatePen(gui::PS_SOLID, penWidth, colour), true)
@@ -56,6 +68,9 @@ DrawingFrame::~DrawingFrame()
     m_canvas->description()->drawingEnded(!goesOn());
     m_canvas->halting()->drawingEnded();
     m_canvas->drawingEnded(m_drawingId);
+    tellSound();
+    if (SoundTrace *sound = m_canvas->soundTrace())
+        sound->quiet();
     gui::SelectObject(m_dc, m_previousPen);
     if (m_ownsPen)
         gui::DeleteObject(m_pen);
@@ -70,11 +85,52 @@ DrawingFrame::~DrawingFrame()
 void DrawingFrame::moveTo(QPointF point)
 {
     gui::MoveToEx(m_dc, point.x(), point.y());
+    m_penAt = point;
 }
 
 void DrawingFrame::lineTo(QPointF point)
 {
     gui::LineTo(m_dc, point.x(), point.y());
+    if (!m_stepPoint) {
+        m_stepStart = m_penAt;
+        m_stepPoint = point;
+    }
+    m_penAt = point;
+}
+
+// The step's point in shares of the canvas, y upwards.
+void DrawingFrame::tellSound()
+{
+    SoundTrace *sound = m_canvas->soundTrace();
+    if (sound && m_soundFigure) {
+        sound->figure(m_canvas->soundForOscilloscope() ? m_soundFigure->unscaled() : *m_soundFigure);
+    } else if (sound && m_stepPoint) {
+        // The drawing's first point starts its first run; a figure has none.
+        if (!m_toldPoint)
+            sound->newRun();
+        if (m_toldPoint && QLineF(*m_toldPoint, m_stepStart).length() > LiftDistance) {
+            sound->newRun();
+            m_runStart = m_stepStart;
+            m_awayFromStart = false;
+        }
+        if (!m_runStart) {
+            m_runStart = m_stepStart;
+        } else {
+            const double fromStart = QLineF(*m_runStart, *m_stepPoint).length();
+            if (m_awayFromStart && fromStart <= LiftDistance) {
+                sound->newRun();
+                m_awayFromStart = false;
+            } else if (fromStart > AwayDistance) {
+                m_awayFromStart = true;
+            }
+        }
+        const QSizeF size = m_canvas->Size();
+        if (!size.isEmpty())
+            sound->point(m_stepPoint->x() / size.width(), 1.0 - m_stepPoint->y() / size.height());
+        m_toldPoint = m_stepPoint;
+    }
+    m_stepPoint.reset();
+    m_soundFigure.reset();
 }
 
 void DrawingFrame::usePen(gui::HPEN pen)
@@ -94,6 +150,7 @@ void DrawingFrame::usePen(const ToolPen &pen)
 
 bool DrawingFrame::step()
 {
+    tellSound();
     m_canvas->description()->drawingStepped();
     if (m_canvas->frameTap())
         return tappedStep(0);
@@ -109,6 +166,8 @@ void DrawingFrame::waitWhileHalted()
 {
     if (m_haltedPicture)
         m_haltedPicture();
+    else if (SoundTrace *sound = m_canvas->soundTrace())
+        sound->quiet();
     while (goesOn() && !m_canvas->halting()->mayTakeStep()) {
         gui::PresentPacing::presentAll();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -126,6 +185,7 @@ void DrawingFrame::setHaltedPicture(std::function<void()> draw)
 
 bool DrawingFrame::step(int pauseMilliseconds)
 {
+    tellSound();
     if (m_canvas->frameTap())
         return tappedStep(pauseMilliseconds);
     pause(pauseMilliseconds);
@@ -134,6 +194,7 @@ bool DrawingFrame::step(int pauseMilliseconds)
 
 void DrawingFrame::pause(int milliseconds)
 {
+    tellSound();
     if (m_canvas->frameTap())
         m_canvas->frameTap()(milliseconds);
     else

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <gui/Gdi.h>
+#include <tools/sound/SoundFigure.h>
 
 #include <QColor>
 #include <QFlags>
 #include <QPointF>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class ccOszillograph;
 struct ToolPen;
@@ -22,6 +24,13 @@ struct ToolPen;
 // Between segments a drawing calls step(): this is where the program's events run, nested inside
 // the drawing, where a halted drawing waits (DrawingHalt), and where the drawing learns whether it
 // goes on.
+//
+// The frame is also where a drawing is heard, when the canvas has a sound (ccOszillograph::
+// soundTrace): at each step or pause it tells the sound the point the step's first line reached
+// (the main curve, which a tool draws first), a new run with the first point of every frame, where
+// that line starts away from the point told before (the pen was lifted) and where the curve comes back
+// to the start of its run (a closed curve's next period), and quiet when the drawing halts or
+// ends. A drawing that sounds as a figure instead says so (setSoundFigure).
 class DrawingFrame {
 public:
     enum Option {
@@ -71,6 +80,11 @@ public:
     // A pause that handles no events of its own (at most the slices of a long pause do).
     void pause(int milliseconds);
 
+    // The step in hand sounds as this figure rather than as its point (the Lissajous figure). A
+    // drawing that shows its step's picture again while halted (setHaltedPicture) keeps sounding
+    // while halted; any other falls silent.
+    void setSoundFigure(const SoundFigure &figure) { m_soundFigure = figure; }
+
     // Whether the drawing may go on, without handling events.
     bool goesOn() const;
 
@@ -83,6 +97,7 @@ private:
     DrawingFrame(ccOszillograph *canvas, Options options, gui::HPEN pen, bool ownsPen);
     void waitWhileHalted();
     bool tappedStep(int pauseMilliseconds);
+    void tellSound();
 
     ccOszillograph *m_canvas;
     Options m_options;
@@ -94,6 +109,15 @@ private:
     int m_drawingIndex = 0;
     std::uint64_t m_drawingId = 0;
     std::function<void()> m_haltedPicture;
+    // Where the pen is, and the first line of the step in hand: where it started and ended.
+    QPointF m_penAt;
+    QPointF m_stepStart;
+    std::optional<QPointF> m_stepPoint;
+    // The point the sound was told last, and where the run in hand started.
+    std::optional<QPointF> m_toldPoint;
+    std::optional<QPointF> m_runStart;
+    bool m_awayFromStart = false;
+    std::optional<SoundFigure> m_soundFigure;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DrawingFrame::Options)

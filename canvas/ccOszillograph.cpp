@@ -8,6 +8,7 @@
 
 #include <gui/Events.h>
 #include <gui/Window.h>
+#include <tools/sound/LiveSound.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -190,6 +191,37 @@ void ccOszillograph::copyMeasurement()
 QSize ccOszillograph::fittedSize(QSize size) const
 {
     return { size.width() / 10 * 10, size.height() / 10 * 10 };
+}
+
+ccOszillograph::~ccOszillograph()
+{
+    if (m_liveSound)
+        m_liveSound->fadeOut();
+}
+
+std::shared_ptr<LiveSound> ccOszillograph::liveSound()
+{
+    if (!m_liveSound)
+        m_liveSound = std::make_shared<LiveSound>();
+    return m_liveSound;
+}
+
+void ccOszillograph::setSoundOn(bool on)
+{
+    if (on == m_soundOn)
+        return;
+    m_soundOn = on;
+    if (on)
+        liveSound();
+    else if (m_liveSound)
+        m_liveSound->fadeOut();
+}
+
+SoundTrace *ccOszillograph::soundTrace() const
+{
+    if (m_soundRecording)
+        return m_soundRecording;
+    return m_soundOn ? m_liveSound.get() : nullptr;
 }
 
 void ccOszillograph::wipeForNewDrawing()

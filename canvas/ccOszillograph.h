@@ -14,11 +14,14 @@
 #include <QVariantMap>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CanvasDescription;
 class CanvasMenu;
 class DrawingHalt;
+class LiveSound;
 class QAction;
+class SoundTrace;
 
 // The oscilloscope screen every curve is drawn on: a mid-grey surface with a light ten-by-ten grid
 // and a yellow centre cross. Its size is rounded down to multiples of 10 pixels when it takes one.
@@ -37,6 +40,8 @@ class ccOszillograph : public gui::CustomControl {
     Q_OBJECT
 public:
     explicit ccOszillograph(QWidget *parent = nullptr);
+    // What the canvas's live sound still plays fades out.
+    ~ccOszillograph() override;
 
     DrawingHalt *halting() const { return m_halting; }
     CanvasMenu *menu() const { return m_menu; }
@@ -73,6 +78,25 @@ public:
     // An empty function lets drawings run on the screen again.
     void setFrameTap(std::function<void(int pauseMilliseconds)> tap) { m_frameTap = std::move(tap); }
     const std::function<void(int)> &frameTap() const { return m_frameTap; }
+
+    // The canvas's sound ("Ton"): while it is on, every drawing on the canvas tells the live sound
+    // what it draws (DrawingFrame), and a player reads it from its own thread; the player keeps the
+    // pointer, so that the sound outlives a canvas closed under it. Made when first asked for;
+    // switching it off fades out what sounds.
+    std::shared_ptr<LiveSound> liveSound();
+    void setSoundOn(bool on);
+    bool soundOn() const { return m_soundOn; }
+    // "Ton zum Oszilloskop": a figure that sounds (the Lissajous figure) goes out with both sines at
+    // the full level, for an oscilloscope in XY mode on the line-out.
+    void setSoundForOscilloscope(bool on) { m_soundForOscilloscope = on; }
+    // Whether the canvas's drawings sound as a figure, for which the plain signal is offered.
+    void setOffersSoundForOscilloscope(bool offers) { m_offersSoundForOscilloscope = offers; }
+    bool offersSoundForOscilloscope() const { return m_offersSoundForOscilloscope; }
+    bool soundForOscilloscope() const { return m_soundForOscilloscope; }
+    // Where the drawings tell what they draw: the recording of a sound file while one is made
+    // (setSoundRecording, none to end it), else the live sound while it is on, else nothing.
+    void setSoundRecording(SoundTrace *recording) { m_soundRecording = recording; }
+    SoundTrace *soundTrace() const;
 
     // Wipes the whole canvas for a drawing that is about to start (in the next event processing,
     // as every repaint) and counts the wipe. A drawing notes the count when it starts; when the count
@@ -140,6 +164,11 @@ private:
     MouseCoverWatch *m_coverWatch;
     std::function<QStringList()> m_examples;
     std::function<void(int)> m_frameTap;
+    std::shared_ptr<LiveSound> m_liveSound;
+    bool m_soundOn = false;
+    bool m_soundForOscilloscope = false;
+    bool m_offersSoundForOscilloscope = false;
+    SoundTrace *m_soundRecording = nullptr;
     struct Drawing {
         QVariantMap description;
         std::uint64_t id;

@@ -4,6 +4,18 @@
 <context>
     <name>AnimationCommandLine</name>
     <message>
+        <source>Speichert den Ton der Zeichnung als WAV-Datei (.wav).</source>
+        <translation>Saves the drawing&apos;s sound as a WAV file (.wav).</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Tondatei endet auf .wav.</source>
+        <translation>“%1”: a sound file ends in .wav.</translation>
+    </message>
+    <message>
+        <source>Ein Ton kommt aus einer Unterrichtsdatei, nicht aus %1.</source>
+        <translation>A sound comes from one lesson file, not from %1.</translation>
+    </message>
+    <message>
         <source>Speichert die Zeichnung als Animation (.gif, .mp4, .webm).</source>
         <translation>Saves the drawing as an animation (.gif, .mp4, .webm).</translation>
     </message>
@@ -931,6 +943,14 @@
         <translation>%1, drawing on opening: “%2” is neither on nor off</translation>
     </message>
     <message>
+        <source>%1, Ton: „%2“ ist weder an noch aus</source>
+        <translation>%1, sound: “%2” is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1, Ton zum Oszilloskop: „%2“ ist weder an noch aus</source>
+        <translation>%1, sound to oscilloscope: “%2” is neither on nor off</translation>
+    </message>
+    <message>
         <source>%1, %2: %3 kann kein Feld halten</source>
         <translation>%1, %2: %3 cannot be held by a field</translation>
     </message>
@@ -1030,6 +1050,22 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 <context>
     <name>PictureCommands</name>
     <message>
+        <source>Diese Zeichnung lässt sich nicht als Ton speichern.</source>
+        <translation>This drawing cannot be saved as a sound.</translation>
+    </message>
+    <message>
+        <source>Der Ton wird gespeichert …</source>
+        <translation>Saving the sound …</translation>
+    </message>
+    <message>
+        <source>Der Ton konnte nicht in der Datei „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The sound could not be saved in the file “%1”.
+
+%2</translation>
+    </message>
+    <message>
         <source>Bild kopieren</source>
         <translation>Copy Picture</translation>
     </message>
@@ -1085,6 +1121,18 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 <context>
     <name>PictureDialogs</name>
     <message>
+        <source>WAV-Tondateien (*.wav)</source>
+        <translation>WAV sound files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Als Ton speichern</source>
+        <translation>Save as Sound</translation>
+    </message>
+    <message>
+        <source>Auf diesem Rechner ist kein Drucker eingerichtet. In den Einstellungen von Windows lässt sich einer hinzufügen, auch einer, der in eine PDF-Datei druckt.</source>
+        <translation>No printer is set up on this computer. Windows&apos;s settings can add one, also one that prints into a PDF file.</translation>
+    </message>
+    <message>
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>
@@ -1127,6 +1175,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
 </context>
 <context>
     <name>PictureEntries</name>
+    <message>
+        <source>Als Ton speichern …</source>
+        <translation>Save as Sound …</translation>
+    </message>
     <message>
         <source>Bild speichern …</source>
         <translation>Save Picture …</translation>
@@ -1285,6 +1337,55 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Bandbreite %1</source>
         <translation>bandwidth %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundEntries</name>
+    <message>
+        <source>Ton</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Ton zum Oszilloskop</source>
+        <translation>Sound to oscilloscope</translation>
+    </message>
+    <message>
+        <source>Kein Ton: %1</source>
+        <translation>No sound: %1</translation>
+    </message>
+    <message>
+        <source>Kein Ton: Es ist kein Tonausgabegerät da.</source>
+        <translation>No sound: there is no sound output device.</translation>
+    </message>
+    <message>
+        <source>Kein Ton: Das Tonausgabegerät spielt nicht.</source>
+        <translation>No sound: the sound output device does not play.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFile</name>
+    <message>
+        <source>Diese Zeichnung hat mehr als %L1 Linien; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
+        <translation>This drawing has more than %L1 lines, too many for a sound file. Please choose fewer runs.</translation>
+    </message>
+    <message>
+        <source>Wie gezeichnet dauert diese Zeichnung länger als %L1 s; so lang wird keine Tondatei. Bitte weniger Durchläufe wählen.</source>
+        <translation>As drawn, this drawing takes longer than %L1 s, too long for a sound file. Please choose fewer runs.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSupport</name>
+    <message>
+        <source>Dieses Kurvix wurde ohne Ton gebaut.</source>
+        <translation>This Kurvix was built without sound.</translation>
+    </message>
+    <message>
+        <source>Das Ton-Modul „%1“ ließ sich nicht laden: %2</source>
+        <translation>The sound plugin “%1” could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Das Ton-Modul „%1“ ist nicht installiert (gesucht in: %2).</source>
+        <translation>The sound plugin “%1” is not installed (looked in: %2).</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,17 @@ LessonReader::Result LessonReader::read(const QByteArray &bytes, const LessonToo
         else if (!draw.isUndefined())
             result.problems.append(
                 tr("%1, Zeichnen beim Öffnen: „%2“ ist weder an noch aus").arg(name, asWritten(draw)));
+        const QJsonValue sound = entry.value(QLatin1String("sound"));
+        if (sound.isBool())
+            window.sound = sound.toBool();
+        else if (!sound.isUndefined())
+            result.problems.append(tr("%1, Ton: „%2“ ist weder an noch aus").arg(name, asWritten(sound)));
+        const QJsonValue oscilloscope = entry.value(QLatin1String("soundToOscilloscope"));
+        if (oscilloscope.isBool())
+            window.soundToOscilloscope = oscilloscope.toBool();
+        else if (!oscilloscope.isUndefined())
+            result.problems.append(
+                tr("%1, Ton zum Oszilloskop: „%2“ ist weder an noch aus").arg(name, asWritten(oscilloscope)));
         const QJsonObject settings = entry.value(QLatin1String("settings")).toObject();
         for (auto it = settings.begin(); it != settings.end(); ++it) {
             QVariant value;

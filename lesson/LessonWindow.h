@@ -18,6 +18,10 @@ struct LessonWindow {
     State state = State::Normal;
     // The window draws as soon as the lesson has opened.
     bool drawOnOpen = false;
+    // "Ton", and "Ton zum Oszilloskop" where the window offers it: on as the lesson opens, where the
+    // user opens it (never at the program's start).
+    bool sound = false;
+    bool soundToOscilloscope = false;
     // Fields the file gives that its tool does not have, as the file holds them: saving writes them
     // back unchanged.
     QJsonObject unreadSettings {};

@@ -38,6 +38,10 @@ QByteArray LessonWriter::write(const Lesson &lesson)
             entry.insert(QStringLiteral("place"), place);
         if (window.drawOnOpen)
             entry.insert(QStringLiteral("drawOnOpen"), true);
+        if (window.sound)
+            entry.insert(QStringLiteral("sound"), true);
+        if (window.soundToOscilloscope)
+            entry.insert(QStringLiteral("soundToOscilloscope"), true);
         windows.append(entry);
     }
     // Each at its place in the list, as far as the list still reaches.

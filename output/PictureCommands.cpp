@@ -9,6 +9,7 @@
 #include "PictureFileName.h"
 #include "PngFile.h"
 #include "PrintedPicture.h"
+#include "SoundFile.h"
 #include "SvgFile.h"
 
 #include <canvas/ToolWindow.h>
@@ -160,6 +161,46 @@ bool PictureCommands::saveAnimation(const QString &fileName)
         return true;
     PictureDialogs::error(m_canvas, title,
         tr("Die Animation konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), result.reason));
+    return false;
+}
+
+void PictureCommands::saveSoundAs()
+{
+    if (animationAvailable())
+        saveAs(PictureDialogs::File::Wav, QStringLiteral("wav"), &PictureCommands::saveSound);
+}
+
+bool PictureCommands::saveSound(const QString &fileName)
+{
+    const auto *shown = dynamic_cast<const ToolWindow *>(m_canvas->Owner());
+    const QString title = PictureDialogs::title(PictureDialogs::File::Wav);
+    std::unique_ptr<ToolWindow> twin = shown ? AnimationFile::offscreenTwin(*shown, m_maker) : nullptr;
+    if (!twin) {
+        PictureDialogs::error(m_canvas, title, tr("Diese Zeichnung lässt sich nicht als Ton speichern."));
+        return false;
+    }
+    // As it is heard: for an oscilloscope too, where the canvas sends it so.
+    twin->canvas()->setSoundForOscilloscope(shown->canvas()->soundForOscilloscope());
+    QProgressDialog progress(tr("Der Ton wird gespeichert …"), tr("Abbrechen"), 0, 1000, m_canvas);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const SoundFile::Result result = SoundFile::write(
+        twin.get(), fileName,
+        [&progress](double done) {
+            progress.setValue(static_cast<int>(done * 1000));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        shown->canvas()->shownDrawings());
+    progress.close();
+    if (result.outcome != AnimationFrames::Outcome::Failed)
+        return true;
+    PictureDialogs::error(m_canvas, title,
+        tr("Der Ton konnte nicht in der Datei „%1“ gespeichert werden.\n\n%2")
             .arg(QDir::toNativeSeparators(fileName), result.reason));
     return false;
 }

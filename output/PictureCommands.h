@@ -37,6 +37,10 @@ public:
     // the options last chosen; a progress dialog offers "Abbrechen". False when it failed or was
     // cancelled, which leaves no file.
     bool saveAnimation(const QString &fileName);
+    // The window's drawing, made anew off the screen as for an animation, as the sound "Ton" plays
+    // of it (SoundFile); a progress dialog offers "Abbrechen". False when it failed or was
+    // cancelled, which leaves no file.
+    bool saveSound(const QString &fileName);
 
     // Each asks first; nothing happens when the user cancels.
     void savePngAs();
@@ -44,6 +48,7 @@ public:
     void printWithDialog();
     // Asks how (AnimationDialog), then for the file.
     void saveAnimationAs();
+    void saveSoundAs();
     // Whether the canvas's window is a tool's, whose drawing a window maker can make again.
     bool animationAvailable() const;
 

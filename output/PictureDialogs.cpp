@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QStyle>
 
 namespace {
@@ -47,13 +48,15 @@ QString nameFilter(PictureDialogs::File kind)
         return PictureDialogs::tr("MP4-Videos (*.mp4)");
     case PictureDialogs::File::WebM:
         return PictureDialogs::tr("WebM-Videos (*.webm)");
+    case PictureDialogs::File::Wav:
+        return PictureDialogs::tr("WAV-Tondateien (*.wav)");
     }
     return {};
 }
 
 QString suffixOf(PictureDialogs::File kind)
 {
-    static const char *const suffixes[] = { "png", "svg", "gif", "mp4", "webm" };
+    static const char *const suffixes[] = { "png", "svg", "gif", "mp4", "webm", "wav" };
     return QString::fromLatin1(suffixes[static_cast<int>(kind)]);
 }
 
@@ -84,12 +87,26 @@ QString askFileNameInDialog(QWidget *parent, PictureDialogs::File kind, const QS
 
 bool askPrinterInDialog(QWidget *parent, QPrinter *printer)
 {
+#ifdef Q_OS_WIN
+    // Windows's print dialog does not open without a printer, and says nothing; Qt's own dialog
+    // elsewhere prints into a file then.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        PictureDialogs::error(parent, PictureDialogs::tr("Drucken"), PictureDialogs::noPrinterReason());
+        return false;
+    }
+#endif
     QPrintDialog dialog(printer, parent);
     dialog.setWindowTitle(PictureDialogs::tr("Drucken"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
+
+QString PictureDialogs::noPrinterReason()
+{
+    return tr("Auf diesem Rechner ist kein Drucker eingerichtet. In den Einstellungen von Windows lässt sich "
+              "einer hinzufügen, auch einer, der in eine PDF-Datei druckt.");
+}
 
 void PictureDialogs::use(PictureDialogs dialogs)
 {
@@ -147,6 +164,8 @@ QString PictureDialogs::title(File kind)
     case File::Mp4:
     case File::WebM:
         return tr("Als Animation speichern");
+    case File::Wav:
+        return tr("Als Ton speichern");
     }
     return {};
 }

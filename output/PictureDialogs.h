@@ -17,7 +17,7 @@ class QWidget;
 class PictureDialogs {
     Q_DECLARE_TR_FUNCTIONS(PictureDialogs)
 public:
-    enum class File { Png, Svg, Gif, Mp4, WebM };
+    enum class File { Png, Svg, Gif, Mp4, WebM, Wav };
 
     // The file to save in, offered with the suggested path, or an empty name when the user cancels.
     std::function<QString(QWidget *parent, File kind, const QString &suggestion)> askFileName;
@@ -33,6 +33,8 @@ public:
 
     static QString fileName(QWidget *parent, File kind, const QString &suggestion);
     static bool printer(QWidget *parent, QPrinter *printer);
+    // Said instead of the print dialog on Windows when no printer is set up.
+    static QString noPrinterReason();
     static void error(QWidget *parent, const QString &title, const QString &text);
     static std::optional<AnimationOptions> animation(QWidget *parent, const AnimationOptions &offered);
     // The kind of file an animation's format is saved in.

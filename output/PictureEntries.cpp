@@ -30,11 +30,12 @@ PictureEntries::PictureEntries(ccOszillograph *canvas, AnimationFile::WindowMake
     m_copy = new QAction(this);
     m_svg = new QAction(this);
     m_animation = new QAction(this);
+    m_sound = new QAction(this);
     m_print = new QAction(this);
     m_light = new QAction(this);
     m_light->setCheckable(true);
     retranslate();
-    canvas->menu()->putInFront({ m_save, m_copy, m_svg, m_animation, m_print, m_light });
+    canvas->menu()->putInFront({ m_save, m_copy, m_svg, m_animation, m_sound, m_print, m_light });
     connect(canvas->menu()->menu(), &QMenu::aboutToShow, this, &PictureEntries::update);
     connect(canvas, &gui::CustomControl::contextMenuClosed, this, &PictureEntries::perform);
     canvas->installEventFilter(this);
@@ -54,6 +55,7 @@ void PictureEntries::retranslate()
     m_copy->setText(tr("Bild kopieren"));
     m_svg->setText(tr("Als SVG speichern …"));
     m_animation->setText(tr("Als Animation speichern …"));
+    m_sound->setText(tr("Als Ton speichern …"));
     m_print->setText(tr("Drucken …"));
     m_light->setText(tr("Helles Bild"));
 }
@@ -62,6 +64,7 @@ void PictureEntries::update()
 {
     m_light->setChecked(LightLook::chosen());
     m_animation->setEnabled(m_commands.animationAvailable());
+    m_sound->setEnabled(m_commands.animationAvailable());
 }
 
 void PictureEntries::perform(QAction *chosen)
@@ -74,6 +77,8 @@ void PictureEntries::perform(QAction *chosen)
         m_commands.saveSvgAs();
     else if (chosen == m_animation)
         m_commands.saveAnimationAs();
+    else if (chosen == m_sound)
+        m_commands.saveSoundAs();
     else if (chosen == m_print)
         m_commands.printWithDialog();
     else if (chosen == m_light)

@@ -38,6 +38,7 @@ private:
     QAction *m_copy;
     QAction *m_svg;
     QAction *m_animation;
+    QAction *m_sound;
     QAction *m_print;
     QAction *m_light;
 };

@@ -29,6 +29,8 @@ run_packages=(
     # a drawing saved as an animation: GIF through giflib, MP4 and WebM through FFmpeg's libraries (in
     # the video plugin only)
     libgif-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    # the curves' sounds through Qt Multimedia's audio sink (in the sound module only)
+    qt6-multimedia-dev
 )
 # CPack's helpers: dpkg-shlibdeps finds the libraries the program links, file tells programs apart
 package_packages=(dpkg-dev file)
@@ -42,6 +44,8 @@ test_packages=(
     xvfb xauth
     # the end-to-end test on a virtual screen: input, screenshots, the accessibility bus and its client
     xdotool imagemagick x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
+    # the sound test: a sound server of its own with a sink that plays into nothing, and its recorder
+    pulseaudio pulseaudio-utils
     # installing and packaging: validators of the menu entry and the AppStream file, of the package
     # (lintian) and of the manual page, and the shell completion's functions
     desktop-file-utils appstream lintian man-db bash-completion
@@ -57,7 +61,9 @@ windows_packages=(
     # the SVG files rasterised for comparison with the PNG
     librsvg2-bin
     # testing under Wine on a virtual screen, with Wine's own fonts in place of Windows's
-    wine64 fonts-wine xvfb xauth xdotool imagemagick
+    wine64 fonts-wine xvfb xauth xdotool imagemagick xclip
+    # the German locale's sources, compiled for the tests' Windows user (Wine takes it from LANG)
+    locales
     # Debian's source packages of the dependencies, unpacked
     dpkg-dev xz-utils
 )

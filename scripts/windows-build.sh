@@ -30,7 +30,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$here")}
 
 configure() {
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DKURVIX_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DKURVIX_VIDEO=OFF \
+        -DKURVIX_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DKURVIX_VIDEO=OFF -DKURVIX_SOUND=OFF \
         -DKURVIX_WERROR="${WERROR:-OFF}" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$here/tests/windows/run_under_wine.sh;$deps;$here/$build/wine" \
         >/dev/null
@@ -53,24 +53,7 @@ case "$what" in
         xargs -a "$build/windows-startup.txt" cp -t "$startup/"
         # The tests' Wine prefix is made once before they start side by side.
         timed "the tests' Wine prefix" tests/windows/run_under_wine.sh "$deps" "$here/$build/wine" wineboot
-        # Left out under Wine, each for its reason:
-        left_out=(
-            # parts of them compare the SVG file with Qt's SVG renderer, which the Windows build has not
-            # (the test under Wine below rasterises the program's SVG and compares it with its PNG)
-            tst_vectorpicture tst_toolpictures tst_profiles
-            # it needs QT_SCALE_FACTOR from its environment, which Wine does not hand on
-            tst_highdpi
-            # they expect the German number format of LANG=de_DE, a locale this machine lacks for Wine
-            tst_cosphipanel tst_dtacosphi
-            # it checks the probe of the X display, which Windows has not
-            tst_start
-            # its expected messages name Linux paths (/proc, "/" between folders, the home folder)
-            tst_picture
-            # not yet understood under Wine: the cos-phi window is larger than expected after zooming
-            tst_zoom
-        )
-        pattern="^($(IFS='|'; echo "${left_out[*]}"))\$"
-        timed "the unit tests under Wine" bash -c "cd '$build' && ctest -j'$jobs' -LE e2e -E '$pattern' --output-on-failure"
+        timed "the unit tests under Wine" bash -c "cd '$build' && ctest -j'$jobs' -LE e2e --output-on-failure"
         timed "the installed program under Wine" python3 tests/windows/wine_window_test.py \
             "$build/Kurvix-$version-setup.exe" --startup "$startup"
         ;;

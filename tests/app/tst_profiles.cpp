@@ -509,6 +509,8 @@ void ProfilesTest::svgShowsTheProfileAndItsDashes()
     toolwindows::drawDefault(drawing.window.get());
     const QString svg = folder.filePath(tool + QStringLiteral(".svg"));
     QVERIFY(PictureEntries::of(drawing.canvas)->commands().saveSvg(svg));
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QString difference = SvgPicture::differenceBeyondAPixel(
         drawing.canvas->surface(), SvgPicture::render(svg, drawing.canvas->Size()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -29,6 +29,9 @@ void StartTest::withoutDisplayExplainsAndFails_data()
 void StartTest::withoutDisplayExplainsAndFails()
 {
     QFETCH(QString, display);
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop: the program probes no display there");
+#endif
     // The folder a desktop session has, so that Qt says nothing of its own.
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

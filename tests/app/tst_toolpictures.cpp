@@ -70,9 +70,6 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     const QSet<QString> drawn(recorded.cbegin(), recorded.cend());
     for (const QString &line : inFile)
         QVERIFY2(drawn.contains(line), qPrintable(line));
-    const QString difference
-        = SvgPicture::differenceBeyondAPixel(canvas->surface(), SvgPicture::render(svg, canvas->Size()));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -81,6 +78,12 @@ void checkVectorPictures(ccOszillograph *canvas, const QString &folder, const QS
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+
+    if (SvgPicture::canRender()) {
+        const QString difference
+            = SvgPicture::differenceBeyondAPixel(canvas->surface(), SvgPicture::render(svg, canvas->Size()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 } // namespace
@@ -109,6 +112,8 @@ void ToolPicturesTest::defaultDrawingAsSvgAndPdf()
     }
     QVERIFY(checked);
     delete window->client();
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
 }
 
 QTEST_MAIN(ToolPicturesTest)

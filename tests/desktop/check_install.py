@@ -114,6 +114,9 @@ def check(build, source, version, libdir, prefix):
     installed = {os.path.relpath(os.path.join(folder, name), prefix)
                  for folder, _, names in os.walk(prefix) for name in names}
     expected = EXPECTED | {f'{libdir}/kurvix/plugins/libkurvix_video.so'}
+    # The sound module, where the build has one (Qt Multimedia there).
+    if os.path.exists(os.path.join(build, 'plugins', 'libkurvix_sound.so')):
+        expected.add(f'{libdir}/kurvix/plugins/libkurvix_sound.so')
     if installed != expected:
         raise Failure(f'installed {sorted(installed)}, expected {sorted(expected)}')
     program = os.path.join(prefix, 'bin/kurvix')

@@ -32,4 +32,15 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || {
     echo "FAIL: Depends does not come from the libraries the program links"
     exit 1
 }
+# The sound module and Qt Multimedia, which it needs, come with the package where the build has it.
+if [ -e "$build/plugins/libkurvix_sound.so" ]; then
+    grep -q '/kurvix/plugins/libkurvix_sound.so$' <<<"$contents" || {
+        echo "FAIL: the package has no sound module"
+        exit 1
+    }
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' || {
+        echo "FAIL: Depends does not name Qt Multimedia, which the sound module needs"
+        exit 1
+    }
+fi
 echo "ok: lintian finds nothing in $(basename "$deb")"

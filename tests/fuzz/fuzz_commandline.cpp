@@ -54,6 +54,7 @@ bool windowless(CommandLine::Outcome outcome)
     case CommandLine::Outcome::Version:
     case CommandLine::Outcome::Thumbnail:
     case CommandLine::Outcome::Animation:
+    case CommandLine::Outcome::Sound:
         return true;
     case CommandLine::Outcome::Run:
     case CommandLine::Outcome::Fault:

@@ -3,6 +3,7 @@
 #include <app/LessonWindows.h>
 #include <tools/registry/ToolRegistry.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,6 +82,18 @@ void CommandLineTest::faultsAreNamed_data()
         "--export-animation", "a.gif" } << "--export-animation geht nicht zusammen mit --thumbnail";
     QTest::newRow("an animation is not zoomed") << QStringList { "--export-animation", "a.gif", "--tool",
         "cycloid", "--zoom", "200" } << "--zoom geht nicht zusammen mit --export-animation";
+    QTest::newRow("a sound is not zoomed") << QStringList { "--export-sound", "a.wav", "--tool", "cycloid",
+        "--zoom", "200" } << "--zoom geht nicht zusammen mit --export-sound";
+    QTest::newRow("a sound has no frames") << QStringList { "--export-sound", "a.wav", "--fps", "25" }
+                                           << "--fps gilt nur zusammen mit --export-animation";
+    QTest::newRow("a sound and an animation at once") << QStringList { "--export-animation", "a.gif",
+        "--export-sound", "a.wav" } << "--export-sound geht nicht zusammen mit --export-animation";
+    QTest::newRow("a thumbnail makes no sound") << QStringList { "--thumbnail", "a.kurvix", "a.png", "64",
+        "--export-sound", "a.wav" } << "--export-sound geht nicht zusammen mit --thumbnail";
+    QTest::newRow("a sound of a field the tool has not")
+        << QStringList { "--export-sound", "a.wav", "--tool", "parabola", "--set", "SLEFest=3" }
+        << "--set: parabola hat kein Feld „SLEFest“ (es gibt SLEA, SLEB, SLEC, vslA, vslB, vslC, chkAutomat, "
+           "RBG1)";
     QTest::newRow("an animation of a field the tool has not")
         << QStringList { "--export-animation", "a.gif", "--tool", "lissajous", "--set", "SLEFest=3" }
         << "--set: lissajous hat kein Feld „SLEFest“ (es gibt SLEX, SLEY, SLEPhase, SLEKreise, SLEFreqX, "
@@ -104,7 +117,9 @@ void CommandLineTest::faultsAreNamed()
         QStringLiteral("seconds"), QStringLiteral("length"), QStringLiteral("S"));
     const QCommandLineOption animation(
         QStringLiteral("export-animation"), QStringLiteral("file"), QStringLiteral("F"));
-    commandLine.addOptions({ fps, seconds, animation });
+    const QCommandLineOption sound(
+        QStringLiteral("export-sound"), QStringLiteral("file"), QStringLiteral("F"));
+    commandLine.addOptions({ fps, seconds, animation, sound });
     QCOMPARE(parsed(commandLine, arguments), CommandLine::Outcome::Fault);
     QCOMPARE(commandLine.problem(), problem);
     QCOMPARE(commandLine.faultMessage(),
@@ -168,6 +183,8 @@ void CommandLineTest::argumentsAreLookedAtBeforeParsing_data()
     QTest::newRow("fields") << QStringList { "--help-fields=cycloid" } << QString() << true;
     QTest::newRow("thumbnail") << QStringList { "--thumbnail", "a", "b", "9" } << QString() << true;
     QTest::newRow("animation") << QStringList { "--export-animation=a.gif" } << QString() << true;
+    QTest::newRow("sound") << QStringList { "--export-sound", "a.wav", "--tool", "lissajous" } << QString()
+                           << true;
     QTest::newRow("a short name after two dashes") << QStringList { "--h" } << QString() << true;
     QTest::newRow("help and version run together") << QStringList { "-vh" } << QString() << true;
     QTest::newRow("Qt's option with a v") << QStringList { "-reverse" } << QString() << false;
@@ -266,6 +283,17 @@ void CommandLineTest::theProgramAnswersItsCommandLine_data()
         << QStringList { "kurvix: “film.avi”: an animation ends in .gif, .mp4 or .webm.",
                "All options: kurvix --help" }
         << QStringList { "endet" };
+    QTest::newRow("a sound's fault, German")
+        << de << QStringList { "--export-sound", "ton.mp3" } << 2
+        << QStringList { "kurvix: „ton.mp3“: eine Tondatei endet auf .wav.", "Alle Optionen: kurvix --help" }
+        << QStringList { "sound file ends" };
+    QTest::newRow("a sound's fault, English")
+        << en << QStringList { "--export-sound", "ton.mp3", "--tool", "lissajous" } << 2
+        << QStringList { "kurvix: “ton.mp3”: a sound file ends in .wav.", "All options: kurvix --help" }
+        << QStringList { "endet" };
+    QTest::newRow("a sound from a tool that does not exist")
+        << de << QStringList { "--export-sound", "ton.wav", "--tool", "pendel" } << 2
+        << QStringList { "kurvix: --tool: kein Werkzeug „pendel“" } << QStringList {};
     QTest::newRow("--fps alone") << de << QStringList { "--fps", "25" } << 2
                                  << QStringList { "kurvix: --fps gilt nur zusammen mit --export-animation" }
                                  << QStringList {};
@@ -294,15 +322,21 @@ void CommandLineTest::theProgramAnswersItsCommandLine_data()
 
 void CommandLineTest::theProgramAnswersItsCommandLine()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows takes the language from its own settings, not from the locale variables the rows "
-          "set, and names the program Kurvix.exe");
-#endif
     QFETCH(QString, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QStringList, said);
     QFETCH(QStringList, unsaid);
+#ifdef Q_OS_WIN
+    if (said.join(QString()).contains(QLatin1String("Aufruf"))
+        || said.constFirst().contains(QLatin1String("Unbekannte")))
+        QSKIP("Qt's own translations lie beside the installed program, not in the build");
+#endif
+    // The program names itself as it was started: Kurvix.exe on Windows.
+    const QString name = QFileInfo(QStringLiteral(KURVIX_BINARY)).fileName();
+    for (QString &text : said)
+        text.replace(QLatin1String("kurvix:"), name + QLatin1Char(':'))
+            .replace(QLatin1String("kurvix --help"), name + QLatin1String(" --help"));
     // Settings of its own, whatever other tests chose, and the folders a desktop session has.
     QTemporaryDir settings;
     QTemporaryDir runtime;
@@ -322,8 +356,9 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
         program.kill();
     QVERIFY2(ended, "the program started instead of answering");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    // Windows ends the lines of a program's output with \r\n.
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError()).remove(QLatin1Char('\r'));
     QCOMPARE(program.exitCode(), status);
     const QString &answer = status == 0 ? out : error;
     for (const QString &text : said)
@@ -337,8 +372,8 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
     QVERIFY2(out.isEmpty(), qPrintable(out));
     const QStringList lines = error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines.first().startsWith(QLatin1String("kurvix: ")));
-    QVERIFY(lines.last().endsWith(QLatin1String(" kurvix --help")));
+    QVERIFY(lines.first().startsWith(name + QLatin1String(": ")));
+    QVERIFY(lines.last().endsWith(QLatin1Char(' ') + name + QLatin1String(" --help")));
 }
 
 // The cycloid ends with its curve on the canvas; the Lissajous animation wipes its last figure
@@ -346,8 +381,12 @@ void CommandLineTest::theProgramAnswersItsCommandLine()
 void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve_data()
 {
     QTest::addColumn<QString>("lesson");
-    QTest::newRow("cycloid") << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix");
-    QTest::newRow("lissajous") << QStringLiteral(LESSON_FIXTURES "/thumbnail-lissajous.kurvix");
+    QTest::addColumn<QString>("named"); // the lesson copied under this name, and its picture beside it
+    QTest::newRow("cycloid") << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix") << QString();
+    QTest::newRow("lissajous") << QStringLiteral(LESSON_FIXTURES "/thumbnail-lissajous.kurvix") << QString();
+    // Letters beyond Windows's ANSI code page, which a narrow argv cannot carry.
+    QTest::newRow("Greek and Cyrillic names")
+        << QStringLiteral(LESSON_FIXTURES "/thumbnail.kurvix") << QStringLiteral("Übung_Ω_урок");
 }
 
 // The program, with no display at all: the picture fits the size asked for, and the curve of the
@@ -355,8 +394,15 @@ void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve_data()
 void CommandLineTest::aThumbnailShowsTheFirstWindowsCurve()
 {
     QFETCH(QString, lesson);
+    QFETCH(QString, named);
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    QString picture = folder.filePath(QStringLiteral("daumen.png"));
+    if (!named.isEmpty()) {
+        const QString copy = folder.filePath(named + QStringLiteral(".kurvix"));
+        QVERIFY(QFile::copy(lesson, copy));
+        lesson = copy;
+        picture = folder.filePath(named + QStringLiteral(".png"));
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -407,6 +453,8 @@ QStringList asked(const QString &how, const QString &lesson, const QString &fold
     if (how == QLatin1String("thumbnail"))
         return { QStringLiteral("--thumbnail"), lesson, folder + QStringLiteral("/daumen.png"),
             QStringLiteral("64") };
+    if (how == QLatin1String("sound"))
+        return { QStringLiteral("--export-sound"), folder + QStringLiteral("/ton.wav"), lesson };
     return { QStringLiteral("--export-animation"), folder + QStringLiteral("/film.gif"),
         QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--fps"), QStringLiteral("10"),
         lesson };
@@ -420,7 +468,7 @@ void CommandLineTest::lessonsThatAreNoFilesEndTheProgram_data()
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("problem");
-    for (const char *how : { "thumbnail", "export" }) {
+    for (const char *how : { "thumbnail", "export", "sound" }) {
         const int status = QByteArray(how) == "thumbnail" ? 1 : 2;
         QTest::addRow("%s of a device that never ends", how)
             << how << "/dev/zero" << status << "/dev/zero: Das ist ein Gerät, keine gewöhnliche Datei.";
@@ -465,19 +513,20 @@ void CommandLineTest::lessonsThatAreNoFilesEndTheProgram()
     QVERIFY2(said.contains(problem), qPrintable(said));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("daumen.png"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("film.gif"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ton.wav"))));
 }
 
 void CommandLineTest::endlessDrawingsEndFromTheCommandLine_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("tool");
-    for (const char *how : { "thumbnail", "export" })
+    for (const char *how : { "thumbnail", "export", "sound" })
         for (const char *tool : { "cycloid", "lissajous" })
             QTest::addRow("%s of endless %s", how, tool) << how << tool;
 }
 
-// A thumbnail of a drawing without end shows what was drawn by the bound; an animation of it is
-// refused with the reason.
+// A thumbnail of a drawing without end shows what was drawn by the bound; an animation or a sound
+// of it is refused with the reason.
 void CommandLineTest::endlessDrawingsEndFromTheCommandLine()
 {
     QFETCH(QString, how);
@@ -493,6 +542,13 @@ void CommandLineTest::endlessDrawingsEndFromTheCommandLine()
     if (how == QLatin1String("thumbnail")) {
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QImage(folder.filePath(QStringLiteral("daumen.png"))).width(), 64);
+    } else if (how == QLatin1String("sound")) {
+        // Heard as drawn, the cycloid's runs pass the longest sound before the bound of lines.
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(said.contains(QStringLiteral("ton.wav: "))
+                && said.contains(QStringLiteral("so lang wird keine Tondatei")),
+            qPrintable(said));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ton.wav"))));
     } else {
         QCOMPARE(program.exitCode(), 1);
         QVERIFY2(said.contains(QStringLiteral("film.gif: Diese Zeichnung hat mehr als 1.000.000 Linien")),

@@ -9,7 +9,6 @@
 #include <app/LessonDialogs.h>
 #include <app/LessonSession.h>
 #include <app/LessonWindows.h>
-#include <output/LightLook.h>
 #include <canvas/ToolWindow.h>
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
@@ -18,6 +17,10 @@
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
 #include <lesson/RecentLessons.h>
+#include <output/LightLook.h>
+#include <output/SoundEntries.h>
+#include <output/SoundOutput.h>
+#include <output/SoundSupport.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiValueLabel.h>
@@ -35,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -73,6 +77,28 @@ struct Answers {
     QString suggestedName;
     QString offeredFolder;
     int changeQuestions = 0;
+};
+
+// Players that play nothing and say so.
+class SilentPlayback : public SoundPlayback {
+public:
+    Problem start(std::shared_ptr<SoundSource> source) override
+    {
+        m_playing = source != nullptr;
+        return Problem::None;
+    }
+    void stop() override { m_playing = false; }
+    bool playing() const override { return m_playing; }
+    int underruns() const override { return 0; }
+    qint64 framesWritten() const override { return 0; }
+
+private:
+    bool m_playing = false;
+};
+
+class SilentOutput : public SoundOutput {
+public:
+    std::unique_ptr<SoundPlayback> playback() const override { return std::make_unique<SilentPlayback>(); }
 };
 
 QList<ToolWindow *> visibleWindows(const AppShell &shell)
@@ -120,6 +146,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void aRecentLessonThatHasGoneLeavesTheList();
     void theLastWindowsComeBackWhenAsked();
+    void tonComesBackOnlyWhereTheUserOpensTheLesson_data();
+    void tonComesBackOnlyWhereTheUserOpensTheLesson();
     void savingKeepsWhatCouldNotBeRead_data();
     void savingKeepsWhatCouldNotBeRead();
     void theCosPhiPanelComesBackAsSaved_data();
@@ -535,6 +563,59 @@ void LessonTest::theLastWindowsComeBackWhenAsked()
     QVERIFY(LessonWindows::take(*third) == left);
     QCOMPARE(third->size(), second->size());
     QVERIFY(!third->lesson().changed());
+}
+
+// "Ton" and "Ton zum Oszilloskop" are saved with the window; a lesson the user opens puts them back,
+// one that opens with the program (its command line, the windows of the last time) leaves "Ton" off.
+void LessonTest::tonComesBackOnlyWhereTheUserOpensTheLesson_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("soundOn");
+    QTest::newRow("opened by the user") << "user" << true;
+    QTest::newRow("named on the command line") << "start" << false;
+    QTest::newRow("the windows of the last time") << "restore" << false;
+}
+
+void LessonTest::tonComesBackOnlyWhereTheUserOpensTheLesson()
+{
+    QFETCH(QString, opening);
+    QFETCH(bool, soundOn);
+    SilentOutput output;
+    SoundSupport::replaceWith(&output);
+    const auto restore = qScopeGuard([] {
+        SoundSupport::replaceWith(nullptr);
+        LessonSession::setRestoresAtStart(false);
+    });
+    LessonSession::setRestoresAtStart(opening == QLatin1String("restore"));
+
+    auto saving = newShell();
+    ToolWindow *window = saving->openTool(*ToolRegistry::byId("lissajous"));
+    SoundEntries *sound = SoundEntries::of(canvasOf(window));
+    QVERIFY(sound && sound->setSoundOn(true));
+    sound->setToOscilloscope(true);
+    answers->saveName = folder.filePath(QStringLiteral("ton"));
+    QVERIFY(saving->lesson().saveAs());
+    const QString file = answers->saveName + QStringLiteral(".kurvix");
+    const QJsonObject saved
+        = QJsonDocument::fromJson(contents(file)).object().value("windows").toArray().first().toObject();
+    QCOMPARE(saved.value("sound"), QJsonValue(true));
+    QCOMPARE(saved.value("soundToOscilloscope"), QJsonValue(true));
+    saving->close();
+
+    auto opened = newShell();
+    if (opening == QLatin1String("user"))
+        QVERIFY(opened->lesson().open(file));
+    else if (opening == QLatin1String("start"))
+        QVERIFY(opened->lesson().open(file, LessonSession::Opening::AtStart));
+    else
+        QVERIFY(opened->lesson().restoreFromLastTime());
+    QCOMPARE(visibleWindows(*opened).size(), 1);
+    const SoundEntries *back = SoundEntries::of(canvasOf(visibleWindows(*opened).constFirst()));
+    QVERIFY(back);
+    QCOMPARE(back->soundOn(), soundOn);
+    QCOMPARE(canvasOf(visibleWindows(*opened).constFirst())->soundOn(), soundOn);
+    // The oscilloscope's choice comes back as saved; it only counts while "Ton" is on.
+    QVERIFY(back->toOscilloscope());
 }
 
 void LessonTest::savingKeepsWhatCouldNotBeRead_data()

@@ -118,6 +118,8 @@ void LessonReaderTest::badInputIsNamed_data()
                "Fenster 1 (Cycloiden): der Platz ist kein Rechteck aus ganzen Bildpunkten; das Fenster "
                "öffnet sich, wo sein Werkzeug es öffnet",
                "Fenster 1 (Cycloiden): Zustand „gross“ ist keiner von normal, maximised, minimised",
+               "Fenster 1 (Cycloiden), Ton: „laut“ ist weder an noch aus",
+               "Fenster 1 (Cycloiden), Ton zum Oszilloskop: „1“ ist weder an noch aus",
                "Fenster 1 (Cycloiden), Festkreis: eine Liste kann kein Feld halten",
                "Fenster 1 (Cycloiden), SLERoll: ein leerer Wert kann kein Feld halten" };
     QTest::newRow("unknown profile, width out of range")
@@ -171,7 +173,7 @@ void LessonReaderTest::writingAndReadingGiveTheSameLesson()
         QRect(0, 0, 300, 200), LessonWindow::State::Minimised, false });
     lesson.windows.append({ QStringLiteral("cycloid"),
         { { QStringLiteral("SLEFest"), QStringLiteral("Ä 1,5") }, { QStringLiteral("chkRollkreis"), false } },
-        QRect(-3, 7, 640, 480), LessonWindow::State::Normal, true });
+        QRect(-3, 7, 640, 480), LessonWindow::State::Normal, true, true, true });
     const LessonReader::Result result = LessonReader::read(LessonWriter::write(lesson), tools());
     QVERIFY(result.problems.isEmpty());
     QVERIFY(result.lesson == lesson);
@@ -179,6 +181,8 @@ void LessonReaderTest::writingAndReadingGiveTheSameLesson()
     lesson.view = {};
     const QByteArray plain = LessonWriter::write(lesson);
     QVERIFY(!plain.contains("profile") && !plain.contains("lineWidth"));
+    // Nor does a window without sound say anything of it.
+    QCOMPARE(plain.count("\"sound"), 2);
     QVERIFY(LessonReader::read(plain, tools()).lesson == lesson);
 }
 

@@ -51,8 +51,8 @@ void drawSomething(ccOszillograph *canvas)
 // The entries of a canvas's context menu with no examples, the separator as an empty text.
 const QStringList MenuEntries { QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
     QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
-    QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"), QString(), QStringLiteral("Anhalten"),
-    QStringLiteral("Einzelschritt") };
+    QStringLiteral("Als Ton speichern …"), QStringLiteral("Drucken …"), QStringLiteral("Helles Bild"),
+    QString(), QStringLiteral("Anhalten"), QStringLiteral("Einzelschritt") };
 
 QImage asRgb(const QImage &image)
 {
@@ -184,6 +184,10 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    if (name.startsWith(QLatin1String("/proc")))
+        QSKIP("Linux's own folder of the system; Windows keeps its folders apart by permissions");
+#endif
     QFile note(folder.filePath(QStringLiteral("notiz.txt")));
     QVERIFY(note.open(QIODevice::WriteOnly));
     note.write("Notiz");
@@ -201,7 +205,7 @@ void PictureTest::unwritableFileGivesMessageAndChangesNothing()
     QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
     // The reason follows the sentence naming the file.
     const QString expected = reason.contains(QStringLiteral("%1"))
-        ? reason.arg(QDir::toNativeSeparators(folder.path()))
+        ? QDir::toNativeSeparators(reason.arg(folder.path()))
         : reason;
     QCOMPARE(text.section(QStringLiteral("\n\n"), 1), expected);
 
@@ -296,6 +300,9 @@ void PictureTest::suggestedFileIsNamedAfterTheWindow()
 // of the last picture saved, also in a new run of the program.
 void PictureTest::saveDialogOpensInTheFolderLastSavedTo()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows's pictures folder lies in the user's profile, not below a home of the test's own");
+#endif
     const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QVERIFY(picturesFolder.startsWith(home.path()));
     QDir(picturesFolder).removeRecursively();
@@ -483,15 +490,15 @@ void PictureTest::pictureEntriesGoInFrontOfTheCanvasOnes()
     QCOMPARE(PictureEntries::offer(&canvas), entries);
     QCOMPARE(PictureEntries::of(&canvas), entries);
     const QList<QAction *> all = canvas.menu()->menu()->actions();
-    QCOMPARE(all.size(), own.size() + 7);
-    QCOMPARE(all.mid(7), own);
-    QVERIFY(all.at(6)->isSeparator());
+    QCOMPARE(all.size(), own.size() + 8);
+    QCOMPARE(all.mid(8), own);
+    QVERIFY(all.at(7)->isSeparator());
     QStringList texts;
-    for (QAction *action : all.mid(0, 6))
+    for (QAction *action : all.mid(0, 7))
         texts.append(action->text());
     QCOMPARE(texts,
         QStringList({ "Bild speichern …", "Bild kopieren", "Als SVG speichern …", "Als Animation speichern …",
-            "Drucken …", "Helles Bild" }));
+            "Als Ton speichern …", "Drucken …", "Helles Bild" }));
     QCOMPARE(canvas.menu()->entries(), own);
 }
 

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,7 @@ private slots:
     void svgHasEveryRecordedLine();
     void svgRendersAsTheScreenWithinAPixel();
     void printingToPdfGivesAFile();
+    void withoutAPrinterWindowsSaysSo();
     void printingSuggestsAFileNameAndMargins_data();
     void printingSuggestsAFileNameAndMargins();
     void printedPictureEndsAtTheCanvasEdges();
@@ -168,8 +170,31 @@ void VectorPictureTest::svgHasEveryRecordedLine()
     QVERIFY(messages.isEmpty());
 }
 
+// Windows's own print dialog, asked without a printer set up, neither opens nor says why; the program
+// says it in its place.
+void VectorPictureTest::withoutAPrinterWindowsSaysSo()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Qt's own print dialog opens without a printer too, to print into a file");
+#else
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this Windows has a printer set up");
+    PictureDialogs dialogs;
+    dialogs.showError = [this](QWidget *, const QString &title, const QString &text) {
+        messages.append({ title, text });
+    };
+    PictureDialogs::use(dialogs);
+    pictures().printWithDialog();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Drucken"));
+    QCOMPARE(messages.first().text, PictureDialogs::noPrinterReason());
+#endif
+}
+
 void VectorPictureTest::svgRendersAsTheScreenWithinAPixel()
 {
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QString fileName = folder.filePath(QStringLiteral("bild.svg"));
     QVERIFY(pictures().saveSvg(fileName));
     const QImage rendered = SvgPicture::render(fileName, QSize(600, 400));
@@ -334,6 +359,9 @@ void VectorPictureTest::outputsNeedNoWindow()
 
     const QString svg = folder.filePath(QStringLiteral("ohne.svg"));
     QVERIFY(SvgFile::write(picture, svg).isEmpty());
+    QVERIFY(messages.isEmpty());
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QString difference
         = SvgPicture::differenceBeyondAPixel(saved, SvgPicture::render(svg, QSize(600, 400)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -380,22 +408,25 @@ void VectorPictureTest::lightPictureIsForPaperOnly()
     QCOMPARE(fills.first(), CanvasColours::PaperBackground.name());
     QVERIFY(
         strokes.contains(QStringLiteral("0.5,40.5 600.5,40.5 %1 1.0").arg(CanvasColours::PaperGrid.name())));
+    // The screen keeps its look.
+    QCOMPARE(canvas->surface(), screen);
+
+    if (!SvgPicture::canRender())
+        QSKIP(SvgPicture::NoRenderer);
     const QImage rendered = SvgPicture::render(svg, QSize(600, 400));
     const QString difference = SvgPicture::differenceBeyondAPixel(saved, rendered);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-
-    // The screen keeps its look.
-    QCOMPARE(canvas->surface(), screen);
 }
 
 void VectorPictureTest::contextMenuSavesSvgPrintsAndSwitchesLight()
 {
     const QStringList texts = ContextMenu::choose(window->canvas, QStringLiteral("Helles Bild"));
     // The picture's entries come first; the canvas's own (halting) follow.
-    QCOMPARE(texts.mid(0, 6),
+    QCOMPARE(texts.mid(0, 7),
         QStringList({ QStringLiteral("Bild speichern …"), QStringLiteral("Bild kopieren"),
             QStringLiteral("Als SVG speichern …"), QStringLiteral("Als Animation speichern …"),
-            QStringLiteral("Drucken …"), QStringLiteral("Helles Bild") }));
+            QStringLiteral("Als Ton speichern …"), QStringLiteral("Drucken …"),
+            QStringLiteral("Helles Bild") }));
     QVERIFY(LightLook::chosen());
     QVERIFY(ContextMenu::choose(window->canvas, QString()).contains(QStringLiteral("Helles Bild  [x]")));
 

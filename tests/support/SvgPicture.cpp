@@ -157,6 +157,15 @@ QStringList strokes(const gui::DrawingRecord &record, QSize canvas)
     return lines.found;
 }
 
+bool canRender()
+{
+#ifdef KURVIX_SVG_RENDERER
+    return true;
+#else
+    return false;
+#endif
+}
+
 QImage render(const QString &fileName, QSize size)
 {
     const QSize fine = size * Fineness;

@@ -26,6 +26,12 @@ QStringList strokes(const gui::DrawingRecord &record, QSize canvas);
 // middle of even a one-pixel line has its pure colour.
 inline constexpr int Fineness = 4;
 
+// Whether this build has Qt's SVG renderer (the Windows build has not).
+bool canRender();
+// Said where a test leaves out the rendered picture for want of the renderer.
+inline constexpr const char *NoRenderer
+    = "Qt's SVG renderer is not in this build: the file's rendered picture goes unchecked";
+
 // The file as Qt's SVG renderer paints it for a canvas of the given size, Fineness times as fine;
 // a null image in a build without the renderer (Windows).
 QImage render(const QString &fileName, QSize size);

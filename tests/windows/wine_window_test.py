@@ -7,13 +7,14 @@ program, the start-menu entry, the lesson files' type with its icon, the uninsta
 installed program with a lesson file that opens the cycloid window, and works it by keys and mouse
 alone (xdotool; Wine has no accessibility bus): full screen with F11, "Zeichnen" through the keyboard,
 a screenshot whose pixels must show the curve where it lies, the picture saved as PNG through the
-canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), the
+canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), copied
+to the clipboard (read back on the X screen, the same pixels), as SVG and as an animated GIF, the
 lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the
 registry). Then the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
-benchmark's start-up programs, in that folder beside the deployed libraries), and prints the ratio.
+benchmark's start-up programs, in that folder beside the deployed libraries): at most 1.2 times.
 
 Usage: wine_window_test.py <Kurvix-…-setup.exe> [--startup <folder>] [--keep <folder for screenshots>]
 Everything it starts is ended again on every way out.
@@ -39,6 +40,8 @@ YELLOW = (254, 254, 30)
 # The canvas's background in the standard look.
 CANVAS = (130, 130, 130)
 MOST_INSTALLER_BYTES = 40 * 1024 * 1024
+# Kurvix's start-up to its first frame, at most this many times a bare Qt window's with the shell's menu bar.
+MOST_STARTUP_RATIO = 1.2
 
 
 class Failure(Exception):
@@ -126,6 +129,13 @@ class Wine:
         self.env.update(WINEPREFIX=self.prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=',
                         LANG='de_DE.UTF-8', LC_ALL='de_DE.UTF-8')
         self.env.pop('WINEPATH', None)
+        # Wine takes the Windows user's locale from LANG through the C library, which need not have
+        # German: it is compiled into a folder of the test's own.
+        locales = os.path.join(folder, 'locales')
+        os.makedirs(locales)
+        subprocess.run(['localedef', '-i', 'de_DE', '-f', 'UTF-8', os.path.join(locales, 'de_DE.UTF-8')],
+                       check=True, timeout=120)
+        self.env['LOCPATH'] = locales
         # Wine links the Windows user's folders (Documents, Pictures, Desktop …) to the home folder:
         # one of its own keeps what the test saves away from the user's.
         self.env['HOME'] = os.path.join(folder, 'home')
@@ -146,6 +156,12 @@ class Wine:
         started = time.monotonic()
         self.run(['wineboot', '--init'], timeout=240)
         subprocess.run([WINESERVER, '-w'], env=self.env, timeout=240)
+        # Windows's own sans face among the system's fonts, as on Windows: Qt lists only the fonts there
+        # and the host's, not Wine's built-in ones, and without it falls back to a face of the host
+        # (a mathematical one here, so tall that the fields showed no text).
+        fonts = os.path.join(self.prefix, 'drive_c', 'windows', 'Fonts')
+        for face in ('tahoma.ttf', 'tahomabd.ttf'):
+            shutil.copy(os.path.join('/usr/share/wine/fonts', face), fonts)
         print(f'ok: a fresh Wine prefix in {time.monotonic() - started:.1f} s', flush=True)
         return self
 
@@ -310,7 +326,8 @@ def work_the_program(wine, folder, keep):
     user = wine.user_folder()
     documents = os.path.join(user, 'Documents')
     pictures = os.path.join(user, 'Pictures')
-    lesson = os.path.join(documents, 'Zykloide.kurvix')
+    # Named beyond the ANSI code page, which a narrow command line cannot carry.
+    lesson = os.path.join(documents, 'Übung_Ω_урок.kurvix')
     write_lesson(lesson)
     program = wine.start([os.path.join(folder, 'Kurvix.exe'), wine.windows_path(lesson)])
     try:
@@ -380,6 +397,34 @@ def work_the_program(wine, folder, keep):
         print('ok: the PNG saved through the context menu and the file dialog holds the screen\'s pixels',
               flush=True)
 
+        # The picture on the clipboard, the menu's second entry: Wine hands Windows's clipboard on to the
+        # X screen's, where it is read back as PNG.
+        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+        time.sleep(1)
+        xdotool('key', 'Down', 'Down', 'Return')
+
+        def clipboard_pixels():
+            # Asked for its formats first, Wine hands the PNG on; asked for the PNG at once, it gave
+            # nothing here.
+            subprocess.run(['xclip', '-selection', 'clipboard', '-t', 'TARGETS', '-o'], capture_output=True,
+                           timeout=30)
+            clipped = subprocess.run(['xclip', '-selection', 'clipboard', '-t', 'image/png', '-o'],
+                                     capture_output=True, timeout=30).stdout
+            if not clipped:
+                return None
+            return subprocess.run(['convert', 'png:-', '-depth', '8', 'rgb:-'], input=clipped,
+                                  capture_output=True, check=True, timeout=30).stdout
+        try:
+            wait_until(lambda: clipboard_pixels() is not None, 30, 'the picture on the clipboard', pause=0.5)
+        except Failure:
+            Screen().save(os.path.join(keep, 'clipboard.png'))
+            raise
+        if clipboard_pixels() != shown.crop(canvas):
+            shown.save(os.path.join(keep, 'shown.png'))
+            raise Failure(f'the picture on the clipboard is not what the screen shows (see {keep})')
+        print('ok: the picture copied through the context menu is on the clipboard with the screen\'s pixels',
+              flush=True)
+
         # The same picture as SVG, the menu's third entry, painted by another program's renderer.
         svg = os.path.join(pictures, 'zykloide.svg')
         xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
@@ -393,6 +438,40 @@ def work_the_program(wine, folder, keep):
         if difference:
             raise Failure(f'the SVG does not show what the PNG shows: {difference}')
         print('ok: the SVG saved through the context menu, rasterised, shows the PNG\'s curves', flush=True)
+
+        # The drawing as an animated GIF, the menu's fourth entry: the animation dialog taken as offered
+        # (GIF, the length of the drawing), then the file dialog.
+        gif = os.path.join(pictures, 'zykloide.gif')
+        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+        time.sleep(1)
+        xdotool('key', 'Down', 'Down', 'Down', 'Down', 'Return')
+        time.sleep(2)
+        xdotool('key', 'Return')
+        time.sleep(2)
+        type_into_file_dialog(wine.windows_path(gif))
+
+        def frames():
+            if not os.path.isfile(gif):
+                return None
+            listed = subprocess.run(['identify', '-format', '%W %H\n', gif], capture_output=True, text=True,
+                                    timeout=60)
+            return listed.stdout.split() if listed.returncode == 0 else None
+        try:
+            # The file is written frame by frame: it is whole once two looks a second apart agree.
+            looks = [None]
+
+            def written():
+                looks.append(frames())
+                return looks[-1] and looks[-1] == looks[-2]
+            wait_until(written, 120, 'the GIF file', pause=1)
+        except Failure:
+            Screen().save(os.path.join(keep, 'gif-dialog.png'))
+            raise
+        sizes = looks[-1]
+        count = len(sizes) // 2
+        if count < 2 or sizes[:2] != [str(canvas[2]), str(canvas[3])]:
+            raise Failure(f'the GIF has {count} frames of {sizes[:2]}, not an animation of the canvas')
+        print(f'ok: the drawing saved as an animated GIF of {count} frames of the canvas\'s size', flush=True)
 
         # The lesson under a new name, through Ctrl+Shift+S and the file dialog.
         copy = os.path.join(documents, 'Zykloide-Kopie.kurvix')
@@ -466,19 +545,44 @@ def first_frame_seconds(wine, program, args):
     raise Failure(f'{program} reported no first frame')
 
 
-def startup(wine, folder, runs=7):
+def startup_rounds(wine, launcher, bare, rounds):
+    """Each round times both programs back to back, in turns first, so that a slow moment of the
+    machine falls on both alike; it gives Kurvix's time, the bare window's and their ratio."""
+    timed = []
+    for round_number in range(rounds):
+        if round_number % 2 == 0:
+            k = first_frame_seconds(wine, launcher, [])
+            r = first_frame_seconds(wine, bare, ['--menu'])
+        else:
+            r = first_frame_seconds(wine, bare, ['--menu'])
+            k = first_frame_seconds(wine, launcher, [])
+        timed.append((k, r, k / r))
+    return timed
+
+
+def startup(wine, folder, rounds=8, more_rounds=12):
+    """Kurvix's start-up to the first frame against a bare Qt window with the shell's menu bar: the
+    median of the rounds' ratios at most MOST_STARTUP_RATIO. A median above it after the first rounds
+    is measured again with more rounds, and the judgement falls on all of them: a single slow start
+    of Wine moves a median of a few rounds, not one of twenty."""
     launcher = os.path.join(folder, 'bench_launcher.exe')
     bare = os.path.join(folder, 'bench_bare_window.exe')
     # Once each first, so that both find the libraries in the page cache and Wine's services running.
     first_frame_seconds(wine, launcher, [])
     first_frame_seconds(wine, bare, ['--menu'])
-    kurvix, reference = [], []
-    for _ in range(runs):
-        kurvix.append(first_frame_seconds(wine, launcher, []))
-        reference.append(first_frame_seconds(wine, bare, ['--menu']))
-    k, r = statistics.median(kurvix), statistics.median(reference)
-    print(f'start-up to the first frame under Wine (median of {runs}): Kurvix {k * 1000:.0f} ms, bare window '
-          f'with the shell\'s menu bar {r * 1000:.0f} ms, ratio {k / r:.2f}', flush=True)
+    timed = startup_rounds(wine, launcher, bare, rounds)
+    if statistics.median(t[2] for t in timed) > MOST_STARTUP_RATIO:
+        timed += startup_rounds(wine, launcher, bare, more_rounds)
+    kurvix = statistics.median(t[0] for t in timed)
+    reference = statistics.median(t[1] for t in timed)
+    ratios = sorted(t[2] for t in timed)
+    ratio = statistics.median(ratios)
+    said = (f'start-up to the first frame under Wine ({len(timed)} rounds): Kurvix {kurvix * 1000:.0f} ms, '
+            f'bare window with the shell\'s menu bar {reference * 1000:.0f} ms (medians), ratio {ratio:.2f} '
+            f'(rounds from {ratios[0]:.2f} to {ratios[-1]:.2f})')
+    if ratio > MOST_STARTUP_RATIO:
+        raise Failure(f'{said}: more than {MOST_STARTUP_RATIO}')
+    print(f'ok: {said}', flush=True)
 
 
 def main():

@@ -3,6 +3,7 @@
 
 #include "LissajousFigure.h"
 #include "LissajousPhase.h"
+#include "LissajousSound.h"
 
 #include <canvas/DrawingFrame.h>
 #include <gui/Gdi.h>
@@ -15,6 +16,8 @@ constexpr int LastAngle = 360;
 ccLissajous::ccLissajous(QWidget *parent)
     : ccOszillograph(parent)
 {
+    // The figure sounds as two sines, which an oscilloscope in XY mode draws again.
+    setOffersSoundForOscilloscope(true);
 }
 
 void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t nKreise,
@@ -43,6 +46,7 @@ void ccLissajous::DrawCurve(std::int32_t nAmpX, std::int32_t nAmpY, std::int32_t
         gui::InvalidateRect(Handle(), nullptr, true);
         m_shownPhase = phase;
         drawFigure();
+        frame.setSoundFigure(LissajousSound::figure(Size(), nAmpX, nAmpY, nFreqX, nFreqY, phase));
         const bool goesOn = frame.step(nPause);
         from = figure.point(LastAngle, phase);
         if (!goesOn)

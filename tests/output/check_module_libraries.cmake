@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DPLUGIN=<video plugin> -DBINARIES=<program>|<other>|… -P check_no_video_libraries.cmake
-# Fails when one of the binaries needs a library of FFmpeg's (libavcodec, libavformat …) by its
-# dynamic section, that is, loads it at every start. The video plugin must need libavcodec: so the
-# check is seen to read the dynamic section as it should.
+# cmake -DPLUGIN=<module> -DMARK=<regex> -DBAD=<regex> -DBINARIES=<program>|<other>|… -P check_module_libraries.cmake
+# Fails when one of the binaries needs a library matching BAD by its dynamic section, that is, loads
+# it at every start: the libraries only a module of the program (video, sound) may bring. The module
+# must need a library matching MARK: so the check is seen to read the dynamic section as it should.
 find_program(READELF readelf REQUIRED)
 
 function(needed_libraries file result)
@@ -20,16 +20,16 @@ function(needed_libraries file result)
 endfunction()
 
 needed_libraries(${PLUGIN} plugin_needs)
-list(FILTER plugin_needs INCLUDE REGEX "^libavcodec\\.")
+list(FILTER plugin_needs INCLUDE REGEX "${MARK}")
 if(NOT plugin_needs)
-    message(FATAL_ERROR "the video plugin ${PLUGIN} does not need libavcodec: the check reads nothing")
+    message(FATAL_ERROR "the module ${PLUGIN} needs nothing matching ${MARK}: the check reads nothing")
 endif()
 
 string(REPLACE "|" ";" binaries "${BINARIES}")
 set(bad "")
 foreach(binary IN LISTS binaries)
     needed_libraries(${binary} needs)
-    list(FILTER needs INCLUDE REGEX "^lib(av|sw)[a-z]*\\.")
+    list(FILTER needs INCLUDE REGEX "${BAD}")
     if(needs)
         list(APPEND bad "${binary} needs ${needs}")
     endif()
@@ -38,4 +38,4 @@ if(bad)
     list(JOIN bad "\n" text)
     message(FATAL_ERROR "${text}")
 endif()
-message(STATUS "no video library in ${binaries}")
+message(STATUS "nothing matching ${BAD} in ${binaries}")

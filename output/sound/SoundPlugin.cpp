@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SoundPlugin.h"
+
+#include "SoundPlayer.h"
+
+std::unique_ptr<SoundPlayback> SoundPlugin::playback() const
+{
+    return std::make_unique<SoundPlayer>();
+}
