@@ -118,8 +118,11 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels()
         if (sample.value > curve.top())
             continue;
         const int x = qRound(curve.xAt(sample.frequency, area));
-        // The present mark's line covers the curve in its own column.
+        // The present mark's line and the dashed line at f0 cover the curve in their own columns
+        // (where those fall depends on the width of the value labels, so on the font).
         if (marks.present && std::abs(x - marks.present->x()) < 6)
+            continue;
+        if (marks.resonance && std::abs(x - *marks.resonance) < 2)
             continue;
         const double y = curve.yAt(sample.value, area);
         const QList<int> rows = rowsWith(image, x, curveColour);
