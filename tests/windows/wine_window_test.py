@@ -278,6 +278,18 @@ def rgb_pixels(path, width, height, *options):
     return [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
 
 
+# "Ton" stands ahead of the picture's entries in a canvas's context menu (the cycloid's canvas has no
+# "Ton zum Oszilloskop"); the separators are passed over by the arrow keys.
+SOUND_ENTRIES = 1
+
+
+def choose_picture_entry(canvas, n):
+    """Chooses the picture's n-th entry (1: "Bild speichern …") of the canvas's context menu by keys."""
+    xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
+    time.sleep(1)
+    xdotool('key', *(['Down'] * (SOUND_ENTRIES + n)), 'Return')
+
+
 def svg_difference(svg, png, width, height):
     """Empty when the SVG, rasterised (rsvg-convert), has the PNG's curve colours where the PNG has them,
     within a pixel of smoothing, and no curve colour where the PNG has none nearby."""
@@ -376,10 +388,7 @@ def work_the_program(wine, folder, keep):
 
         # The picture through the canvas's context menu and the file dialog.
         png = os.path.join(pictures, 'zykloide.png')
-        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
-        time.sleep(1)
-        xdotool('key', 'Down')
-        xdotool('key', 'Return')
+        choose_picture_entry(canvas, 1)
         time.sleep(2)
         type_into_file_dialog(wine.windows_path(png))
 
@@ -399,9 +408,7 @@ def work_the_program(wine, folder, keep):
 
         # The picture on the clipboard, the menu's second entry: Wine hands Windows's clipboard on to the
         # X screen's, where it is read back as PNG.
-        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
-        time.sleep(1)
-        xdotool('key', 'Down', 'Down', 'Return')
+        choose_picture_entry(canvas, 2)
 
         def clipboard_pixels():
             # Asked for its formats first, Wine hands the PNG on; asked for the PNG at once, it gave
@@ -427,9 +434,7 @@ def work_the_program(wine, folder, keep):
 
         # The same picture as SVG, the menu's third entry, painted by another program's renderer.
         svg = os.path.join(pictures, 'zykloide.svg')
-        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
-        time.sleep(1)
-        xdotool('key', 'Down', 'Down', 'Down', 'Return')
+        choose_picture_entry(canvas, 3)
         time.sleep(2)
         type_into_file_dialog(wine.windows_path(svg))
         wait_until(lambda: os.path.isfile(svg) and os.path.getsize(svg) > 0, 30, 'the SVG file')
@@ -442,9 +447,7 @@ def work_the_program(wine, folder, keep):
         # The drawing as an animated GIF, the menu's fourth entry: the animation dialog taken as offered
         # (GIF, the length of the drawing), then the file dialog.
         gif = os.path.join(pictures, 'zykloide.gif')
-        xdotool('mousemove', '--sync', canvas[0] + canvas[2] // 4, canvas[1] + canvas[3] // 4, 'click', '3')
-        time.sleep(1)
-        xdotool('key', 'Down', 'Down', 'Down', 'Down', 'Return')
+        choose_picture_entry(canvas, 4)
         time.sleep(2)
         xdotool('key', 'Return')
         time.sleep(2)
