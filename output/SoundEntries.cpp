@@ -54,7 +54,8 @@ SoundEntries::SoundEntries(ccOszillograph *canvas)
     update();
 }
 
-// The canvas goes with its window: the player fades out before the source it asks goes too.
+// The canvas goes with its window: the player fades out on its own thread, which holds the source
+// the canvas leaves behind until then.
 SoundEntries::~SoundEntries()
 {
     m_player.reset();
