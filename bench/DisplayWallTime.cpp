@@ -6,6 +6,7 @@
 #include "ReferenceCanvas.h"
 #include "ResultTable.h"
 #include "Statistics.h"
+#include "TimedCases.h"
 #include "ToolWindows.h"
 
 #include <gui/CheckBox.h>
@@ -189,4 +190,5 @@ void measureWallTimeOnDisplay(AppShell *shell, int rounds, ResultTable &table, c
         shell, filter, [&](const DrawingCase &drawing) { measureDrawing(drawing, rounds, table); });
     if (filter.isEmpty() || QStringLiteral("epicycloid").startsWith(filter))
         measureLongEpicycloid(shell, rounds, table);
+    measureTimedCases(shell, rounds, table, filter, QStringLiteral(", on an X server"));
 }

@@ -23,7 +23,10 @@ ToolCases toolCases(const QString &id)
 
 ToolCasesEntry::ToolCasesEntry(const char *id, ToolCases cases)
 {
-    entered().insert(QLatin1String(id), std::move(cases));
+    ToolCases &tool = entered()[QLatin1String(id)];
+    tool.drawings += cases.drawings;
+    tool.aborts += cases.aborts;
+    tool.timings += cases.timings;
 }
 
 QString missingCases(const QString &id, bool hasStop)

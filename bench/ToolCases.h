@@ -23,12 +23,22 @@ struct AbortSetup {
     std::function<int(int pauses, const ToolWindow *window)> progress;
 };
 
+// A piece of a tool's work held to a wall time of its own (a curve beside the canvas computed and
+// painted): `prepare` sets it up once and hands back the work, which runs once per round; the
+// median meets the limit. What it set up lives as long as the work does.
+struct TimedCase {
+    QString name;
+    double limitMilliseconds = 0;
+    std::function<std::function<void()>(AppShell *shell)> prepare;
+};
+
 // What the benchmark measures of one tool. Each tool's cases live in its own folder
-// (tools/<tool>/bench/<Tool>Cases.cpp), which enters them under the tool's id when the benchmark
+// (tools/<tool>/bench/, one or more files), which enters them under the tool's id when the benchmark
 // starts; the measurements take them in the order of the registry.
 struct ToolCases {
     QList<DrawingCaseMaker> drawings;
     QList<AbortSetup> aborts;
+    QList<TimedCase> timings = {};
 };
 
 // The cases of the tool with that id; none for a tool that has not entered any.
@@ -39,7 +49,7 @@ QString missingCases(const QString &id, bool hasStop);
 // The same for every tool of the registry, one line each.
 QStringList toolsWithoutCases();
 
-// One object of this per tool file enters its cases.
+// One object of this per tool file enters its cases; a tool's files add theirs to one another's.
 struct ToolCasesEntry {
     ToolCasesEntry(const char *id, ToolCases cases);
 };

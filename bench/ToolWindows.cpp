@@ -9,6 +9,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 
 std::unique_ptr<AppShell> openShell()
@@ -37,6 +38,11 @@ void typeInto(ToolWindow *window, const QString &field, const QVariant &value)
     QWidget *widget = window->client()->findChild<QWidget *>(field);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
         slider->setValue(value.toInt());
+        return;
+    }
+    // A value field with a spinner (the RLC window's) takes the number as the end of typing gives it.
+    if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget)) {
+        spin->setValue(value.toDouble());
         return;
     }
     // A group's value names the button that is pressed for it.

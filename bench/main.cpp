@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvix's benchmark: measures the program against bare references in one run and prints one table.
 // Usage: kurvix_bench [--rounds N]
-//        [--only cost|pacing|abort|zoom|profile|lesson|sound|memory|animation|sizes|display|startup]
+//        [--only cost|timed|pacing|abort|zoom|profile|lesson|sound|memory|animation|sizes|display|startup]
 //        [--case NAME]
 // With --on-display it measures the wall-time rows on the display it is given and writes them to
 // standard output: the benchmark starts itself so on an X server of its own.
@@ -19,6 +19,7 @@
 #include "SegmentCost.h"
 #include "SoundPlaying.h"
 #include "StartUp.h"
+#include "TimedCases.h"
 #include "ToolCases.h"
 #include "ToolWindows.h"
 #include "ZoomRedraw.h"
@@ -130,6 +131,8 @@ int main(int argc, char **argv)
             measureMemoryCycles(shell.get(), MemoryCycleCount, table);
         if (runs(only, "cost", "cost per step at pause 0"))
             measureSegmentCosts(shell.get(), rounds, table, drawing);
+        if (runs(only, "timed", "the tools' timed cases"))
+            measureTimedCases(shell.get(), rounds, table, drawing);
         if (runs(only, "pacing", "pacing, with real pauses"))
             measurePacing(shell.get(), PacingRounds, table);
         if (runs(only, "abort", "abort latency"))

@@ -308,6 +308,10 @@
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>&amp;RLC-Kreis</source>
+        <translation>&amp;RLC Circuit</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -1212,6 +1216,130 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
 </context>
 <context>
+    <name>RlcExample</name>
+    <message>
+        <source>Reihenschwingkreis in Resonanz</source>
+        <translation>Series resonant circuit at resonance</translation>
+    </message>
+    <message>
+        <source>Spannungsüberhöhung</source>
+        <translation>Voltage magnification</translation>
+    </message>
+    <message>
+        <source>Parallelschwingkreis (Sperrkreis)</source>
+        <translation>Parallel resonant circuit (band-stop)</translation>
+    </message>
+    <message>
+        <source>RC-Tiefpass</source>
+        <translation>RC low-pass filter</translation>
+    </message>
+    <message>
+        <source>Spule mit Wicklungswiderstand</source>
+        <translation>Coil with winding resistance</translation>
+    </message>
+</context>
+<context>
+    <name>RlcPanel</name>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Resonanz</source>
+        <translation>Resonance</translation>
+    </message>
+    <message>
+        <source>Ein Kästchen</source>
+        <translation>One grid square</translation>
+    </message>
+    <message>
+        <source>Werte verdecken</source>
+        <translation>Cover values</translation>
+    </message>
+    <message>
+        <source>Aufdecken</source>
+        <translation>Uncover</translation>
+    </message>
+    <message>
+        <source>Güte</source>
+        <translation>Quality factor</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Strom</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source> (induktiv)</source>
+        <translation> (inductive)</translation>
+    </message>
+    <message>
+        <source> (kapazitiv)</source>
+        <translation> (capacitive)</translation>
+    </message>
+    <message>
+        <source>Nichts begrenzt den Strom: er wächst ohne Grenze.</source>
+        <translation>Nothing limits the current: it grows without bound.</translation>
+    </message>
+    <message>
+        <source>Die Schaltung sperrt: es fließt kein Strom.</source>
+        <translation>The circuit blocks: no current flows.</translation>
+    </message>
+</context>
+<context>
+    <name>RlcPhasorDiagram</name>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
+</context>
+<context>
+    <name>RlcResonanceView</name>
+    <message>
+        <source>Resonanzkurve</source>
+        <translation>Resonance curve</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>f₀ = %1, ausserhalb des Bereichs</source>
+        <translation>f₀ = %1, outside the range</translation>
+    </message>
+    <message>
+        <source>Strom I über der Frequenz f, %1 bis %2</source>
+        <translation>Current I against the frequency f, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Scheinwiderstand |Z| über der Frequenz f, %1 bis %2</source>
+        <translation>Impedance |Z| against the frequency f, %1 to %2</translation>
+    </message>
+    <message>
+        <source>bei f = %1: %2</source>
+        <translation>at f = %1: %2</translation>
+    </message>
+    <message>
+        <source>Bandbreite %1</source>
+        <translation>bandwidth %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundEntries</name>
     <message>
         <source>Ton</source>
@@ -1347,6 +1475,21 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>%1   Kurve: y = %2</source>
         <translation>%1   curve: y = %2</translation>
+    </message>
+</context>
+<context>
+    <name>ccRLCKreis</name>
+    <message>
+        <source>t = %1 ms</source>
+        <translation>t = %1 ms</translation>
+    </message>
+    <message>
+        <source>   u = %1 V</source>
+        <translation>   u = %1 V</translation>
+    </message>
+    <message>
+        <source>   i = %1 A</source>
+        <translation>   i = %1 A</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1790,120 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     <message>
         <source>Exponent Z=3</source>
         <translation>Exponent Z=3</translation>
+    </message>
+</context>
+<context>
+    <name>dtaRLCKreis</name>
+    <message>
+        <source>Teilströme</source>
+        <translation>Part currents</translation>
+    </message>
+    <message>
+        <source>Teilspannungen</source>
+        <translation>Part voltages</translation>
+    </message>
+    <message>
+        <source>Reihenschaltung</source>
+        <translation>Series circuit</translation>
+    </message>
+    <message>
+        <source>Parallelschaltung</source>
+        <translation>Parallel circuit</translation>
+    </message>
+    <message>
+        <source>%1 aus %2, %3 V, %4 Hz: φ = %5</source>
+        <translation>%1 of %2, %3 V, %4 Hz: φ = %5</translation>
+    </message>
+</context>
+<context>
+    <name>dtaRLCKreis_vo</name>
+    <message>
+        <source>Wechselstromkreis mit R, L und C</source>
+        <translation>AC circuit with R, L and C</translation>
+    </message>
+    <message>
+        <source>Schaltung</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Reihenschaltung</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Parallelschaltung</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Bauteile</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Widerstand R</source>
+        <translation>Resistor R</translation>
+    </message>
+    <message>
+        <source>Spule L</source>
+        <translation>Coil L</translation>
+    </message>
+    <message>
+        <source>Induktivität L</source>
+        <translation>Inductance L</translation>
+    </message>
+    <message>
+        <source>Kondensator C</source>
+        <translation>Capacitor C</translation>
+    </message>
+    <message>
+        <source>Kapazität C</source>
+        <translation>Capacitance C</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Spannung U</source>
+        <translation>Voltage U</translation>
+    </message>
+    <message>
+        <source>Frequenz f</source>
+        <translation>Frequency f</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Teilspannungen</source>
+        <translation>Part voltages</translation>
+    </message>
+    <message>
+        <source>Zeichnungs Geschwindigkeit</source>
+        <translation>Drawing speed</translation>
+    </message>
+    <message>
+        <source>Resonanzkurve</source>
+        <translation>Resonance curve</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Frequenz durchfahren</source>
+        <translation>Sweep frequency</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the four tools for the README, made by the program itself: the shell with one tool
+// Pictures of the tools for the README and the manual, made by the program itself: the shell with one tool
 // window, after a drawing that the tool's buttons started, without the pauses.
 //   make_screenshots OUTPUT_FOLDER
 #include <app/AppShell.h>
@@ -137,6 +137,14 @@ int main(int argc, char **argv)
         click(tool, "rbSpule");
         click(tool, "PBZeichnen");
         save(frame, QStringLiteral("cosphi"));
+    });
+    // The series circuit of the window's start values, a little below its resonance, with the parts'
+    // voltages, the phasors and the resonance curve.
+    shell->Size(QSize(1400, 960));
+    shoot(frame, "rlc", [&](gui::Window *tool) {
+        click(tool, "chkTeile");
+        click(tool, "PBZeichnen");
+        save(frame, QStringLiteral("rlc"));
     });
     return failed ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -123,6 +124,9 @@ void MeasuringTest::ctrlCCopiesTheLine()
     const QPoint pixel(31, 19);
     const QString reading = canvas->measurement(pixel);
     QVERIFY(!reading.isEmpty());
+    // From elsewhere: Qt drops a move to where the mouse is already, and the canvas of the tool before
+    // may have lain at the same place.
+    QTest::mouseMove(measuring->shell()->menuBar(), QPoint(5, 5));
     QTest::mouseMove(canvas, pixel * zoom / 100);
     QTRY_COMPARE(canvas->shownMeasurement(), reading);
     QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);

@@ -136,6 +136,32 @@ QString deficiencyName(ColourVision::Deficiency deficiency)
     return QStringLiteral("tritanopia");
 }
 
+// The strand whose colour this is in the profile in force, or -1.
+int strandOf(const QColor &colour)
+{
+    const DisplayProfile profile = DisplayProfile::current();
+    for (int strand = 0; strand < 5; ++strand) {
+        if (profile.curveColour(QColor(), strand) == colour)
+            return strand;
+    }
+    return -1;
+}
+
+// How far apart two curves' colours must stay under every deficiency. The first three strands'
+// colours keep ΔE 30; no fourth colour with a contrast of 3 on white keeps ΔE 30 from all three
+// under every deficiency, so from the fourth strand on (a tool with five curves at once), a curve
+// whose dash differs from the other's needs a smaller distance, its dash telling it apart as well.
+double leastDifference(const QColor &first, const QColor &second)
+{
+    constexpr int ColourApartStrands = 3;
+    const int a = strandOf(first);
+    const int b = strandOf(second);
+    if (a < 0 || b < 0 || (a < ColourApartStrands && b < ColourApartStrands))
+        return 30.0;
+    const DisplayProfile profile = DisplayProfile::current();
+    return profile.curveDash(a) != profile.curveDash(b) ? 10.0 : 30.0;
+}
+
 // Empty where the picture holds the figures; else the first miss.
 QString colourBlindSafe(const Painted &painted)
 {
@@ -152,7 +178,7 @@ QString colourBlindSafe(const Painted &painted)
                 const double difference
                     = ColourVision::deltaE2000(ColourVision::simulated(painted.curves[i], deficiency),
                         ColourVision::simulated(painted.curves[j], deficiency));
-                if (difference < 30.0)
+                if (difference < leastDifference(painted.curves[i], painted.curves[j]))
                     return QStringLiteral("%1 and %2 under %3: ΔE %4")
                         .arg(painted.curves[i].name(), painted.curves[j].name(), deficiencyName(deficiency))
                         .arg(difference);

@@ -245,7 +245,8 @@ void ShellTest::theKeyboardReachesTheMenus()
     QVERIFY(QTest::qWaitForWindowActive(shell));
     const QList<QAction *> bar = barActions(shell);
     QTest::keyClick(shell->windowHandle(), Qt::Key_H, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), bar.at(7)->menu());
+    // "Hilfe" is the bar's last menu, however many tools stand before it.
+    QTRY_COMPARE(QApplication::activePopupWidget(), bar.last()->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }

@@ -7,6 +7,7 @@
 #include <app/AppShell.h>
 #include <app/Info.h>
 #include <gui/DataWindow.h>
+#include <gui/FormZoom.h>
 #include <gui/Gdi.h>
 #include <gui/Zoom.h>
 #include <tools/cycloid/CycloidGeometry.h>
@@ -46,7 +47,8 @@ QList<QWidget *> controlsOf(const gui::Window *window)
 {
     QList<QWidget *> controls;
     for (QWidget *child : window->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && child->objectName() != QLatin1String("CosPhiPanel"))
+        // What the window places itself (the AC panels) is not the form's.
+        if (!child->isWindow() && !child->property(gui::FormZoom::PlacedByWindow).toBool())
             controls.append(child);
     }
     return controls;

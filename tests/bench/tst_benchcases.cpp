@@ -13,6 +13,7 @@ class BenchCasesTest : public QObject {
 private slots:
     void everyToolHasItsCases_data();
     void everyToolHasItsCases();
+    void filesOfOneToolAddTheirCases();
 };
 
 void BenchCasesTest::everyToolHasItsCases_data()
@@ -30,6 +31,20 @@ void BenchCasesTest::everyToolHasItsCases()
     const QString missing = missingCases(id, hasStop);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(!toolCases(id).drawings.isEmpty());
+}
+
+// A tool whose cases lie in two files (the RLC tool's drawing and its resonance curve's timing) has
+// both, whichever file enters its cases first.
+void BenchCasesTest::filesOfOneToolAddTheirCases()
+{
+    const ToolCasesEntry drawing("two-files", { { [](AppShell *) { return DrawingCase {}; } }, {} });
+    const ToolCasesEntry timing("two-files",
+        { {}, {}, { TimedCase { QStringLiteral("work"), 1.0, [](AppShell *) { return [] {}; } } } });
+    const ToolCases cases = toolCases(QStringLiteral("two-files"));
+    QCOMPARE(cases.drawings.size(), 1);
+    QCOMPARE(cases.timings.size(), 1);
+    QCOMPARE(cases.timings.first().name, QStringLiteral("work"));
+    QVERIFY(cases.aborts.isEmpty());
 }
 
 QTEST_MAIN(BenchCasesTest)

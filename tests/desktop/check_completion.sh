@@ -34,7 +34,7 @@ expect() {
 expect '--tool ' --to
 expect '--help --help-all --help-fields ' --he
 expect 'cosphi cycloid ' --tool c
-expect 'cosphi cycloid lissajous parabola ' --help-fields ''
+expect 'cosphi cycloid lissajous parabola rlc ' --help-fields ''
 expect 'de en ' --language ''
 # The fields come from the program itself, for the tool named before.
 expect 'SLEAbstand= SLEDurchlauf= SLEFest= SLEPause= SLERoll= ' --tool cycloid --set SLE

@@ -100,7 +100,7 @@ void CommandLineTest::faultsAreNamed_data()
            "SLEFreqY, SLEPause, hslPause)";
     QTest::newRow("fields of no tool") << QStringList { "--help-fields", "pendel" }
                                        << "--help-fields: kein Werkzeug „pendel“ (es gibt cosphi, cycloid, "
-                                          "lissajous, parabola)";
+                                          "lissajous, parabola, rlc)";
     QTest::newRow("a value with line breaks is quoted in one line")
         << QStringList { "--zoom", "1\n2\r3" } << "--zoom: „1 2 3“ ist keine Prozentzahl von 100 bis 300";
     QTest::newRow("a long value, shortened") << QStringList { "--tool", "cycloid", "--set",

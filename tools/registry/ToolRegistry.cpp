@@ -18,6 +18,9 @@
 #include <tools/parabola/ParabelExample.h>
 #include <tools/parabola/ParabelPens.h>
 #include <tools/parabola/dtaParabel.h>
+#include <tools/rlc/RlcExample.h>
+#include <tools/rlc/RlcPens.h>
+#include <tools/rlc/dtaRLCKreis.h>
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -56,10 +59,15 @@ QString cosPhiCaption()
     return QCoreApplication::translate("dtaCosPhi_vo", "Demo Blindleistung / Phasenwinkel");
 }
 
+QString rlcCaption()
+{
+    return QCoreApplication::translate("dtaRLCKreis_vo", "Wechselstromkreis mit R, L und C");
+}
+
 QList<ToolEntry> &tools()
 {
-    // The cos-phi window opens maximised, since its canvas and its panel want the room; it keeps the
-    // program's icon.
+    // The cos-phi and the RLC windows open maximised, since their canvases and their panels want the
+    // room; they keep the program's icon.
     static QList<ToolEntry> list {
         {
             .id = QStringLiteral("cycloid"),
@@ -121,6 +129,23 @@ QList<ToolEntry> &tools()
             .settings = ToolSettings::of(QStringLiteral("cosphi")),
             .curveColours
             = { CosPhiPens::Voltage.colour(), CosPhiPens::Current.colour(), CosPhiPens::Power.colour() },
+        },
+        {
+            .id = QStringLiteral("rlc"),
+            .command = QStringLiteral("RLCKreis"),
+            .menuId = 1007,
+            .menuText = QT_TRANSLATE_NOOP("AppMenu", "&RLC-Kreis"),
+            .windowClass = "dtaRLCKreis",
+            .caption = &rlcCaption,
+            .icon = &iconOf<KURVIX>,
+            .manualPage = QStringLiteral("rlc"),
+            .opens = ToolEntry::Opening::Maximised,
+            .create = &make<dtaRLCKreis>,
+            .examples = &RlcExample::all,
+            .settings = ToolSettings::of(QStringLiteral("rlc")),
+            // The current first: it lies on top of the others, which it may cover at resonance.
+            .curveColours = { RlcPens::Current.colour(), RlcPens::Voltage.colour(),
+                RlcPens::Resistor.colour(), RlcPens::Coil.colour(), RlcPens::Capacitor.colour() },
         },
     };
     return list;

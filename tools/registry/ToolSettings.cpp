@@ -24,6 +24,13 @@ const QList<std::pair<QString, QStringList>> &ToolSettings::all()
                 QStringLiteral("chkKompensation"), QStringLiteral("spinElement"),
                 QStringLiteral("spinTarget"), QStringLiteral("chkNetzstrom"), QStringLiteral("chkVerdecken"),
                 QStringLiteral("chkMittelwert") } },
+        { QStringLiteral("rlc"),
+            { QStringLiteral("RBG1"), QStringLiteral("chkR"), QStringLiteral("chkL"), QStringLiteral("chkC"),
+                QStringLiteral("spinR"), QStringLiteral("spinL"), QStringLiteral("spinC"),
+                QStringLiteral("spinU"), QStringLiteral("spinF"), QStringLiteral("chkTeile"),
+                QStringLiteral("hslSpeed"),
+                // The panel's own.
+                QStringLiteral("chkVerdecken") } },
     };
     return settings;
 }
