@@ -40,7 +40,7 @@ std::shared_ptr<SoundRun> SoundRuns::make()
     }
     // The thread's end is told to the application's thread, which joins it there.
     if (QCoreApplication *application = QCoreApplication::instance()) {
-        const SoundRun *which = run.get();
+        const std::weak_ptr<SoundRun> which = run;
         QObject::connect(
             &run->thread(), &QThread::finished, application, [which] { joined(which); },
             Qt::QueuedConnection);
@@ -55,14 +55,18 @@ int SoundRuns::running()
     return int(all.runs.size());
 }
 
-void SoundRuns::joined(const SoundRun *run)
+void SoundRuns::joined(const std::weak_ptr<SoundRun> &ended)
 {
+    // A run joined meanwhile (at the program's end) is gone.
+    const std::shared_ptr<SoundRun> run = ended.lock();
+    if (!run)
+        return;
     std::shared_ptr<SoundRun> done;
     {
         Kept &all = kept();
         const QMutexLocker lock(&all.mutex);
         const auto found = std::find_if(all.runs.begin(), all.runs.end(),
-            [run](const std::shared_ptr<SoundRun> &each) { return each.get() == run; });
+            [&run](const std::shared_ptr<SoundRun> &each) { return each == run; });
         if (found == all.runs.end())
             return;
         done = std::move(*found);

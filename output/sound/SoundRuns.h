@@ -19,5 +19,5 @@ public:
     static void endAll();
 
 private:
-    static void joined(const SoundRun *run);
+    static void joined(const std::weak_ptr<SoundRun> &ended);
 };

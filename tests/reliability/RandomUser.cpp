@@ -659,7 +659,8 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "lesson: save by Ctrl+S", 2, &RandomUser::saveLessonByKeys },
         { "lesson: save as by Ctrl+Shift+S", 2, &RandomUser::saveLessonAsByKeys },
         { "lesson: open by Ctrl+O", 2, &RandomUser::openLessonByKeys },
-        { "lesson: drop a file", 3, &RandomUser::dropLesson },
+        // Only while no action runs, which is seldom: drawings run most of the time.
+        { "lesson: drop a file", 6, &RandomUser::dropLesson },
         { "context menu by Shift+F10", 6, nullptr, &RandomUser::canvasMenuByKeys },
         { "move or resize a tool window", 10, nullptr, &RandomUser::moveOrResizeWindow },
         { "command line", 2, &RandomUser::followCommandLine },
