@@ -118,18 +118,27 @@ void RlcResonanceViewTest::curveAndMarkOnTheirPixels()
         if (sample.value > curve.top())
             continue;
         const int x = qRound(curve.xAt(sample.frequency, area));
-        // The present mark's line covers the curve in its own column.
+        // The present mark's line and the dashed line at f0 cover the curve in their own columns
+        // (where those fall depends on the width of the value labels, so on the font).
         if (marks.present && std::abs(x - marks.present->x()) < 6)
             continue;
+        if (marks.resonance && std::abs(x - *marks.resonance) < 2)
+            continue;
         const double y = curve.yAt(sample.value, area);
+        // Where the curve is steep, its line passes the column anywhere between the rows it has
+        // across the column's width, above or below the sample's own row.
+        double low = y;
+        double high = y;
+        for (const RlcResonanceCurve::Sample &near : curve.samples()) {
+            if (std::abs(curve.xAt(near.frequency, area) - x) <= 1.0 && near.value <= curve.top()) {
+                low = std::min(low, curve.yAt(near.value, area));
+                high = std::max(high, curve.yAt(near.value, area));
+            }
+        }
         const QList<int> rows = rowsWith(image, x, curveColour);
-        const bool found
-            = std::any_of(rows.begin(), rows.end(), [&](int row) { return std::abs(row - y) <= 2.5; });
-        // Where the curve is steep, its line passes the column above or below the sample's row.
-        const double next = curve.yAt(curve.samples()[k + 1].value, area);
-        const double before = curve.yAt(curve.samples()[k - 1].value, area);
-        const bool steep = std::abs(next - before) > 4;
-        QVERIFY2(found || (steep && !rows.isEmpty()),
+        const bool found = std::any_of(
+            rows.begin(), rows.end(), [&](int row) { return row >= low - 2.5 && row <= high + 2.5; });
+        QVERIFY2(found,
             qPrintable(QStringLiteral("sample %1 at %2, %3: %4 rows of its colour")
                            .arg(k)
                            .arg(x)
