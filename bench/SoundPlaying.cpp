@@ -9,8 +9,11 @@
 #include "ToolWindows.h"
 
 #include <output/SoundEntries.h>
+#include <output/SoundOutput.h>
 #include <output/SoundPlayback.h>
+#include <output/SoundSupport.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -65,8 +68,11 @@ struct Heard {
     double startMilliseconds = -1;
     int underruns = -1;
     double corePercent = -1;
-    // How long "Ton" off keeps the GUI thread: the fade and what the device still holds.
+    // How long "Ton" off keeps the GUI thread.
     double offMilliseconds = -1;
+    // From "Ton" off until the player's thread has faded out, played what its device held, ended
+    // and been joined, with the GUI thread free meanwhile.
+    double endedMilliseconds = -1;
 };
 
 // "Ton" on, then the drawing again and again for a few seconds, then "Ton" off. The sound's start is
@@ -98,6 +104,12 @@ Heard hear(const DrawingCase &drawing, ToolWindow *window, NullSink &sink)
     const qint64 switchedOff = monotonicNanoseconds();
     sound->setSoundOn(false);
     heard.offMilliseconds = double(monotonicNanoseconds() - switchedOff) / 1e6;
+    const SoundOutput *output = SoundSupport::output();
+    const QDeadlineTimer ending(5000);
+    while (output && output->playersRunning() > 0 && !ending.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (output && output->playersRunning() == 0)
+        heard.endedMilliseconds = double(monotonicNanoseconds() - switchedOff) / 1e6;
     if (cpuAtStart >= 0)
         heard.corePercent = 100.0 * double(cpu) / double(wall);
     // What the recorder held back while the drawing ran covers the start.
@@ -133,8 +145,13 @@ void addRows(const QString &name, const QString &start, const Heard &heard, Resu
         share, QStringLiteral("≤ %1 %").arg(MostCorePercent),
         heard.corePercent >= 0 && heard.corePercent <= MostCorePercent });
     const QString off = ResultTable::figure(heard.offMilliseconds, QStringLiteral("ms"));
-    table.add({ QStringLiteral("\"Ton\" off: the GUI thread waits for the fade and the device, %1").arg(name),
-        off, QString(), off, QString(), true, true });
+    table.add({ QStringLiteral("\"Ton\" off: the GUI thread waits, %1").arg(name), off, QString(), off,
+        QString(), true, true });
+    const bool ended = heard.endedMilliseconds >= 0;
+    const QString end = ended ? ResultTable::figure(heard.endedMilliseconds, QStringLiteral("ms"))
+                              : QStringLiteral("not within 5 s");
+    table.add({ QStringLiteral("\"Ton\" off: the player's thread faded out, ended and joined, %1").arg(name),
+        end, QString(), end, QString(), ended, true });
 }
 
 } // namespace

@@ -54,7 +54,8 @@ SoundEntries::SoundEntries(ccOszillograph *canvas)
     update();
 }
 
-// The canvas goes with its window: the player fades out before the source it asks goes too.
+// The canvas goes with its window: the player fades out on its own thread, which holds the source
+// the canvas leaves behind until then.
 SoundEntries::~SoundEntries()
 {
     m_player.reset();
@@ -65,7 +66,8 @@ bool SoundEntries::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::Hide && m_player && m_canvas->Owner() && m_canvas->Owner()->isClosing())
-        // A window that closes hides first; its sound ends with it.
+        // A window that closes hides first; its sound ends with it. A minimised window's canvas is
+        // hidden already: then its frame's hiding tells.
         setSoundOn(false);
     return QObject::eventFilter(watched, event);
 }
@@ -138,6 +140,7 @@ bool SoundEntries::setSoundOn(bool on)
     switch (player->start(m_canvas->liveSound())) {
     case SoundPlayback::Problem::None:
         m_player = std::move(player);
+        watchFrame();
         break;
     case SoundPlayback::Problem::NoDevice:
         say(tr("Kein Ton: Es ist kein Tonausgabegerät da."));
@@ -150,6 +153,15 @@ bool SoundEntries::setSoundOn(bool on)
         m_canvas->setSoundOn(false);
     update();
     return soundOn();
+}
+
+void SoundEntries::watchFrame()
+{
+    QWidget *frame = m_canvas->Owner() ? m_canvas->Owner()->frame() : nullptr;
+    if (!frame || frame == m_frame)
+        return;
+    frame->installEventFilter(this);
+    m_frame = frame;
 }
 
 void SoundEntries::say(const QString &text)

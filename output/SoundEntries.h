@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 class QAction;
@@ -45,9 +47,12 @@ private:
     void update();
     void perform(QAction *chosen);
     void say(const QString &text);
+    // Hears of the window's frame hiding too (a frame closed while minimised).
+    void watchFrame();
 
     ccOszillograph *m_canvas;
     std::unique_ptr<SoundPlayback> m_player;
     QAction *m_on;
     QAction *m_oscilloscope = nullptr;
+    QPointer<QWidget> m_frame;
 };

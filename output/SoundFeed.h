@@ -11,8 +11,9 @@ class SoundSource;
 
 // Between a sound's source and the player's thread: the frames the device asks for, faded in over a
 // few milliseconds at the start and out at the stop, so that neither clicks. The player's thread
-// fills; the GUI thread begins, asks for the fade-out and then releases the source, after which the
-// source is never asked again, even while the player's thread still fills (with silence).
+// fills; the GUI thread begins and asks for the fade-out, after which the filling lets the source
+// go once faded, or releases the source at once. A source let go is never asked again, even while
+// the player's thread still fills (with silence).
 class SoundFeed {
 public:
     // Five milliseconds at 44,100 frames a second.

@@ -13,6 +13,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual std::unique_ptr<SoundPlayback> playback() const = 0;
+    // The players' threads that have not ended and been joined yet: one for each sound playing or
+    // still fading out after its stop. None for an output that plays on no thread of its own.
+    virtual int playersRunning() const { return 0; }
 };
 
 #define SoundOutput_iid "org.kurvix.Kurvix.SoundOutput/1"

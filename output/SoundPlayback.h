@@ -9,10 +9,11 @@ class SoundSource;
 // One sound playing on the system's sound output. It runs on a thread of its own, which asks the
 // source for the frames a few tens of milliseconds ahead of what is heard, so that a drawing busy
 // in the GUI thread never leaves the device without sound. It fades in at its start and out at its
-// stop, over a few milliseconds.
+// stop, over a few milliseconds; a stop only asks for the fade and returns at once, and the
+// player's thread ends by itself once the fade and what the device held have played.
 class SoundPlayback {
 public:
-    // Stopped as by stop(), faded out.
+    // Stopped as by stop().
     virtual ~SoundPlayback() = default;
 
     enum class Problem {
@@ -23,9 +24,11 @@ public:
         DeviceFailed,
     };
     // Plays the source from now on, or answers why it cannot. The source is asked from the player's
-    // thread, which holds it until stop() returns.
+    // thread, which holds it until it has faded out after a stop (a few milliseconds of the
+    // source's frames), and then lets it go. A start after a stop plays at once, while the sound
+    // before it may still fade.
     virtual Problem start(std::shared_ptr<SoundSource> source) = 0;
-    // Fades out and stops; once it returns the source is no longer asked for anything.
+    // Asks for the fade-out and returns at once; the source is let go on the player's thread.
     virtual void stop() = 0;
     // False also once the output has gone away under it (the sound server ended).
     virtual bool playing() const = 0;

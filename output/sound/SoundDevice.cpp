@@ -18,6 +18,9 @@ constexpr int FrameBytes = SoundSource::Channels * int(sizeof(int16_t));
 // rounds, short enough for the sound to follow "Ton" and the drawing at once.
 constexpr int BufferMs = 40;
 constexpr int FeedEveryMs = 10;
+// Longer than a fade and a few rounds of feeding; a device that takes no more frames (its server
+// gone) ends after it all the same.
+constexpr int MostFinishingMs = 250;
 
 } // namespace
 
@@ -35,20 +38,7 @@ SoundPlayback::Problem SoundDevice::open()
 {
     m_underruns = 0;
     m_framesWritten = 0;
-    if (m_sink && m_failed) {
-        // A device that went away is opened afresh.
-        delete m_timer;
-        m_timer = nullptr;
-        delete m_sink;
-        m_sink = nullptr;
-        m_io = nullptr;
-    }
     m_failed = false;
-    if (m_sink) {
-        m_sinceFed.start();
-        feed();
-        return SoundPlayback::Problem::None;
-    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return SoundPlayback::Problem::NoDevice;
@@ -83,10 +73,14 @@ SoundPlayback::Problem SoundDevice::open()
 // dry.
 void SoundDevice::feed()
 {
-    if (!m_sink || !m_io)
+    if (m_playingOut)
         return;
-    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+    if (m_sink && m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
         m_failed = true;
+    if (!m_sink || !m_io || m_failed) {
+        // Nothing to play out: a device that never opened or went away ends at once.
+        if (m_finishing)
+            end();
         return;
     }
     const qsizetype room = m_sink->bytesFree();
@@ -103,19 +97,38 @@ void SoundDevice::feed()
         = m_io->write(reinterpret_cast<const char *>(m_samples.data()), qint64(frames) * FrameBytes);
     if (written > 0)
         m_framesWritten += written / FrameBytes;
+    if (m_finishing && !m_feed.sounding()) {
+        // The fade has been written and silence after it: once the sink has played what it holds,
+        // it closes.
+        m_playingOut = true;
+        m_timer->stop();
+        m_ending->start(int(m_bufferMs) + FeedEveryMs);
+    }
 }
 
-void SoundDevice::close()
+void SoundDevice::finish()
 {
-    if (!m_sink)
+    if (m_finishing)
         return;
-    m_timer->stop();
-    // The feed has faded out: what the device holds ends in silence, and is played before it closes.
-    m_feed.release();
+    m_finishing = true;
+    m_ending = new QTimer(this);
+    m_ending->setSingleShot(true);
+    connect(m_ending, &QTimer::timeout, this, &SoundDevice::end);
+    m_ending->start(MostFinishingMs);
     feed();
-    QThread::msleep(static_cast<unsigned long>(m_bufferMs + FeedEveryMs));
-    m_sink->stop();
+}
+
+void SoundDevice::end()
+{
+    // The timers go with the device, stopped here on its thread.
+    if (m_ending)
+        m_ending->stop();
+    if (m_timer)
+        m_timer->stop();
+    if (m_sink)
+        m_sink->stop();
     delete m_sink;
     m_sink = nullptr;
     m_io = nullptr;
+    thread()->quit();
 }

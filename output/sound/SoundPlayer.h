@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <output/SoundFeed.h>
 #include <output/SoundPlayback.h>
 
-#include <QThread>
+#include <memory>
 
-class SoundDevice;
+class SoundRun;
 
-// A player with a thread of its own, on which its device (SoundDevice) lives and asks the feed for
-// frames ahead of what is heard, whatever the GUI thread is busy with.
+// A player whose every start is a run of its own (SoundRun), with a thread on which its device asks
+// the feed for frames ahead of what is heard, whatever the GUI thread is busy with. A stop, and the
+// player's end, only ask the run to fade out: it ends by itself meanwhile.
 class SoundPlayer : public SoundPlayback {
 public:
-    SoundPlayer();
-    // Fades out, lets the device play what it holds and closes it.
+    SoundPlayer() = default;
     ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer &) = delete;
     SoundPlayer &operator=(const SoundPlayer &) = delete;
@@ -25,8 +24,7 @@ public:
     qint64 framesWritten() const override;
 
 private:
-    SoundFeed m_feed;
-    QThread m_thread;
-    SoundDevice *m_device;
+    // The run in hand, or the last one (for its counts) once stopped.
+    std::shared_ptr<SoundRun> m_run;
     bool m_playing = false;
 };

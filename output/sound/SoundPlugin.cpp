@@ -2,8 +2,14 @@
 #include "SoundPlugin.h"
 
 #include "SoundPlayer.h"
+#include "SoundRuns.h"
 
 std::unique_ptr<SoundPlayback> SoundPlugin::playback() const
 {
     return std::make_unique<SoundPlayer>();
+}
+
+int SoundPlugin::playersRunning() const
+{
+    return SoundRuns::running();
 }

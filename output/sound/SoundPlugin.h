@@ -13,4 +13,5 @@ class SoundPlugin : public QObject, public SoundOutput {
     Q_INTERFACES(SoundOutput)
 public:
     std::unique_ptr<SoundPlayback> playback() const override;
+    int playersRunning() const override;
 };

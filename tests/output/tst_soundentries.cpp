@@ -87,6 +87,7 @@ private slots:
     void whereNothingPlaysTonGoesBackOffAndSaysWhy_data();
     void whereNothingPlaysTonGoesBackOffAndSaysWhy();
     void theOscilloscopeEntryIsUsableWhileTonIsOn();
+    void closingTheWindowEndsItsSound_data();
     void closingTheWindowEndsItsSound();
     void anOutputThatGoesAwayTurnsTonOffAndSaysSo();
 
@@ -213,10 +214,24 @@ void SoundEntriesTest::theOscilloscopeEntryIsUsableWhileTonIsOn()
     QVERIFY(!window->canvas->soundForOscilloscope());
 }
 
+void SoundEntriesTest::closingTheWindowEndsItsSound_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("shown") << false;
+    // Its canvas was hidden before the close.
+    QTest::newRow("minimised") << true;
+}
+
 void SoundEntriesTest::closingTheWindowEndsItsSound()
 {
+    QFETCH(bool, minimised);
     SoundEntries *entries = SoundEntries::offer(window->canvas);
     QVERIFY(entries->setSoundOn(true));
+    if (minimised) {
+        window->frame()->showMinimized();
+        QVERIFY(!window->canvas->isVisible());
+        QCOMPARE(output.log.events, QStringList { QStringLiteral("start") });
+    }
     window->closeFromOutside();
     QCOMPARE(output.log.events, QStringList({ QStringLiteral("start"), QStringLiteral("stop") }));
     QVERIFY(!output.log.played);

@@ -36,6 +36,7 @@
 #include <lesson/LessonWriter.h>
 #include <output/LightLook.h>
 #include <output/PictureDialogs.h>
+#include <output/SoundEntries.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
 #include <tools/cosphi/CosPhiValueLabel.h>
@@ -56,6 +57,7 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -67,6 +69,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
@@ -219,6 +222,21 @@ QString wholeness(const QString &fileName, const QString &kind)
         return contentsOf(fileName).startsWith("\x1a\x45\xdf\xa3")
             ? QString()
             : QStringLiteral("the WebM has no EBML header");
+    if (kind == QLatin1String("wav")) {
+        // A RIFF file of a WAVE whose sizes are the file's: 44 bytes of header, then the frames.
+        const QByteArray wav = contentsOf(fileName);
+        const auto sizeAt = [&wav](int at) {
+            quint32 size = 0;
+            for (int i = 3; i >= 0; --i)
+                size = size << 8 | quint8(wav.at(at + i));
+            return qint64(size);
+        };
+        if (wav.size() < 44 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+            return QStringLiteral("the WAV has no RIFF/WAVE header");
+        if (sizeAt(4) != wav.size() - 8 || wav.mid(36, 4) != "data" || sizeAt(40) != wav.size() - 44)
+            return QStringLiteral("the WAV's sizes are not its file's (%1 bytes)").arg(wav.size());
+        return {};
+    }
     if (kind == Lesson::Suffix) {
         const LessonReader::Result read = LessonReader::read(contentsOf(fileName), LessonWindows::tools());
         // Windows and fields of a lesson opened in spite of them are written back as they were, and
@@ -246,6 +264,12 @@ QString menuText(const char *text)
     return picture != QLatin1String(text) ? picture : QCoreApplication::translate("CanvasMenu", text);
 }
 
+// An entry of the sound's, in the language of the moment.
+QString soundText(const char *text)
+{
+    return QCoreApplication::translate("SoundEntries", text);
+}
+
 QAction *entryNamed(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
@@ -257,10 +281,11 @@ QAction *entryNamed(QMenu *menu, const QString &text)
 
 } // namespace
 
-RandomUser::RandomUser(quint64 seed, int actions, bool verbose)
+RandomUser::RandomUser(quint64 seed, int actions, bool verbose, bool soundPlays)
     : m_seed(seed)
     , m_budget(actions)
     , m_verbose(verbose)
+    , m_soundPlays(soundPlays)
     , m_random(seed)
     , m_now(ClockStart)
     , m_nowAtPass(ClockStart)
@@ -304,7 +329,12 @@ void RandomUser::run()
         startTimer(context, milliseconds, fire);
     });
     PictureDialogs &dialogs = m_pictureDialogs;
-    dialogs.askFileName = [this](QWidget *, PictureDialogs::File, const QString &) {
+    dialogs.askFileName = [this](QWidget *, PictureDialogs::File kind, const QString &) {
+        // A sound is written with a progress that the user may cancel, as an animation's.
+        if (kind == PictureDialogs::File::Wav && !m_dialogAnswer.isEmpty()) {
+            m_exporting = true;
+            m_cancelAfter = !chance(0.4) ? -1 : chance(0.5) ? random(0, 1) : random(2, 20);
+        }
         return std::exchange(m_dialogAnswer, QString());
     };
     dialogs.askPrinter = [this](QWidget *, QPrinter *printer) {
@@ -622,11 +652,15 @@ const std::vector<RandomUser::Kind> &RandomUser::kinds()
         { "display profile", 4, &RandomUser::chooseDisplayProfile },
         { "line width", 3, &RandomUser::chooseLineWidth },
         { "save as animation", 3, nullptr, &RandomUser::exportAnimation },
+        { "Ton", 10, nullptr, &RandomUser::toggleSound },
+        { "Ton zum Oszilloskop", 4, nullptr, &RandomUser::toggleSoundForOscilloscope },
+        { "save as sound", 3, nullptr, &RandomUser::exportSound },
         { "zoom by Ctrl++, Ctrl+- and Ctrl+0", 6, &RandomUser::zoomByKeys },
         { "lesson: save by Ctrl+S", 2, &RandomUser::saveLessonByKeys },
         { "lesson: save as by Ctrl+Shift+S", 2, &RandomUser::saveLessonAsByKeys },
         { "lesson: open by Ctrl+O", 2, &RandomUser::openLessonByKeys },
-        { "lesson: drop a file", 3, &RandomUser::dropLesson },
+        // Only while no action runs, which is seldom: drawings run most of the time.
+        { "lesson: drop a file", 6, &RandomUser::dropLesson },
         { "context menu by Shift+F10", 6, nullptr, &RandomUser::canvasMenuByKeys },
         { "move or resize a tool window", 10, nullptr, &RandomUser::moveOrResizeWindow },
         { "command line", 2, &RandomUser::followCommandLine },
@@ -727,7 +761,17 @@ void RandomUser::checkClosedHidden(const QString &when)
     for (const ToolWindow &tool : m_windows) {
         if (tool.window && tool.window->isClosing() && tool.window->frame()->isVisible())
             fail(QStringLiteral("%1 is closed but visible again (%2)").arg(nameOf(tool), when));
+        if (tool.window && tool.window->isClosing())
+            checkSoundEnded(tool);
     }
+}
+
+// A window that closes hides first, and its sound ends with it.
+void RandomUser::checkSoundEnded(const ToolWindow &tool)
+{
+    const SoundEntries *sound = SoundEntries::of(canvasOf(tool));
+    if (sound && sound->playback() && !tool.window->frame()->isVisible())
+        fail(QStringLiteral("%1 is closed but its sound plays on").arg(nameOf(tool)));
 }
 
 // While a window draws, the buttons its tool names (ToolWindow::lockedWhileDrawing) are disabled and
@@ -1977,8 +2021,13 @@ bool RandomUser::exportAnimation(ToolWindow &tool)
     m_exporting = false;
     if (asked)
         log(QStringLiteral("  the animation's progress came %1 times").arg(std::exchange(m_exportTurns, 0)));
-    if (!alone(first) || !asked)
-        return true;
+    if (alone(first) && asked)
+        checkExported(file, m_exportSuffix, who);
+    return true;
+}
+
+void RandomUser::checkExported(const PlannedFile &file, const QString &kind, const QString &who)
+{
     // A drawing too long for a clip (of endless runs, or as drawn longer than a clip may be) is
     // refused with its reason, and no file is written.
     const bool refused = m_messages.size() == 1
@@ -1988,17 +2037,107 @@ bool RandomUser::exportAnimation(ToolWindow &tool)
             || m_messages.constFirst().contains(QStringLiteral("longer than")));
     if (!m_exportCancelled && refused && file.good) {
         checkUnchanged(file, who + QStringLiteral(" (refused)"));
-        return true;
+        return;
     }
     if (!m_exportCancelled) {
-        checkWritten(file, m_exportSuffix, true, who);
-        return true;
+        checkWritten(file, kind, true, who);
+        return;
     }
     // A cancel writes nothing, and is no failure; a bad folder may have failed before it.
     if (m_messages.size() > (file.good ? 0 : 1))
-        fail(QStringLiteral("%1: the cancelled animation said: %2")
-                 .arg(who, m_messages.join(QStringLiteral(" / "))));
+        fail(QStringLiteral("%1: the cancelled %2 said: %3")
+                 .arg(who, kind, m_messages.join(QStringLiteral(" / "))));
     checkUnchanged(file, who + QStringLiteral(" (cancelled)"));
+}
+
+// "Als Ton speichern …" into a good folder or a bad one, cancelled from its progress now and then.
+bool RandomUser::exportSound(ToolWindow &tool)
+{
+    const PlannedFile file = planFile(QStringLiteral("wav"));
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    m_messages.clear();
+    m_exportCancelled = false;
+    const char *entry = "Als Ton speichern …";
+    useCanvasMenu(tool, QStringLiteral("%1: %2 to %3").arg(who, menuText(entry), file.path),
+        [this, entry, file](QMenu *menu) {
+            m_dialogAnswer = file.path;
+            return entryNamed(menu, menuText(entry));
+        });
+    m_dialogAnswer.clear();
+    const bool asked = m_exporting;
+    m_exporting = false;
+    if (asked)
+        log(QStringLiteral("  the sound's progress came %1 times").arg(std::exchange(m_exportTurns, 0)));
+    if (alone(first) && asked)
+        checkExported(file, QStringLiteral("wav"), who);
+    return true;
+}
+
+// "Ton": on, it plays where a sound server answers, and else goes back off with the reason in the
+// status bar; off, nothing of the window plays any more.
+bool RandomUser::toggleSound(ToolWindow &tool)
+{
+    QPointer<ccOszillograph> canvas = canvasOf(tool);
+    QPointer<SoundEntries> sound = SoundEntries::of(canvas);
+    if (!sound)
+        return false;
+    const bool before = sound->soundOn();
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    QPointer<QStatusBar> status = m_shell->statusBar();
+    status->clearMessage();
+    useCanvasMenu(tool, QStringLiteral("%1: %2 (%3)").arg(who, soundText("Ton"), before ? "off" : "on"),
+        [](QMenu *menu) { return entryNamed(menu, soundText("Ton")); });
+    if (!alone(first) || !sound || !canvas || !status)
+        return true;
+    const bool after = sound->soundOn();
+    if (canvas->soundOn() != after)
+        fail(QStringLiteral("%1: \"Ton\" is %2 but the canvas's sound is %3")
+                 .arg(who, after ? "on" : "off", canvas->soundOn() ? "on" : "off"));
+    if (before && (after || sound->playback()))
+        fail(QStringLiteral("%1: \"Ton\" chosen while on left a player").arg(who));
+    if (before)
+        return true;
+    const QString noSound = soundText("Kein Ton: %1").arg(QString());
+    const QString said = status->currentMessage();
+    if (m_soundPlays && !after)
+        fail(QStringLiteral("%1: \"Ton\" does not play on the test's sound server: %2").arg(who, said));
+    if (!m_soundPlays && after)
+        fail(QStringLiteral("%1: \"Ton\" plays without a sound server").arg(who));
+    if (!after && !said.startsWith(noSound))
+        fail(QStringLiteral("%1: \"Ton\" went back off without saying why (\"%2\")").arg(who, said));
+    return true;
+}
+
+// "Ton zum Oszilloskop", where the canvas offers it (the window chosen or another one): it changes
+// while "Ton" is on, and is greyed out, changing nothing, while it is off.
+bool RandomUser::toggleSoundForOscilloscope(ToolWindow &given)
+{
+    const auto offers = [](const ToolWindow &tool) {
+        const SoundEntries *sound = SoundEntries::of(canvasOf(tool));
+        return sound && sound->offersOscilloscope();
+    };
+    ToolWindow *chosen = offers(given) ? &given : nullptr;
+    for (ToolWindow *tool : openWindows()) {
+        if (!chosen && offers(*tool) && !tool->window->frame()->isMinimized())
+            chosen = tool;
+    }
+    if (!chosen)
+        return false;
+    ToolWindow &tool = *chosen;
+    QPointer<SoundEntries> sound = SoundEntries::of(canvasOf(tool));
+    const bool on = sound->soundOn();
+    const bool before = sound->toOscilloscope();
+    const QString who = nameOf(tool);
+    const int first = m_actionsDone;
+    useCanvasMenu(tool, QStringLiteral("%1: %2").arg(who, soundText("Ton zum Oszilloskop")),
+        [](QMenu *menu) { return entryNamed(menu, soundText("Ton zum Oszilloskop")); });
+    if (!alone(first) || !sound || sound->soundOn() != on)
+        return true;
+    if (sound->toOscilloscope() != (on ? !before : before))
+        fail(QStringLiteral("%1: \"Ton zum Oszilloskop\" is %2 after it was chosen with \"Ton\" %3")
+                 .arg(who, sound->toOscilloscope() ? "on" : "off", on ? "on" : "off"));
     return true;
 }
 

@@ -48,8 +48,10 @@ class VerticalSpinner;
 // the pictures: saved as PNG and SVG, copied, printed to PDF, in the light look, into good folders
 // and bad ones (missing, a file, a full disk, a read-only one); lessons saved ("Speichern",
 // "Speichern unter …") and opened (its own files and broken ones, opened anyway or not, the changes
-// saved, discarded or kept), the display profiles and line widths, and short animations saved and
-// cancelled from their progress — also while drawings run, halted or not, and from inside drawings
+// saved, discarded or kept), the display profiles and line widths, short animations saved and
+// cancelled from their progress, and the sound: "Ton" switched on and off, "Ton zum Oszilloskop",
+// "Als Ton speichern …" into good folders and bad ones — also while drawings run, halted or not, and
+// from inside drawings
 // nested in other drawings. Each shell starts with the splash screen,
 // whose timer fires at a random moment. The kinds of action are one table (`kinds()`), each with its
 // weight; the summary counts how often each was done.
@@ -65,9 +67,12 @@ class VerticalSpinner;
 // - "Löschen" in a window that draws nothing leaves no curve on its canvas;
 // - the program handles its events at least every 100 ms of its (fake) clock;
 // - every tool window is a window of the shell's area and reachable in it;
-// - every picture, lesson and animation written is whole (a lesson reads back without a problem, a
-//   GIF ends with its trailer), and a write that failed said so, naming the file, and left the old
-//   file as it was and nothing of its own; a cancelled animation left nothing either.
+// - every picture, lesson, animation and sound written is whole (a lesson reads back without a
+//   problem, a GIF ends with its trailer, a WAV's sizes are its file's), and a write that failed
+//   said so, naming the file, and left the old file as it was and nothing of its own; a cancelled
+//   animation or sound left nothing either;
+// - "Ton" plays where a sound server answers, and else goes back off with the reason in the status
+//   bar; off, or in a window that closes, no player is left.
 // On the first breach it prints the seed, the breach and the last actions, and ends the process.
 //
 // Quitting the shell ends one run of the event loop; a new shell then takes over until the
@@ -75,7 +80,8 @@ class VerticalSpinner;
 class RandomUser : public QObject {
     Q_OBJECT
 public:
-    RandomUser(quint64 seed, int actions, bool verbose);
+    // `soundPlays`: a sound server answers (one of the tests' own), so that "Ton" plays.
+    RandomUser(quint64 seed, int actions, bool verbose, bool soundPlays = false);
     ~RandomUser() override;
 
     void run();
@@ -239,6 +245,12 @@ private:
     bool chooseLineWidth();
     bool exportAnimation(ToolWindow &tool);
     void exportTurn();
+    bool toggleSound(ToolWindow &tool);
+    bool toggleSoundForOscilloscope(ToolWindow &tool);
+    bool exportSound(ToolWindow &tool);
+    // Whether the written or refused file, or the cancel, is as it should be.
+    void checkExported(const PlannedFile &file, const QString &kind, const QString &who);
+    void checkSoundEnded(const ToolWindow &tool);
     // The program's keys, a dropped file, the real dialogs, tool windows moved and resized by the
     // mouse, and the command line.
     void tourTurn();
@@ -308,6 +320,7 @@ private:
     const quint64 m_seed;
     const int m_budget;
     const bool m_verbose;
+    const bool m_soundPlays;
     std::mt19937_64 m_random;
 
     // The fake clock of the pauses, in nanoseconds, and its time at the last event pass; the time

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "NullSink.h"
 #include "RandomUser.h"
 
 #include <tests/newtool/SpiraleTool.h>
@@ -7,8 +8,11 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 // Uses Kurvix at random for a number of actions per seed and fails on the first breach of what must
 // always hold (see RandomUser); at the end of each seed it counts each kind of action done. Seeds and the
@@ -16,7 +20,8 @@
 // (--seed N, repeatable; --actions N; --verbose prints every action) or from the environment
 // (KURVIX_RANDOM_SEEDS="1,2,3", KURVIX_RANDOM_ACTIONS=N); the command line wins. --fixture-tool
 // adds the tests' fixture tool (tests/newtool) to the registry first: the user meets it as any
-// other tool.
+// other tool. --sound-server starts a sound server of the test's own, whose sink plays into nothing,
+// so that "Ton" plays; without it the sound goes to a server nobody runs, and "Ton" must say so.
 namespace {
 // In this many actions every tool's window has opened and drawn many times over.
 constexpr int LongEnoughForEveryTool = 500;
@@ -33,6 +38,7 @@ int main(int argc, char **argv)
     int actions = qEnvironmentVariableIntValue("KURVIX_RANDOM_ACTIONS");
     bool verbose = false;
     bool seedsGiven = false;
+    bool soundServer = false;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -50,21 +56,38 @@ int main(int argc, char **argv)
             verbose = true;
         } else if (argument == QLatin1String("--fixture-tool")) {
             SpiraleTool::add();
+        } else if (argument == QLatin1String("--sound-server")) {
+            soundServer = true;
         } else {
-            std::fprintf(
-                stderr, "usage: tst_randomuse [--seed N]... [--actions N] [--verbose] [--fixture-tool]\n");
+            std::fprintf(stderr,
+                "usage: tst_randomuse [--seed N]... [--actions N] [--verbose] [--fixture-tool] "
+                "[--sound-server]\n");
             return 2;
         }
     }
     if (seeds.isEmpty())
         seeds.append(1);
+    // Never the sound server of the session the test runs in: one of the test's own, or none.
+    std::unique_ptr<NullSink> sink;
+    QTemporaryDir nowhere;
+    if (soundServer) {
+        sink = std::make_unique<NullSink>();
+        if (!sink->running()) {
+            std::fprintf(stderr, "no sound server of the test's own: %s\n", qPrintable(sink->problem()));
+            return 1;
+        }
+        sink->useInThisProcess();
+    } else {
+        qputenv("PULSE_SERVER",
+            "unix:" + QDir(nowhere.path()).filePath(QStringLiteral("no-sound-server")).toLocal8Bit());
+    }
     if (actions <= 0)
         actions = 1000;
 
     for (const quint64 seed : std::as_const(seeds)) {
         QElapsedTimer clock;
         clock.start();
-        RandomUser user(seed, actions, verbose);
+        RandomUser user(seed, actions, verbose, soundServer);
         user.run();
         std::printf("seed %llu: %d actions in %d shells, %d windows, %d drawings (%d to their end), "
                     "up to %d nested, %lld event passes, %.1f s\n",
