@@ -4,9 +4,9 @@
 #include "TabStops.h"
 
 #include <app/AppShell.h>
+#include <gui/ValueLabel.h>
 #include <gui/Zoom.h>
 #include <tools/cosphi/CosPhiPanel.h>
-#include <tools/cosphi/CosPhiValueLabel.h>
 #include <tools/cosphi/CosPhiWaves.h>
 #include <tools/cosphi/dtaCosPhi.h>
 
@@ -255,8 +255,8 @@ void CosPhiWindowTest::formControls()
 // the panel's hidden rows ("Kompensation", covering) take no stop.
 void CosPhiWindowTest::tabGoesThroughEveryControlOnce()
 {
-    const QStringList order { "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator",
-        "SLEPhase", "hslPhase", "hslWiderstand", "hslSpeed", "PBReset", "ccCosPhi", "PBZeichnen", "PBAbbruch",
+    const QStringList order { "chkStrom", "chkLeistung", "rbOhm", "rbSpule", "rbKondensator", "SLEPhase",
+        "hslPhase", "hslWiderstand", "hslSpeed", "PBReset", "ccCosPhi", "PBZeichnen", "PBAbbruch",
         "PBLoeschen", "PBSchliessen", "chkMittelwert" };
     QCOMPARE(tabCycle(window, window->findChild<QWidget *>(order.first())), order);
 }
@@ -1041,7 +1041,7 @@ void CosPhiWindowTest::coveredValuesStayCoveredElsewhere()
 
     window->panel()->setValuesCovered(true);
     if (!uncovered.isEmpty()) {
-        auto *label = window->panel()->findChild<CosPhiValueLabel *>(uncovered);
+        auto *label = window->panel()->findChild<gui::ValueLabel *>(uncovered);
         QVERIFY(label && label->covered());
         QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(!label->covered());

@@ -13,6 +13,7 @@
 #include <canvas/ccOszillograph.h>
 #include <gui/DisplayProfile.h>
 #include <gui/ProfileChoice.h>
+#include <gui/ValueLabel.h>
 #include <gui/Zoom.h>
 #include <lesson/LessonFile.h>
 #include <lesson/LessonWriter.h>
@@ -23,7 +24,6 @@
 #include <output/SoundSupport.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
-#include <tools/cosphi/CosPhiValueLabel.h>
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -717,11 +717,11 @@ void LessonTest::theCosPhiPanelComesBackAsSaved()
     QVERIFY(reopened->compensationGroup()->lineCurrentShown());
     QVERIFY(reopened->meanPowerShown());
     QVERIFY(reopened->valuesCovered());
-    const QList<CosPhiValueLabel *> values = reopened->findChildren<CosPhiValueLabel *>();
+    const QList<gui::ValueLabel *> values = reopened->findChildren<gui::ValueLabel *>();
     QVERIFY(values.size() > 7);
-    for (const CosPhiValueLabel *value : values) {
+    for (const gui::ValueLabel *value : values) {
         if (!value->objectName().startsWith(QLatin1String("scale")))
-            QVERIFY2(value->text() == CosPhiValueLabel::coveredText(), qPrintable(value->objectName()));
+            QVERIFY2(value->text() == gui::ValueLabel::coveredText(), qPrintable(value->objectName()));
     }
 }
 

@@ -28,6 +28,7 @@
 #include <gui/SingleLineEdit.h>
 #include <gui/Sleep.h>
 #include <gui/Slider.h>
+#include <gui/ValueLabel.h>
 #include <gui/VerticalSpinner.h>
 #include <gui/Zoom.h>
 #include <lesson/Lesson.h>
@@ -39,7 +40,6 @@
 #include <output/SoundEntries.h>
 #include <tools/cosphi/CosPhiCompensationGroup.h>
 #include <tools/cosphi/CosPhiPanel.h>
-#include <tools/cosphi/CosPhiValueLabel.h>
 #include <tools/cosphi/dtaCosPhi.h>
 #include <tools/registry/ToolRegistry.h>
 
@@ -1580,8 +1580,8 @@ bool RandomUser::coverOrUncoverValues(ToolWindow &given)
     CosPhiPanel *panel = panelOf(tool.window);
     if (!panel)
         return false;
-    QList<CosPhiValueLabel *> covered;
-    for (CosPhiValueLabel *label : panel->findChildren<CosPhiValueLabel *>()) {
+    QList<gui::ValueLabel *> covered;
+    for (gui::ValueLabel *label : panel->findChildren<gui::ValueLabel *>()) {
         if (label->covered() && label->isVisibleTo(tool.window))
             covered.append(label);
     }
@@ -1598,7 +1598,7 @@ bool RandomUser::coverOrUncoverValues(ToolWindow &given)
             [button] { userinput::click(button); });
         return true;
     }
-    CosPhiValueLabel *label = pick(covered);
+    gui::ValueLabel *label = pick(covered);
     perform(QStringLiteral("%1: click the covered %2").arg(nameOf(tool), label->objectName()), tool.window,
         [label] { QTest::mouseClick(label, Qt::LeftButton); });
     return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CosPhiCompensationGroup.h"
 
-#include "CosPhiValueLabel.h"
+#include <gui/ValueLabel.h>
 
 #include "CosPhiPens.h"
 
@@ -60,7 +60,7 @@ void CosPhiCompensationGroup::addValueRow(const QString &name, const QString &ob
     ui.valueRows->addWidget(nameLabel, row, 0);
     m_valueNames << nameLabel;
     for (const QString &when : { QStringLiteral("Before"), QStringLiteral("After") }) {
-        auto *value = new CosPhiValueLabel(QString(), ui.elementPart);
+        auto *value = new gui::ValueLabel(QString(), ui.elementPart);
         value->setObjectName(objectName + when);
         ui.valueRows->addWidget(value, row, when == QLatin1String("Before") ? 1 : 2);
         m_values << value;

@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QList>
 
-class CosPhiValueLabel;
+namespace gui {
+class ValueLabel;
+}
 
 // The AC panel's group "Kompensation" (its form CosPhiCompensationGroup.ui): the element that
 // compensates the load, a capacitor in microfarads or a coil in millihenries, set by hand or by
@@ -31,7 +33,7 @@ public:
     bool lineCurrentShown() const;
     // The values before and after of this load.
     void showValues(const CosPhiQuantities &load);
-    QList<CosPhiValueLabel *> valueLabels() const { return m_values; }
+    QList<gui::ValueLabel *> valueLabels() const { return m_values; }
 
     // What a lesson keeps of the group besides its check: the element's value ("spinElement"), the
     // target ("spinTarget") and "Netzstrom" ("chkNetzstrom").
@@ -59,6 +61,6 @@ private:
 
     CosPhiCompensation m_load { CosPhiQuantities(0, 0) };
     double m_lastValue = 0.0;
-    QList<CosPhiValueLabel *> m_values;
+    QList<gui::ValueLabel *> m_values;
     QList<QLabel *> m_valueNames;
 };

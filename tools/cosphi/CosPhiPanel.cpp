@@ -5,7 +5,7 @@
 #include "CosPhiPanelAccessible.h"
 #include "CosPhiPhasorDiagram.h"
 #include "CosPhiPowerTriangle.h"
-#include "CosPhiValueLabel.h"
+#include <gui/ValueLabel.h>
 
 #include "CosPhiPens.h"
 
@@ -166,8 +166,8 @@ CosPhiPanel::CosPhiPanel(QWidget *parent)
     connect(m_uncover, &QPushButton::clicked, this, &CosPhiPanel::uncoverValues);
     createMenu();
     showTitles();
-    for (CosPhiValueLabel *label : coverableValues())
-        connect(label, &CosPhiValueLabel::coveredChanged, this, &CosPhiPanel::coveringChanged);
+    for (gui::ValueLabel *label : coverableValues())
+        connect(label, &gui::ValueLabel::coveredChanged, this, &CosPhiPanel::coveringChanged);
 
     m_compensation->setLoad(m_settings);
     display(m_settings, 0);
@@ -292,7 +292,7 @@ void CosPhiPanel::setValuesCovered(bool covered)
         m_cover->setChecked(covered);
     }
     m_coverAction->setChecked(covered);
-    for (CosPhiValueLabel *label : coverableValues())
+    for (gui::ValueLabel *label : coverableValues())
         label->setCovering(covered);
     m_uncover->setEnabled(covered);
     showRunNote();
@@ -307,32 +307,32 @@ bool CosPhiPanel::valuesCovered() const
 
 void CosPhiPanel::uncoverValues()
 {
-    for (CosPhiValueLabel *label : coverableValues())
+    for (gui::ValueLabel *label : coverableValues())
         label->uncover();
     showRunNote();
 }
 
 bool CosPhiPanel::valueCovered(const QString &name) const
 {
-    const auto *label = findChild<CosPhiValueLabel *>(name);
+    const auto *label = findChild<gui::ValueLabel *>(name);
     return label && label->covered();
 }
 
 // The scale of a grid square stays in sight: it is what the class reads the waves with.
-QList<CosPhiValueLabel *> CosPhiPanel::coverableValues() const
+QList<gui::ValueLabel *> CosPhiPanel::coverableValues() const
 {
-    return QList<CosPhiValueLabel *> { m_effectiveVoltage, m_effectiveCurrent, m_phi, m_cosPhi, m_activePower,
+    return QList<gui::ValueLabel *> { m_effectiveVoltage, m_effectiveCurrent, m_phi, m_cosPhi, m_activePower,
         m_reactivePower, m_apparentPower }
     + m_compensation->valueLabels();
 }
 
-CosPhiValueLabel *CosPhiPanel::addValueRow(
+gui::ValueLabel *CosPhiPanel::addValueRow(
     QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName)
 {
     const int row = grid->rowCount();
     auto *nameLabel = new QLabel(name, this);
     nameLabel->setTextFormat(Qt::RichText);
-    auto *value = new CosPhiValueLabel(accessibleName, this);
+    auto *value = new gui::ValueLabel(accessibleName, this);
     value->setObjectName(objectName);
     // The name labels its value for assistive technology.
     nameLabel->setBuddy(value);
@@ -495,7 +495,7 @@ void CosPhiPanel::showRunNote()
     else if (!m_running && m_drawn && !sameRun(m_settings, *m_drawn))
         note = valuesCovered()
             ? tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
-                  .arg(CosPhiValueLabel::coveredText(), CosPhiValueLabel::coveredText())
+                  .arg(gui::ValueLabel::coveredText(), gui::ValueLabel::coveredText())
             : tr("Die Kurven zeigen noch den letzten Lauf: φ = %1, Ieff = %2.")
                   .arg(phiText(*m_drawn), number(m_drawn->effectiveCurrent(), 2, QStringLiteral("A")));
     if (note != m_runNote->text())

@@ -15,7 +15,9 @@
 class CosPhiCompensationGroup;
 class CosPhiPhasorDiagram;
 class CosPhiPowerTriangle;
-class CosPhiValueLabel;
+namespace gui {
+class ValueLabel;
+}
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -113,12 +115,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    CosPhiValueLabel *addValueRow(
+    gui::ValueLabel *addValueRow(
         QGridLayout *grid, const QString &name, const QString &accessibleName, const QString &objectName);
     void createMenu();
     void orderTabStops();
     void showCompensation();
-    QList<CosPhiValueLabel *> coverableValues() const;
+    QList<gui::ValueLabel *> coverableValues() const;
     void display(const CosPhiQuantities &quantities, int column);
     void showTitles();
     void showValues();
@@ -145,17 +147,17 @@ private:
     CosPhiPhasorDiagram *m_phasors;
     CosPhiPowerTriangle *m_triangle;
     QLabel *m_valuesTitle;
-    CosPhiValueLabel *m_effectiveVoltage;
-    CosPhiValueLabel *m_effectiveCurrent;
-    CosPhiValueLabel *m_phi;
-    CosPhiValueLabel *m_cosPhi;
-    CosPhiValueLabel *m_activePower;
-    CosPhiValueLabel *m_reactivePower;
-    CosPhiValueLabel *m_apparentPower;
-    CosPhiValueLabel *m_scaleVolts;
-    CosPhiValueLabel *m_scaleAmperes;
-    CosPhiValueLabel *m_scaleWatts;
-    CosPhiValueLabel *m_scaleMilliseconds;
+    gui::ValueLabel *m_effectiveVoltage;
+    gui::ValueLabel *m_effectiveCurrent;
+    gui::ValueLabel *m_phi;
+    gui::ValueLabel *m_cosPhi;
+    gui::ValueLabel *m_activePower;
+    gui::ValueLabel *m_reactivePower;
+    gui::ValueLabel *m_apparentPower;
+    gui::ValueLabel *m_scaleVolts;
+    gui::ValueLabel *m_scaleAmperes;
+    gui::ValueLabel *m_scaleWatts;
+    gui::ValueLabel *m_scaleMilliseconds;
     QLabel *m_currentNote;
     QLabel *m_runNote;
     QCheckBox *m_meanPower;

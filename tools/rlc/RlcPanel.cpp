@@ -3,7 +3,7 @@
 
 #include "RlcFields.h"
 #include "RlcPhasorDiagram.h"
-#include "RlcValueLabel.h"
+#include <gui/ValueLabel.h>
 
 #include <gui/Control.h>
 #include <gui/NumberLocale.h>
@@ -131,14 +131,14 @@ void RlcPanel::addRow(QGridLayout *grid, const QString &quantity)
 {
     auto *name = new QLabel(this);
     name->setTextFormat(Qt::RichText);
-    auto *value = new RlcValueLabel(QString(), this);
+    auto *value = new gui::ValueLabel(QString(), this);
     value->setObjectName(QStringLiteral("value_") + quantity);
     name->setBuddy(value);
     const int at = grid->rowCount();
     grid->addWidget(name, at, 0);
     grid->addWidget(value, at, 1);
     grid->setColumnStretch(1, 1);
-    connect(value, &RlcValueLabel::coveredChanged, this, [this] {
+    connect(value, &gui::ValueLabel::coveredChanged, this, [this] {
         m_uncover->setEnabled(valuesCovered());
         emit coveringChanged();
     });

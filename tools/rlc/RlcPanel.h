@@ -16,7 +16,9 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class RlcPhasorDiagram;
-class RlcValueLabel;
+namespace gui {
+class ValueLabel;
+}
 
 // What the RLC window shows beside its canvas: the phasor diagram; X_L, X_C, |Z|, φ, I, the parts'
 // voltages (series) or currents (parallel), P, Q, S and cos φ; f₀, the quality factor and the
@@ -58,7 +60,7 @@ private:
     struct Row {
         QString quantity;
         QLabel *name;
-        RlcValueLabel *value;
+        gui::ValueLabel *value;
     };
     void addRow(QGridLayout *grid, const QString &quantity);
     Row *row(const QString &quantity);

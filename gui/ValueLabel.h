@@ -3,14 +3,16 @@
 
 #include <QLabel>
 
-// One number of the RLC panel, which a screen reader hears with its quantity ("cos φ = 0,000").
+// One number of a tool's panel of values, which a screen reader hears with its quantity ("cos φ = 0,000").
 // While the panel covers its values, the label shows "?" in place of the number, to the eye and to
 // assistive technology alike, until it is clicked or uncovered; a new number covers it again, so
 // that the class guesses each value before it sees it.
-class RlcValueLabel : public QLabel {
+namespace gui {
+
+class ValueLabel : public QLabel {
     Q_OBJECT
 public:
-    RlcValueLabel(const QString &name, QWidget *parent = nullptr);
+    ValueLabel(const QString &name, QWidget *parent = nullptr);
 
     void setName(const QString &name);
     void setValue(const QString &text);
@@ -39,3 +41,5 @@ private:
     bool m_covering = false;
     bool m_covered = false;
 };
+
+} // namespace gui

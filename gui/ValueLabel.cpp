@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RlcValueLabel.h"
+#include "ValueLabel.h"
 
 #include <QMouseEvent>
 
-RlcValueLabel::RlcValueLabel(const QString &name, QWidget *parent)
+namespace gui {
+
+ValueLabel::ValueLabel(const QString &name, QWidget *parent)
     : QLabel(parent)
     , m_name(name)
 {
     setTextFormat(Qt::PlainText);
 }
 
-void RlcValueLabel::setName(const QString &name)
+void ValueLabel::setName(const QString &name)
 {
     m_name = name;
     showValue();
 }
 
-void RlcValueLabel::setValue(const QString &text)
+void ValueLabel::setValue(const QString &text)
 {
     if (text == m_value && !this->text().isEmpty())
         return;
@@ -24,18 +26,18 @@ void RlcValueLabel::setValue(const QString &text)
     cover(m_covering || m_covered);
 }
 
-void RlcValueLabel::setCovering(bool on)
+void ValueLabel::setCovering(bool on)
 {
     m_covering = on;
     cover(on);
 }
 
-void RlcValueLabel::uncover()
+void ValueLabel::uncover()
 {
     cover(false);
 }
 
-void RlcValueLabel::cover(bool covered)
+void ValueLabel::cover(bool covered)
 {
     const bool changed = covered != m_covered;
     m_covered = covered;
@@ -44,7 +46,7 @@ void RlcValueLabel::cover(bool covered)
         emit coveredChanged(covered);
 }
 
-void RlcValueLabel::mousePressEvent(QMouseEvent *event)
+void ValueLabel::mousePressEvent(QMouseEvent *event)
 {
     if (m_covered && event->button() == Qt::LeftButton) {
         uncover();
@@ -55,7 +57,7 @@ void RlcValueLabel::mousePressEvent(QMouseEvent *event)
 }
 
 // The accessible name carries the same as the screen: the number, or only the question mark.
-void RlcValueLabel::showValue()
+void ValueLabel::showValue()
 {
     const QString shown = m_covered ? coveredText() : m_value;
     if (text() != shown)
@@ -68,3 +70,5 @@ void RlcValueLabel::showValue()
     else
         unsetCursor();
 }
+
+} // namespace gui
