@@ -7,6 +7,7 @@
 #include <gui/Gdi.h>
 #include <gui/Icon.h>
 #include <gui/PushButton.h>
+#include <gui/Zoom.h>
 
 #include <QCoreApplication>
 
@@ -176,4 +177,34 @@ void ToolWindow::wipeCanvas()
 void ToolWindow::closeWindow()
 {
     EndWindow();
+}
+
+void ToolWindow::placePanel(QWidget *panel, const QWidget *canvas, int minimumWidth,
+    const std::function<void(bool beside)> &arrange, const std::function<int(int width)> &heightFor)
+{
+    constexpr int Gap = 12;
+    const QRect area = canvas->geometry();
+    int controlsRight = area.right();
+    int controlsBottom = area.bottom();
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != panel && !control->isWindow()) {
+            controlsRight = std::max(controlsRight, control->geometry().right());
+            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
+        }
+    }
+    const int left = controlsRight + 1 + Gap;
+    const QRect beside(left, area.top(), width() - Gap - left, height() - Gap - area.top());
+    if (beside.width() >= qRound(minimumWidth * gui::Zoom::instance().factor())) {
+        arrange(true);
+        panel->setGeometry(beside);
+        setRoomBelowForm(0);
+    } else {
+        arrange(false);
+        const int top = controlsBottom + 1 + Gap;
+        const int panelWidth = std::max(width(), zoomedFormSize().width()) - Gap - area.left();
+        const int panelHeight = heightFor(panelWidth);
+        panel->setGeometry(area.left(), top, panelWidth, panelHeight);
+        setRoomBelowForm(std::max(0, top + panelHeight + Gap - zoomedFormSize().height()));
+    }
+    panel->show();
 }

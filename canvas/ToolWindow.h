@@ -73,6 +73,13 @@ public:
     void retranslate() override;
 
 protected:
+    // Places a panel of values (the AC tools'): right of the canvas and of every other control, from
+    // the canvas's top to the window's bottom, where that leaves it `minimumWidth` (at 100 %);
+    // otherwise below them from the canvas's left edge, as wide as the window and as high as
+    // `heightFor(width)` says, with room kept below the form so that the shell's scroll bars reach
+    // it. `arrange(beside)` readies the panel for either place before it is measured.
+    void placePanel(QWidget *panel, const QWidget *canvas, int minimumWidth,
+        const std::function<void(bool beside)> &arrange, const std::function<int(int width)> &heightFor);
     explicit ToolWindow(gui::Window *owner);
 
     // For the form's constructor, after setupUi: the size of the form, the icons (a null icon

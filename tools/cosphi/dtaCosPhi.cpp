@@ -20,9 +20,7 @@
 namespace {
 constexpr int StartResistance = 75;
 constexpr int StartSpeed = -20;
-// The panel keeps this far from the canvas's frame and from the window's edges, and stands beside
-// the canvas only where it has at least the width given there (at 100 %).
-constexpr int PanelGap = 12;
+// The panel stands beside the canvas only where it has at least this width there (at 100 %).
 constexpr int PanelMinimumWidth = 220;
 } // namespace
 
@@ -224,40 +222,18 @@ void dtaCosPhi::zoomed()
     placePanel();
 }
 
-// Right of the canvas and of every control (the "Schliessen" button reaches past the canvas), from
-// the canvas's top to the window's bottom, where the window is wide enough: a maximised window in a
-// large shell. Otherwise below the canvas and the controls, its sections side by side, and the
-// window keeps the room for it, so that the shell's scroll bars reach it where the area is too
-// small. Either way the panel stays in the window.
+// The panel beside the canvas, its sections one above the other, where the window is wide enough;
+// otherwise below the form, its sections side by side.
 void dtaCosPhi::placePanel()
 {
-    const QRect canvas = ui.ccCosPhi->geometry();
-    int controlsRight = canvas.right();
-    int controlsBottom = canvas.bottom();
-    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_panel && !control->isWindow()) {
-            controlsRight = std::max(controlsRight, control->geometry().right());
-            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
-        }
-    }
-    const qreal zoom = gui::Zoom::instance().factor();
-    const int left = controlsRight + 1 + PanelGap;
-    const QRect beside(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
-    if (beside.width() >= qRound(PanelMinimumWidth * zoom)) {
-        m_panel->setArrangement(Qt::Vertical);
-        m_panel->setGeometry(beside);
-        setRoomBelowForm(0);
-    } else {
-        m_panel->setArrangement(Qt::Horizontal);
-        const int top = controlsBottom + 1 + PanelGap;
-        const int panelWidth = std::max(width(), zoomedFormSize().width()) - PanelGap - canvas.left();
-        const int panelHeight = std::max(
-            m_panel->hasHeightForWidth() ? m_panel->heightForWidth(panelWidth) : m_panel->sizeHint().height(),
-            m_panel->minimumSizeHint().height());
-        m_panel->setGeometry(canvas.left(), top, panelWidth, panelHeight);
-        setRoomBelowForm(std::max(0, top + panelHeight + PanelGap - zoomedFormSize().height()));
-    }
-    m_panel->show();
+    ToolWindow::placePanel(
+        m_panel, ui.ccCosPhi, PanelMinimumWidth,
+        [this](bool beside) { m_panel->setArrangement(beside ? Qt::Vertical : Qt::Horizontal); },
+        [this](int width) {
+            return std::max(
+                m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : m_panel->sizeHint().height(),
+                m_panel->minimumSizeHint().height());
+        });
 }
 
 // "Spannung und Strom an der idealen Spule, φ = +90°": the waves of the latest run, the load they

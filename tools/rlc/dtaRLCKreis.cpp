@@ -24,9 +24,7 @@ namespace {
 constexpr int StartSpeed = -20;
 // A sweep shows each of its frequencies this long.
 constexpr int SweepPause = 80;
-// The panel keeps this far from the canvas's frame and from the window's edges, and stands beside
-// the canvas only where it has at least the width given there (at 100 %).
-constexpr int PanelGap = 12;
+// The panel stands beside the canvas only where it has at least this width there (at 100 %).
 constexpr int PanelMinimumWidth = 240;
 const QString Sweep = QStringLiteral("sweep");
 
@@ -217,40 +215,20 @@ void dtaRLCKreis::zoomed()
     placePanel();
 }
 
-// Right of the canvas and of every control, from the canvas's top to the window's bottom, where the
-// window is wide enough: a maximised window in a large shell. Otherwise below the canvas and the
-// controls, and the window keeps the room for it, so that the shell's scroll bars reach it where the
-// area is too small.
+// The panel beside the canvas where the window is wide enough, otherwise below the form.
 void dtaRLCKreis::placePanel()
 {
-    const QRect canvas = ui.ccRLCKreis->geometry();
-    int controlsRight = canvas.right();
-    int controlsBottom = canvas.bottom();
-    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_panel && !control->isWindow()) {
-            controlsRight = std::max(controlsRight, control->geometry().right());
-            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
-        }
-    }
-    const qreal zoom = gui::Zoom::instance().factor();
-    const int left = controlsRight + 1 + PanelGap;
-    const QRect beside(left, canvas.top(), width() - PanelGap - left, height() - PanelGap - canvas.top());
-    if (beside.width() >= qRound(PanelMinimumWidth * zoom)) {
-        m_panel->setGeometry(beside);
-        setRoomBelowForm(0);
-    } else {
-        // Its rows' heights follow the zoomed font: the layout measures them anew.
-        if (QLayout *rows = m_panel->layout()) {
-            rows->invalidate();
-            rows->activate();
-        }
-        const int top = controlsBottom + 1 + PanelGap;
-        const int panelWidth = std::max(width(), zoomedFormSize().width()) - PanelGap - canvas.left();
-        const int panelHeight = std::max(m_panel->sizeHint().height(), m_panel->minimumSizeHint().height());
-        m_panel->setGeometry(canvas.left(), top, panelWidth, panelHeight);
-        setRoomBelowForm(std::max(0, top + panelHeight + PanelGap - zoomedFormSize().height()));
-    }
-    m_panel->show();
+    ToolWindow::placePanel(
+        m_panel, ui.ccRLCKreis, PanelMinimumWidth,
+        [this](bool beside) {
+            // Below, its rows' heights follow the zoomed font: the layout measures them anew.
+            QLayout *rows = m_panel->layout();
+            if (!beside && rows) {
+                rows->invalidate();
+                rows->activate();
+            }
+        },
+        [this](int) { return std::max(m_panel->sizeHint().height(), m_panel->minimumSizeHint().height()); });
 }
 
 // "Reihenschaltung aus R, L und C, 230 V, 50 Hz: φ = −2,38°": the circuit of the latest drawing,
