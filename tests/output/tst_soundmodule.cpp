@@ -15,10 +15,12 @@
 #include <QSemaphore>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -101,9 +103,14 @@ int playerThreads()
     return count;
 }
 
-// Runs after the application object has gone.
+// Runs after the application object has gone. A joined thread's work has ended, but the system
+// lets its thread go a moment later (longer under a sanitizer on a busy machine): a thread still
+// there after a second has outlived the program.
 void noPlayerThreadLeft()
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (playerThreads() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (const int left = playerThreads()) {
         std::fprintf(stderr, "FAIL: %d player threads outlived the application\n", left);
         std::_Exit(1);
