@@ -124,9 +124,30 @@ void DataWindow::setRoomBelowForm(int pixels)
         return;
     setMinimumSize(zoomedFormSize() + QSize(0, m_roomBelow));
     updateGeometry();
-    if (m_subWindow && !m_subWindow->isMaximized()
-        && m_subWindow->height() < m_subWindow->sizeHint().height())
+    if (!m_subWindow)
+        return;
+    if (m_subWindow->isMaximized())
+        fitMaximisedIntoArea();
+    else if (m_subWindow->height() < m_subWindow->sizeHint().height())
         m_subWindow->adjustSize();
+}
+
+// A maximised window that needs less room than it had (its panel went beside the canvas) fills the
+// area again instead of leaving it to scroll; one that needs more than the area lets it scroll. The
+// room changes while the window takes a size, so it takes the fitting one once that is done.
+void DataWindow::fitMaximisedIntoArea()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QMdiArea *area = m_subWindow ? m_subWindow->mdiArea() : nullptr;
+            if (!area || !m_subWindow->isMaximized())
+                return;
+            const QSize fitting = area->viewport()->size().expandedTo(m_subWindow->minimumSizeHint());
+            if (m_subWindow->size() != fitting)
+                m_subWindow->resize(fitting);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget *DataWindow::frame() const

@@ -55,6 +55,7 @@ protected:
 private:
     void leaveMdiArea();
     void keepInsideArea();
+    void fitMaximisedIntoArea();
     void followStateChange(Qt::WindowStates before, Qt::WindowStates after);
 
     QMdiSubWindow *m_subWindow = nullptr;

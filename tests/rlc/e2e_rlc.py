@@ -21,6 +21,12 @@ def rlc_current_peak(d):
     50 Hz: I = 22,98 A, so i peaks at 32,5 A, 3,25 squares of 10 A above the baseline. The row is read
     off the screen within a pixel."""
     frame = d.open_tool('RLC-Kreis', CAPTION)
+    # Opened maximised, with its panel beside the canvas, the window fits the shell's area: a window
+    # taller than it would leave the area to scroll.
+    area = d.box(d.one(d.app(), 'layered pane', None))
+    window = d.box(frame)
+    if window[1] + window[3] > area[1] + area[3] or window[0] + window[2] > area[0] + area[2]:
+        raise Failure(f'the maximised window {window} is larger than the area {area} ({save_screen("rlc_area")})')
     canvas = d.box(d.canvas(frame))
     d.click(d.one(frame, 'push button', 'Zeichnen'))
     height = canvas[3]
