@@ -137,9 +137,14 @@ QString RlcFields::number(double value, int significant, const QLocale &locale)
     QLocale writing = locale;
     writing.setNumberOptions(QLocale::OmitGroupSeparator);
     const double size = std::abs(value);
-    const int digitsBeforePoint = size < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(size))) + 1;
-    int decimals = std::max(0, significant - digitsBeforePoint);
-    if (size > 0.0 && size < 1.0)
-        decimals = std::min(9, significant - 1 - static_cast<int>(std::floor(std::log10(size))));
+    if (size == 0.0)
+        return writing.toString(value, 'f', std::max(0, significant - 1));
+    // The power of ten of the leading digit once the value is rounded: 99,997 to four digits is
+    // 100,0, not 100,00.
+    int exponent = static_cast<int>(std::floor(std::log10(size)));
+    const double unit = std::pow(10.0, exponent - significant + 1);
+    if (std::round(size / unit) * unit >= std::pow(10.0, exponent + 1))
+        ++exponent;
+    const int decimals = std::clamp(significant - 1 - exponent, 0, 9);
     return writing.toString(value, 'f', decimals);
 }
