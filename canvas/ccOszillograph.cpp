@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ ccOszillograph::ccOszillograph(QWidget *parent)
     setMouseTracking(true);
     m_coverWatch = new MouseCoverWatch(this);
     connect(m_coverWatch, &MouseCoverWatch::covered, this, &ccOszillograph::mouseGone);
+    connect(this, &gui::CustomControl::contextMenuClosed, this, &ccOszillograph::menuClosed);
     // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
     // over the canvas, so that Ctrl+C is the other controls' own everywhere else.
     m_copyMeasurement = new QAction(tr("Messwert kopieren"), this);
@@ -95,6 +97,20 @@ void ccOszillograph::mouseGone()
 {
     m_coverWatch->left();
     showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
+}
+
+// The menu held the mouse while it was open: the canvas heard neither the mouse leave it nor come
+// back, and what was chosen may have changed the picture. The reading is that of the place the mouse
+// is at now, or goes where it has gone off the canvas.
+void ccOszillograph::menuClosed()
+{
+    const QPoint mouse = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(mouse))
+        mouseGone();
+    else if (m_cursor.shown())
+        showMeasurement(measurement(m_cursor.place()));
+    else
+        showMeasurement(measurement(mapping().canvasPixelAt(mouse)));
 }
 
 void ccOszillograph::keyPressEvent(QKeyEvent *event)

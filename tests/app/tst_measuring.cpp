@@ -7,13 +7,16 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // What the shell's status bar shows for the mouse over every tool's canvas, and what Ctrl+C copies.
@@ -32,6 +35,8 @@ private slots:
     void zoomedReadingIsOfThePixelUnderTheMouse();
     void readingGoesWhenAnotherWindowCoversTheCanvas_data();
     void readingGoesWhenAnotherWindowCoversTheCanvas();
+    void readingFollowsTheMouseWhenTheMenuCloses_data();
+    void readingFollowsTheMouseWhenTheMenuCloses();
     void cleanup() { gui::Zoom::instance().normal(); }
 };
 
@@ -202,6 +207,62 @@ void MeasuringTest::readingGoesWhenAnotherWindowCoversTheCanvas()
         measuring->openTool(other);
     QTRY_COMPARE(measuring->shell()->statusBar()->currentMessage(), QString());
     QCOMPARE(canvas->shownMeasurement(), QString());
+}
+
+void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses_data()
+{
+    QTest::addColumn<bool>("offTheCanvas");
+    QTest::newRow("closed with the mouse off the canvas") << true;
+    QTest::newRow("closed with the mouse elsewhere on the canvas") << false;
+}
+
+namespace {
+// The canvas as an X server leaves it while its menu holds the mouse: it hears nothing of the
+// mouse going or coming.
+class Deaf : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        return type == QEvent::Leave || type == QEvent::Enter || type == QEvent::MouseMove
+            || type == QEvent::HoverMove || type == QEvent::HoverLeave || type == QEvent::HoverEnter;
+    }
+};
+} // namespace
+
+// The canvas's menu holds the mouse while it is open, so the canvas hears neither the mouse leave
+// nor come back: closed with the mouse on the menu bar, the status bar shows no reading (not the one
+// from before the menu); closed with the mouse at another place of the canvas, that place's.
+void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses()
+{
+    QFETCH(bool, offTheCanvas);
+    ccOszillograph *canvas = measuring->openTool(ToolRegistry::byId(QStringLiteral("rlc"))->command);
+    const QPoint before(150, 50);
+    QTest::mouseMove(measuring->shell()->menuBar(), QPoint(5, 5));
+    QTest::mouseMove(canvas, before);
+    QTRY_COMPARE(canvas->shownMeasurement(), canvas->measurement(before));
+
+    const QPoint later(60, 120);
+    QVERIFY(canvas->measurement(later) != canvas->measurement(before));
+    const QPoint mouse = offTheCanvas ? measuring->shell()->menuBar()->mapToGlobal(QPoint(5, 5))
+                                      : canvas->mapToGlobal(later);
+    bool closed = false;
+    QTimer::singleShot(0, canvas, [&] {
+        QCursor::setPos(mouse);
+        if (QMenu *menu = canvas->contextMenu()) {
+            menu->close();
+            closed = true;
+        }
+    });
+    Deaf deaf;
+    canvas->installEventFilter(&deaf);
+    canvas->showContextMenuFromKeyboard();
+    canvas->removeEventFilter(&deaf);
+    QVERIFY(closed);
+    QCOMPARE(QCursor::pos(), mouse);
+    const QString expected = offTheCanvas ? QString() : canvas->measurement(later);
+    QCOMPARE(canvas->shownMeasurement(), expected);
+    QCOMPARE(measuring->shell()->statusBar()->currentMessage(), expected);
 }
 
 QTEST_MAIN(MeasuringTest)
