@@ -192,6 +192,10 @@ void ccOszillograph::paintOverlay(QPainter &painter)
 // The status tip goes up the widgets to the shell, whose status bar shows it.
 void ccOszillograph::showMeasurement(const QString &text)
 {
+    // No reading to take away: the status bar keeps what another part of the program said there
+    // (the answer to an entry of the canvas's menu, say).
+    if (text.isEmpty() && m_measurement.isEmpty())
+        return;
     m_measurement = text;
     m_copyMeasurement->setEnabled(!text.isEmpty());
     QStatusTipEvent tip(text);

@@ -37,6 +37,7 @@ private slots:
     void readingGoesWhenAnotherWindowCoversTheCanvas();
     void readingFollowsTheMouseWhenTheMenuCloses_data();
     void readingFollowsTheMouseWhenTheMenuCloses();
+    void messageStaysWhenTheMenuClosesWithoutAReading();
     void cleanup() { gui::Zoom::instance().normal(); }
 };
 
@@ -263,6 +264,28 @@ void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses()
     const QString expected = offTheCanvas ? QString() : canvas->measurement(later);
     QCOMPARE(canvas->shownMeasurement(), expected);
     QCOMPARE(measuring->shell()->statusBar()->currentMessage(), expected);
+}
+
+// With no reading shown, the menu closed with the mouse off the canvas leaves the status bar's
+// message alone: what an entry of the menu said there ("Kein Ton: …") stays to be read.
+void MeasuringTest::messageStaysWhenTheMenuClosesWithoutAReading()
+{
+    ccOszillograph *canvas = measuring->openTool(ToolRegistry::byId(QStringLiteral("rlc"))->command);
+    QTest::mouseMove(measuring->shell()->menuBar(), QPoint(5, 5));
+    QCOMPARE(canvas->shownMeasurement(), QString());
+    const QString said = QStringLiteral("Kein Ton: Es ist kein Tonausgabegerät da.");
+    bool closed = false;
+    QTimer::singleShot(0, canvas, [&] {
+        QCursor::setPos(measuring->shell()->menuBar()->mapToGlobal(QPoint(5, 5)));
+        measuring->shell()->statusBar()->showMessage(said);
+        if (QMenu *menu = canvas->contextMenu()) {
+            menu->close();
+            closed = true;
+        }
+    });
+    canvas->showContextMenuFromKeyboard();
+    QVERIFY(closed);
+    QCOMPARE(measuring->shell()->statusBar()->currentMessage(), said);
 }
 
 QTEST_MAIN(MeasuringTest)
