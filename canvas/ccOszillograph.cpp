@@ -211,10 +211,14 @@ void ccOszillograph::setSoundOn(bool on)
     if (on == m_soundOn)
         return;
     m_soundOn = on;
-    if (on)
+    if (on) {
         liveSound();
-    else if (m_liveSound)
+    } else if (m_liveSound) {
+        // Its player fades it out on a thread of its own and holds it until then. A sound switched on
+        // again gets a new one: two players never render one sound at once.
         m_liveSound->fadeOut();
+        m_liveSound.reset();
+    }
 }
 
 SoundTrace *ccOszillograph::soundTrace() const
