@@ -99,18 +99,13 @@ void ccOszillograph::mouseGone()
     showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
 }
 
-// The menu held the mouse while it was open: the canvas heard neither the mouse leave it nor come
-// back, and what was chosen may have changed the picture. The reading is that of the place the mouse
-// is at now, or goes where it has gone off the canvas.
+// The menu held the mouse while it was open, so the canvas did not hear it leave: where it has gone
+// off the canvas, its reading goes (and what else the status bar says stays). Over the canvas, the
+// next move of the mouse brings its reading; till then a message of the command chosen stays.
 void ccOszillograph::menuClosed()
 {
-    const QPoint mouse = mapFromGlobal(QCursor::pos());
-    if (!rect().contains(mouse))
+    if (!m_measurement.isEmpty() && !rect().contains(mapFromGlobal(QCursor::pos())))
         mouseGone();
-    else if (m_cursor.shown())
-        showMeasurement(measurement(m_cursor.place()));
-    else
-        showMeasurement(measurement(mapping().canvasPixelAt(mouse)));
 }
 
 void ccOszillograph::keyPressEvent(QKeyEvent *event)
