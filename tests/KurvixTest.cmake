@@ -21,7 +21,8 @@ endfunction()
 
 # kurvix_test_environment(<test> [<VARIABLE=value>...])
 # The environment every test runs in: the offscreen platform, German, the program's own language,
-# unless a test chooses another, and settings kept apart from the user's. A test adds its own
+# unless a test chooses another, and settings kept apart from the user's and from every other test's,
+# which may run at the same time and remember a value of its own under the same key. A test adds its own
 # variables here (or with APPEND PROPERTY ENVIRONMENT_MODIFICATION "NAME=set:value"); they change
 # only what they name.
 function(kurvix_test_environment test)
@@ -29,7 +30,7 @@ function(kurvix_test_environment test)
         QT_QPA_PLATFORM=set:offscreen
         LANG=set:de_DE.UTF-8
         LC_ALL=unset:
-        XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/test-config)
+        XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/test-config/${test})
     foreach(variable IN LISTS ARGN)
         string(REPLACE "=" "=set:" change "${variable}")
         list(APPEND changes "${change}")

@@ -190,12 +190,18 @@ class Run:
         table = [(role, en if self.english else de) for role, de, en in TAB_ORDER[tool]]
         self.tab_to(frame, *table[0])
         met = []
+        before = table[0]
+
+        def moved_on():
+            node = self.focused(frame)
+            return node if node is not None and (node.getRoleName(), node.name) != before else None
         for _ in table:
             self.key('Tab')
-            node = self.wait(lambda: self.focused(frame), 5, 'the focus after Tab')
-            time.sleep(0.05)
-            node = self.focused(frame)
-            met.append((node.getRoleName(), node.name))
+            # A question from the reader may be answered before the key is handled, when both wait for
+            # a busy program: the control Tab reached is the first focused one other than the last.
+            node = self.wait(moved_on, 5, f'the focus to leave {before} after Tab')
+            before = (node.getRoleName(), node.name)
+            met.append(before)
         expected = table[1:] + table[:1]
         if met != expected:
             raise Failure(f'Tab order of {tool}:\n  met      {met}\n  expected {expected}')

@@ -5,6 +5,7 @@
 // Wine keeps the QT_* variables of the test's environment from it; the runner under Wine hands them on
 // as KURVIX_HOST_QT_*, which take their own names again before Qt reads them.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +32,13 @@ bool takeBackHostVariables()
 // Before main, so before Qt's application object reads the variables.
 [[maybe_unused]] const bool hostVariablesTaken = takeBackHostVariables();
 
+// Each test program under a name of its own: the tests run side by side in one Wine prefix, and two of
+// them may remember a value under the same key at once.
 void nameTheTestSettings()
 {
     if (QCoreApplication::organizationName().isEmpty())
-        QCoreApplication::setOrganizationName(QStringLiteral("Kurvix-Tests"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Kurvix-Tests-")
+            + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
 } // namespace
