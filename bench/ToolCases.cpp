@@ -55,3 +55,14 @@ QStringList toolsWithoutCases()
     }
     return missing;
 }
+
+int lastColumnWith(const QImage &image, QRgb colour)
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) == colour)
+                return x;
+        }
+    }
+    return -1;
+}

@@ -3,6 +3,8 @@
 
 #include "DrawingCase.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,10 @@ ToolCases toolCases(const QString &id);
 QString missingCases(const QString &id, bool hasStop);
 // The same for every tool of the registry, one line each.
 QStringList toolsWithoutCases();
+
+// The rightmost column of a canvas's picture that holds the colour, -1 where none does: the progress
+// of a stopped drawing that pauses only every few columns, read off the canvas.
+int lastColumnWith(const QImage &image, QRgb colour);
 
 // One object of this per tool file enters its cases; a tool's files add theirs to one another's.
 struct ToolCasesEntry {

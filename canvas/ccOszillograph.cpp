@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ ccOszillograph::ccOszillograph(QWidget *parent)
     setMouseTracking(true);
     m_coverWatch = new MouseCoverWatch(this);
     connect(m_coverWatch, &MouseCoverWatch::covered, this, &ccOszillograph::mouseGone);
+    connect(this, &gui::CustomControl::contextMenuClosed, this, &ccOszillograph::menuClosed);
     // On the window, so that the key reaches it wherever the focus is; usable only while the mouse is
     // over the canvas, so that Ctrl+C is the other controls' own everywhere else.
     m_copyMeasurement = new QAction(tr("Messwert kopieren"), this);
@@ -95,6 +97,15 @@ void ccOszillograph::mouseGone()
 {
     m_coverWatch->left();
     showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
+}
+
+// The menu held the mouse while it was open, so the canvas did not hear it leave: where it has gone
+// off the canvas, its reading goes (and what else the status bar says stays). Over the canvas, the
+// next move of the mouse brings its reading; till then a message of the command chosen stays.
+void ccOszillograph::menuClosed()
+{
+    if (!m_measurement.isEmpty() && !rect().contains(mapFromGlobal(QCursor::pos())))
+        mouseGone();
 }
 
 void ccOszillograph::keyPressEvent(QKeyEvent *event)

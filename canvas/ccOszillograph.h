@@ -150,6 +150,7 @@ private:
     void showMeasurement(const QString &text);
     // The mouse's line goes, the keyboard's cursor keeps its own.
     void mouseGone();
+    void menuClosed();
     void hideCursor();
     // The part of the widget the cursor's mark covers.
     QRect cursorMark() const;

@@ -43,11 +43,15 @@ void App::own(QWidget *window)
 namespace {
 
 // The faces that the dialog fonts the forms name are shown in: Windows's own sans faces there, a
-// metric-compatible sans elsewhere.
+// metric-compatible sans elsewhere. The faces after the first one found also give the characters it
+// lacks (Ω, φ, ₀ …), ahead of the system's own choice: on Windows its interface face, under Wine the
+// host's sans faces, where the system's choice can be a mathematical face whose height leaves a
+// field's whole text unseen.
 QStringList dialogFaces()
 {
 #ifdef _WIN32
-    return { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma") };
+    return { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
 #else
     return { QStringLiteral("Liberation Sans") };
 #endif

@@ -126,9 +126,10 @@ void DataWindow::setRoomBelowForm(int pixels)
     updateGeometry();
     if (!m_subWindow)
         return;
-    if (m_subWindow->isMaximized())
-        fitMaximisedIntoArea();
-    else if (m_subWindow->height() < m_subWindow->sizeHint().height())
+    // While the area changes its size, a maximised window does not count as maximised for a moment:
+    // whether it fits is seen once the resizing is done.
+    fitMaximisedIntoArea();
+    if (!m_subWindow->isMaximized() && m_subWindow->height() < m_subWindow->sizeHint().height())
         m_subWindow->adjustSize();
 }
 

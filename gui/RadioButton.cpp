@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadioButton.h"
 
+#include "RadioButtonAccessible.h"
 #include "Window.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@ RadioButton::RadioButton(QWidget *parent)
     // Grouping is the window's business (Window::radioButtonClicked, by the button group the form puts
     // the button in), so that the program can also release every button of a group.
     setAutoExclusive(false);
+    RadioButtonAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QRadioButton::clicked, this, [this] {
         if (Window *window = Owner())

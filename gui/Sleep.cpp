@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <ctime>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace gui {
 
 namespace {
@@ -46,9 +51,17 @@ void sleepUntil(std::int64_t deadline)
         sleepClock().sleepUntil(deadline);
         return;
     }
+#ifdef _WIN32
+    // Windows's C library cannot sleep until a time of the monotonic clock (it answers at once with
+    // an error), and Windows sleeps in whole milliseconds: the wait is rounded up to them and taken
+    // again should it end early.
+    for (std::int64_t left = deadline - now(); left > 0; left = deadline - now())
+        ::Sleep(static_cast<DWORD>((left + 999'999) / 1'000'000));
+#else
     const timespec until { static_cast<time_t>(deadline / 1'000'000'000),
         static_cast<long>(deadline % 1'000'000'000) };
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) { }
+#endif
 }
 
 // Keeps the canvas's repaints waiting for as long as it lives.

@@ -4,8 +4,9 @@
 # as a portable zip and as an installer:
 #   windows-package.sh <build folder> <dependency cache>
 # The folder holds Kurvix.exe, the DLLs it loads (Qt's and the compiler's runtime, found by reading
-# the programs' import tables), Qt's plugins for the window system, the style and the image formats,
-# and Qt's own translations for its dialogs (the program's translations and manual are built in).
+# the programs' import tables), Qt's plugins for the window system (the offscreen one too, on which
+# the command line's exports run without a window), the style and the image formats, and Qt's own
+# translations for its dialogs (the program's translations and manual are built in).
 set -euo pipefail
 shopt -s inherit_errexit
 
@@ -53,8 +54,8 @@ copy_imports() {
 
 cp "$program" "$deploy/Kurvix.exe"
 copy_imports "$deploy/Kurvix.exe"
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll \
-    imageformats/qico.dll imageformats/qjpeg.dll; do
+for plugin in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
+    imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll; do
     mkdir -p "$deploy/plugins/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$deploy/plugins/$plugin"
     copy_imports "$deploy/plugins/$plugin"

@@ -7,13 +7,16 @@
 #include <tools/registry/ToolRegistry.h>
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // What the shell's status bar shows for the mouse over every tool's canvas, and what Ctrl+C copies.
@@ -32,6 +35,7 @@ private slots:
     void zoomedReadingIsOfThePixelUnderTheMouse();
     void readingGoesWhenAnotherWindowCoversTheCanvas_data();
     void readingGoesWhenAnotherWindowCoversTheCanvas();
+    void readingGoesWhenTheMenuClosesOffTheCanvas();
     void cleanup() { gui::Zoom::instance().normal(); }
 };
 
@@ -202,6 +206,50 @@ void MeasuringTest::readingGoesWhenAnotherWindowCoversTheCanvas()
         measuring->openTool(other);
     QTRY_COMPARE(measuring->shell()->statusBar()->currentMessage(), QString());
     QCOMPARE(canvas->shownMeasurement(), QString());
+}
+
+namespace {
+// The canvas as an X server leaves it while its menu holds the mouse: it hears nothing of the
+// mouse going or coming.
+class Deaf : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        return type == QEvent::Leave || type == QEvent::Enter || type == QEvent::MouseMove
+            || type == QEvent::HoverMove || type == QEvent::HoverLeave || type == QEvent::HoverEnter;
+    }
+};
+} // namespace
+
+// The canvas's menu holds the mouse while it is open, so the canvas does not hear it leave: closed
+// with the mouse on the menu bar, the status bar shows no reading, not the one from before the menu
+// of a picture the command chosen may have changed.
+void MeasuringTest::readingGoesWhenTheMenuClosesOffTheCanvas()
+{
+    ccOszillograph *canvas = measuring->openTool(ToolRegistry::byId(QStringLiteral("rlc"))->command);
+    const QPoint before(150, 50);
+    QTest::mouseMove(measuring->shell()->menuBar(), QPoint(5, 5));
+    QTest::mouseMove(canvas, before);
+    QTRY_COMPARE(canvas->shownMeasurement(), canvas->measurement(before));
+
+    const QPoint mouse = measuring->shell()->menuBar()->mapToGlobal(QPoint(5, 5));
+    bool closed = false;
+    QTimer::singleShot(0, canvas, [&] {
+        QCursor::setPos(mouse);
+        if (QMenu *menu = canvas->contextMenu()) {
+            menu->close();
+            closed = true;
+        }
+    });
+    Deaf deaf;
+    canvas->installEventFilter(&deaf);
+    canvas->showContextMenuFromKeyboard();
+    canvas->removeEventFilter(&deaf);
+    QVERIFY(closed);
+    QCOMPARE(QCursor::pos(), mouse);
+    QCOMPARE(canvas->shownMeasurement(), QString());
+    QCOMPARE(measuring->shell()->statusBar()->currentMessage(), QString());
 }
 
 QTEST_MAIN(MeasuringTest)

@@ -20,8 +20,8 @@ def cosphi(d):
     slider = d.one(frame, 'slider', 'niedrig Widerstand hoch')
     slider.queryValue().currentValue = 50
     wait_until(lambda: slider.queryValue().currentValue == 50, 5, 'the resistance slider')
-    for box in ('Idealer Kondensator', 'Strom', 'Leistung'):
-        node = d.one(frame, 'check box', box)
+    for role, box in (('radio button', 'Idealer Kondensator'), ('check box', 'Strom'), ('check box', 'Leistung')):
+        node = d.one(frame, role, box)
         d.click(node)
         wait_until(lambda: d.checked(node), 5, f'"{box}" to be checked')
     canvas = d.box(d.canvas(frame))
@@ -48,7 +48,7 @@ def cosphi_panel(d):
     caption = 'Demo Blindleistung / Phasenwinkel'
     frame = d.open_tool('Cosinus Phi', caption)
     canvas = d.box(d.canvas(frame))
-    d.click(d.one(frame, 'check box', 'Ideale Spule'))
+    d.click(d.one(frame, 'radio button', 'Ideale Spule'))
     # The program speaks German; the neutral locale of the test gives German numbers.
     cos_phi = d.one(frame, 'label', 'cos φ = 0,000')
     d.one(frame, 'label', 'φ = +90° induktiv', seconds=5)
@@ -61,10 +61,10 @@ def cosphi_panel(d):
     slider = d.one(frame, 'slider', 'Zeichnungs Geschwindigkeit')
     slider.queryValue().currentValue = -40
     wait_until(lambda: slider.queryValue().currentValue == -40, 5, 'the speed slider')
-    d.click(d.one(frame, 'check box', 'Ideale Spule'))  # the slide released the preset
+    d.click(d.one(frame, 'radio button', 'Ideale Spule'))  # the slide released the preset
     start = d.one(frame, 'push button', 'Start')
     d.click(start)
-    d.click(d.one(frame, 'check box', "Ohm'scher Widerstand"))
+    d.click(d.one(frame, 'radio button', "Ohm'scher Widerstand"))
     d.one(frame, 'label', 'cos φ = 1,000', seconds=15)
     d.close_tool(frame, caption)
 

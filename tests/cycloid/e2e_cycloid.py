@@ -11,7 +11,7 @@ from drive_kurvix import (CYAN, Expectation, Failure, PI, Shot, YELLOW, check_cu
 
 def cycloid(d):
     frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    d.click(d.one(frame, 'radio button', 'Kreis aussen (Epicycloide)'))
     wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
     r, R, a, n = 20, 120, 20, 1
     for field, value in (('Rollkreis', r), ('Festkreis', R), ('Abstand', a), ('Durchläufe', n),
@@ -45,7 +45,7 @@ def long_pause(d):
     """A pause of a minute between two segments leaves Kurvix usable: it answers, repaints and takes
     typed values while it lasts, and "Abbruch" clicked with the mouse ends the drawing at once."""
     frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    d.click(d.one(frame, 'radio button', 'Kreis aussen (Epicycloide)'))
     wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
     d.type_into(frame, 'Pause (msec)', '60000')
     canvas = d.box(d.canvas(frame))
@@ -76,7 +76,7 @@ def halt_and_step(d):
     """F8 halts a running cycloid: the title says so and the picture stays as it is for a second; F9
     draws one more segment and halts again; F8 lets it go on to its end."""
     frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    d.click(d.one(frame, 'radio button', 'Kreis aussen (Epicycloide)'))
     wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
     for field, value in (('Durchläufe', 1), ('Pause (msec)', 20)):
         d.type_into(frame, field, str(value))

@@ -543,7 +543,7 @@ def top_window(d, title):
 def english(d):
     """The program in English; "Deutsch" in the menu turns the open window German, picture kept."""
     frame = d.open_tool('Cycloids', 'Cycloids')
-    d.click(d.one(frame, 'check box', 'Outside the circle (epicycloid)'))
+    d.click(d.one(frame, 'radio button', 'Outside the circle (epicycloid)'))
     wait_until(lambda: d.enabled(d.one(frame, 'text', 'Fixed circle')), 5, 'the fixed radius field')
     d.type_into(frame, 'Runs', '1')
     d.type_into(frame, 'Pause (ms)', '0')

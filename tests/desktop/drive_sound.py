@@ -201,7 +201,7 @@ def lissajous_two_to_three(session, d):
 
 def epicycloid_trace(session, d):
     frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    d.click(d.one(frame, 'radio button', 'Kreis aussen (Epicycloide)'))
     wait_until(lambda: d.enabled(d.one(frame, 'text', 'Festkreis')), 5, 'the fixed radius field')
     r, R, a, pause = 20, 120, 20, 10
     for field, value in (('Rollkreis', r), ('Festkreis', R), ('Abstand', a), ('Durchläufe', 1),

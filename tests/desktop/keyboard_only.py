@@ -28,8 +28,8 @@ from drive_kurvix import Failure, save_screen, wait_until, xdotool  # noqa: E402
 
 TOTAL_SECONDS = 280
 
-# Each tool window as Tab goes round it when it opens: (role, German name, English name). Radio buttons
-# are check boxes to the bus; the canvas is a filler named after its tool.
+# Each tool window as Tab goes round it when it opens: (role, German name, English name). The canvas
+# is a filler named after its tool.
 TAB_ORDER = {
     'cycloid': [
         ('text', 'Rollkreis', 'Rolling circle'),
@@ -37,9 +37,9 @@ TAB_ORDER = {
         ('text', 'Pause (msec)', 'Pause (ms)'),
         ('text', 'Durchläufe', 'Runs'),
         ('check box', 'Mit Rollkreis', 'Show rolling circle'),
-        ('check box', 'Auf der Ebene (Cycloide)', 'On a straight line (cycloid)'),
-        ('check box', 'Kreis aussen (Epicycloide)', 'Outside the circle (epicycloid)'),
-        ('check box', 'Kreis innen (Hypocycloide)', 'Inside the circle (hypocycloid)'),
+        ('radio button', 'Auf der Ebene (Cycloide)', 'On a straight line (cycloid)'),
+        ('radio button', 'Kreis aussen (Epicycloide)', 'Outside the circle (epicycloid)'),
+        ('radio button', 'Kreis innen (Hypocycloide)', 'Inside the circle (hypocycloid)'),
         ('push button', 'Löschen', 'Clear'),
         ('push button', 'Zeichnen', 'Draw'),
         ('push button', 'Abbruch', 'Stop'),
@@ -53,8 +53,8 @@ TAB_ORDER = {
         ('slider', 'a', 'a'),
         ('slider', 'b', 'b'),
         ('slider', 'c', 'c'),
-        ('check box', 'Exponent Z=2', 'Exponent Z=2'),
-        ('check box', 'Exponent Z=3', 'Exponent Z=3'),
+        ('radio button', 'Exponent Z=2', 'Exponent Z=2'),
+        ('radio button', 'Exponent Z=3', 'Exponent Z=3'),
         ('check box', 'Automatisch Zeichnen', 'Draw automatically'),
         ('push button', 'Löschen', 'Clear'),
         ('push button', 'Zeichnen', 'Draw'),
@@ -78,9 +78,9 @@ TAB_ORDER = {
     'cosphi': [
         ('check box', 'Strom', 'Current'),
         ('check box', 'Leistung', 'Power'),
-        ('check box', "Ohm'scher Widerstand", 'Ohmic resistor'),
-        ('check box', 'Ideale Spule', 'Ideal inductor'),
-        ('check box', 'Idealer Kondensator', 'Ideal capacitor'),
+        ('radio button', "Ohm'scher Widerstand", 'Ohmic resistor'),
+        ('radio button', 'Ideale Spule', 'Ideal inductor'),
+        ('radio button', 'Idealer Kondensator', 'Ideal capacitor'),
         ('text', 'Phasenwinkel Cos-Phi', 'Phase angle cos phi'),
         ('slider', 'Phasenwinkel Cos-Phi', 'Phase angle cos phi'),
         ('slider', 'niedrig Widerstand hoch', 'low resistance high'),
@@ -267,9 +267,9 @@ class Run:
             raise Failure(f'a new canvas is described as "{canvas.description}"')
 
         # A radio button by the arrow keys; the fixed circle's field comes back with it.
-        self.tab_to(frame, 'check box', self.t_radio('Auf der Ebene (Cycloide)'))
+        self.tab_to(frame, 'radio button', self.t_radio('Auf der Ebene (Cycloide)'))
         self.key('Down')
-        epi = self.d.one(frame, 'check box', self.t_radio('Kreis aussen (Epicycloide)'))
+        epi = self.d.one(frame, 'radio button', self.t_radio('Kreis aussen (Epicycloide)'))
         self.wait(lambda: self.d.checked(epi), 5, 'the epicycloid to be pressed')
         self.wait(lambda: self.d.enabled(self.d.one(frame, 'text', 'Fixed circle' if self.english else 'Festkreis')),
                   5, 'the fixed circle field')
@@ -348,7 +348,7 @@ class Run:
 
     def t_field(self, german):
         for role, de, en in sum(TAB_ORDER.values(), []):
-            if de == german and role in ('text', 'slider', 'check box', 'push button'):
+            if de == german and role in ('text', 'slider', 'check box', 'radio button', 'push button'):
                 return en if self.english else de
         raise KeyError(german)
 
@@ -403,7 +403,7 @@ class Run:
         self.key('ctrl+a')
         self.type('1')
         self.wait(lambda: field_c.queryText().getText(0, -1) == '1', 5, 'c = 1')
-        self.tab_to(frame, 'check box', 'Exponent Z=2')
+        self.tab_to(frame, 'radio button', 'Exponent Z=2')
         self.key('Down')
         self.described(canvas, self.t('Kubische Parabel y = 2x³ + 1, fertig'))
         self.close_tool(frame, caption)
@@ -432,9 +432,9 @@ class Run:
         frame = self.open_tool(shell, 'Cosinus Phi', caption)
         self.check_tab_order(frame, 'cosphi')
         canvas = self.canvas(frame, caption)
-        self.tab_to(frame, 'check box', self.t_radio("Ohm'scher Widerstand"))
+        self.tab_to(frame, 'radio button', self.t_radio("Ohm'scher Widerstand"))
         self.key('Down')
-        coil = self.d.one(frame, 'check box', self.t_radio('Ideale Spule'))
+        coil = self.d.one(frame, 'radio button', self.t_radio('Ideale Spule'))
         self.wait(lambda: self.d.checked(coil), 5, 'the coil to be pressed')
         current = self.tab_to(frame, 'check box', self.t_field('Strom'))
         self.key('space')

@@ -156,6 +156,7 @@ private slots:
     void aToolAskedForOpensAsTheMenuOpensIt();
     void aLessonAtTheFirstStartTakesItsRoom_data();
     void aLessonAtTheFirstStartTakesItsRoom();
+    void aMaximisedWindowFitsTheShellAsItGrows();
     void theDialogsStartInAFolderThatExists_data();
     void theDialogsStartInAFolderThatExists();
 
@@ -794,6 +795,43 @@ void LessonTest::aLessonAtTheFirstStartTakesItsRoom()
         QCOMPARE(frame->pos(), QPoint(0, place.y()));
         QVERIFY(frame->geometry().bottom() <= area.bottom());
     }
+}
+
+// A maximised window from a lesson, in a shell too narrow for its panel beside the canvas: the panel
+// lies below and the window is taller than the area. The shell made wide, the panel goes beside the
+// canvas and the window fills the area again instead of keeping its height and leaving it to scroll.
+void LessonTest::aMaximisedWindowFitsTheShellAsItGrows()
+{
+    auto shell = std::unique_ptr<AppShell>(gui::Window::create<AppShell>());
+    shell->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+    Lesson lesson;
+    lesson.windows.append({ QStringLiteral("rlc"), {}, {}, LessonWindow::State::Maximised, false });
+    const QString file = folder.filePath(QStringLiteral("rlc-maximised.kurvix"));
+    QCOMPARE(LessonFile::save(file, lesson), QString());
+    QVERIFY(shell->lesson().open(file));
+    QCoreApplication::processEvents();
+    const QWidget *frame = visibleWindows(*shell).constFirst()->frame();
+    QVERIFY(frame->isMaximized());
+
+    // The window takes its size in steps: the area's, the panel's place, the fit that follows.
+    const auto settle = [] {
+        for (int step = 0; step < 3; ++step)
+            QCoreApplication::processEvents();
+    };
+    // Wide enough for the window, not yet for its panel beside the canvas; then wide.
+    shell->resize(894, 1000);
+    settle();
+    shell->resize(1280, 1000);
+    settle();
+    QVERIFY2(frame->height() <= shell->mdiArea()->height(),
+        qPrintable(QStringLiteral("the window is %1 x %2 in an area of %3 x %4")
+                       .arg(frame->width())
+                       .arg(frame->height())
+                       .arg(shell->mdiArea()->width())
+                       .arg(shell->mdiArea()->height())));
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->width(), shell->mdiArea()->viewport()->width());
 }
 
 void LessonTest::theDialogsStartInAFolderThatExists_data()

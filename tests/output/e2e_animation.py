@@ -12,7 +12,7 @@ TITLE = 'Als Animation speichern'
 
 def animation(d):
     frame = d.open_tool('Cycloide', 'Cycloiden')
-    d.click(d.one(frame, 'check box', 'Kreis aussen (Epicycloide)'))
+    d.click(d.one(frame, 'radio button', 'Kreis aussen (Epicycloide)'))
     for field, value in (('Durchläufe', 1), ('Pause (msec)', 0)):
         d.type_into(frame, field, str(value))
     zeichnen = d.one(frame, 'push button', 'Zeichnen')

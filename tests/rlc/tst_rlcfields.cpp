@@ -214,6 +214,16 @@ void RlcFieldsTest::number_data()
     QTest::newRow("three significant") << 15.9155 << 3 << "15,9";
     QTest::newRow("negative") << -219.2 << 4 << "-219,2";
     QTest::newRow("zero") << 0.0 << 4 << "0,000";
+    // A remainder of the arithmetic, such as u at its zero crossing, is zero, of either sign.
+    QTest::newRow("remainder") << 4.0e-14 << 4 << "0,000";
+    QTest::newRow("negative remainder") << -3.9e-14 << 4 << "0,000";
+    QTest::newRow("smallest shown") << 1.234e-9 << 4 << "0,000000001";
+    // Rounding that carries into a new digit keeps the number of digits.
+    QTest::newRow("rounds up to a hundred") << 99.997 << 4 << "100,0";
+    QTest::newRow("rounds up to ten") << 9.99998 << 4 << "10,00";
+    QTest::newRow("rounds up to one") << 0.99996 << 4 << "1,000";
+    QTest::newRow("rounds up to ten thousand") << 9999.7 << 4 << "10000";
+    QTest::newRow("just below the carry") << 99.994 << 4 << "99,99";
     QTest::newRow("unbounded") << std::numeric_limits<double>::infinity() << 4 << "∞";
 }
 

@@ -9,8 +9,10 @@ alone (xdotool; Wine has no accessibility bus): full screen with F11, "Zeichnen"
 a screenshot whose pixels must show the curve where it lies, the picture saved as PNG through the
 canvas's context menu and Windows's file dialog (the file must hold the pixels on the screen), copied
 to the clipboard (read back on the X screen, the same pixels), as SVG and as an animated GIF, the
-lesson saved under a new name, the program ended with Alt+F4 (status 0, its settings in the
-registry). Then the uninstaller, which must take everything away again.
+RLC window by Alt+R (its first field must show "10 Ω") drawn through Tab and Space (no faster than
+its pauses allow), the lesson saved under a new name with both windows, the program ended with
+Alt+F4 (status 0, its settings in the registry). Then a WAV written by --export-sound without a
+window, and the uninstaller, which must take everything away again.
 
 With --startup <folder> it also times, in the same prefix, the start-up to the first painted frame
 of Kurvix against a bare Qt window with the shell's menu bar, both built the same way (the
@@ -31,6 +33,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 
 WINE = '/usr/lib/wine/wine64'
 WINESERVER = '/usr/lib/wine/wineserver'
@@ -39,6 +42,11 @@ CYAN = (30, 254, 254)
 YELLOW = (254, 254, 30)
 # The canvas's background in the standard look.
 CANVAS = (130, 130, 130)
+# The RLC window's pen for u, and the ground of its fields.
+RLC_U = (0, 0, 255)
+FIELD = (255, 255, 255)
+# The RLC window's drawing at its usual speed pauses this long after every tenth column.
+RLC_PAUSE_S = 0.020
 MOST_INSTALLER_BYTES = 40 * 1024 * 1024
 # Kurvix's start-up to its first frame, at most this many times a bare Qt window's with the shell's menu bar.
 MOST_STARTUP_RATIO = 1.2
@@ -202,7 +210,7 @@ def install(wine, setup):
     user = wine.user_folder()
     folder = os.path.join(user, 'AppData', 'Local', 'Programs', 'Kurvix')
     for name in ('Kurvix.exe', 'Uninstall.exe', 'Qt6Core.dll', 'qt.conf', 'plugins/platforms/qwindows.dll',
-                 'translations/qtbase_de.qm'):
+                 'plugins/platforms/qoffscreen.dll', 'translations/qtbase_de.qm'):
         if not os.path.isfile(os.path.join(folder, name)):
             raise Failure(f'the installer left out {name}')
     shortcut = os.path.join(user, 'AppData', 'Roaming', 'Microsoft', 'Windows', 'Start Menu', 'Programs',
@@ -332,6 +340,91 @@ def type_into_file_dialog(path):
     xdotool('key', 'End', 'shift+Home', 'Delete')
     xdotool('type', '--delay', '20', path)
     xdotool('key', 'Return')
+
+
+def first_field(screen, canvas):
+    """The RLC form's first field ("Widerstand R"): the first row below the canvas's top, left of the
+    canvas, with a run of at least 50 pixels of a field's ground starts it; it goes down as far as the
+    field's ground stays beside its left edge, which the text does not reach. Its box (x, y, w, h)."""
+    for y in range(canvas[1], canvas[1] + canvas[3]):
+        run = 0
+        for x in range(canvas[0]):
+            run = run + 1 if screen.pixel(x, y) == FIELD else 0
+            if run >= 50:
+                x0 = x - run + 1
+                while screen.pixel(x + 1, y) == FIELD:
+                    x += 1
+                bottom = y
+                while screen.pixel(x0 + 1, bottom + 1) == FIELD:
+                    bottom += 1
+                return x0, y, x - x0 + 1, bottom - y + 1
+    return None
+
+
+def dark_pixels(screen, box):
+    x0, y0, w, h = box
+    return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w) if max(screen.pixel(x, y)) < 120)
+
+
+def drawn_columns(screen, canvas):
+    """How far the RLC window's u has been drawn: the canvas's rightmost column with its pen."""
+    x0, y0, w, h = canvas
+    for x in range(w - 1, -1, -1):
+        if any(screen.pixel(x0 + x, y0 + y) == RLC_U for y in range(0, h, 2)):
+            return x + 1
+    return 0
+
+
+def work_the_rlc_window(keep):
+    """The RLC window by keys alone: "RLC-Kreis" by Alt+R opens it over the cycloid window; its first
+    field must show its value with its unit "Ω"; Tab through the form to "Zeichnen" and Space draw u
+    and i column by column, which takes at least about the pauses the drawing makes."""
+    xdotool('key', 'alt+r')
+    boxes = [None]
+
+    def opened():
+        shown = Screen()
+        box = canvas_box(shown, CANVAS)
+        field = first_field(shown, box)
+        boxes.append((box, field))
+        return field and boxes[-1] == boxes[-2]
+    try:
+        wait_until(opened, 30, 'the RLC window', pause=0.5)
+    except Failure:
+        Screen().save(os.path.join(keep, 'rlc.png'))
+        raise
+    canvas, field = boxes[-1]
+    shown = Screen()
+    text = dark_pixels(shown, field)
+    if text < 15:
+        shown.save(os.path.join(keep, 'rlc-field.png'))
+        raise Failure(f'the RLC window\'s first field at {field} shows no value ({text} dark pixels; see {keep})')
+    print(f'ok: the RLC window opened with Alt+R; its field "Widerstand R" shows its value ({text} dark pixels)',
+          flush=True)
+    # The focus is on "Reihenschaltung"; then come "Parallelschaltung", the three parts with their fields,
+    # U, f, "Teilspannungen", the speed, the canvas and "Zeichnen".
+    for _ in range(13):
+        xdotool('key', 'Tab')
+    started = time.monotonic()
+    xdotool('key', 'space')
+    shown = None
+
+    def complete():
+        nonlocal shown
+        shown = Screen()
+        return drawn_columns(shown, canvas) >= canvas[2] - 4
+    try:
+        wait_until(complete, 30, 'the RLC window\'s drawing', pause=0.05)
+    except Failure:
+        shown.save(os.path.join(keep, 'rlc-drawing.png'))
+        raise
+    took = time.monotonic() - started
+    pauses = math.ceil(canvas[2] / 10) * RLC_PAUSE_S
+    if took < pauses / 2:
+        raise Failure(f'the RLC window drew its {canvas[2]} columns in {took:.2f} s, although its pauses add up '
+                      f'to {pauses:.2f} s')
+    print(f'ok: "Zeichnen", reached by Tab, drew the RLC window\'s {canvas[2]} columns in {took:.2f} s (its pauses: '
+          f'{pauses:.2f} s)', flush=True)
 
 
 def work_the_program(wine, folder, keep):
@@ -476,6 +569,12 @@ def work_the_program(wine, folder, keep):
             raise Failure(f'the GIF has {count} frames of {sizes[:2]}, not an animation of the canvas')
         print(f'ok: the drawing saved as an animated GIF of {count} frames of the canvas\'s size', flush=True)
 
+        # The RLC window beside the cycloid window, which the lesson then holds too. The shell has the
+        # keyboard again once it is clicked, here beside the cycloid window.
+        xdotool('mousemove', '--sync', SCREEN[0] - 100, SCREEN[1] - 200, 'click', '1')
+        time.sleep(0.5)
+        work_the_rlc_window(keep)
+
         # The lesson under a new name, through Ctrl+Shift+S and the file dialog.
         copy = os.path.join(documents, 'Zykloide-Kopie.kurvix')
         xdotool('mousemove', '--sync', 5, 5)
@@ -490,14 +589,15 @@ def work_the_program(wine, folder, keep):
         time.sleep(0.5)
         with open(copy, encoding='utf-8') as file:
             saved_lesson = json.load(file)
-        windows = saved_lesson.get('windows', [])
-        if len(windows) != 1 or windows[0].get('tool') != 'cycloid' \
-                or windows[0].get('settings', {}).get('SLEFest') != '120':
-            raise Failure(f'the saved lesson does not hold the cycloid window: {saved_lesson}')
-        print('ok: the lesson saved under a new name holds the cycloid window with its values', flush=True)
+        windows = {window.get('tool'): window.get('settings', {}) for window in saved_lesson.get('windows', [])}
+        if len(saved_lesson.get('windows', [])) != 2 or windows.get('cycloid', {}).get('SLEFest') != '120' \
+                or windows.get('rlc', {}).get('spinR') != 10:
+            raise Failure(f'the saved lesson does not hold the cycloid and the RLC window: {saved_lesson}')
+        print('ok: the lesson saved under a new name holds the cycloid and the RLC window with their values',
+              flush=True)
 
         # Alt+F4 on the shell ends the program. Without a window manager the shell has the keyboard again
-        # once it is clicked, here beside the tool window.
+        # once it is clicked, here beside the tool windows.
         xdotool('mousemove', '--sync', SCREEN[0] - 100, SCREEN[1] - 200, 'click', '1')
         time.sleep(0.5)
         xdotool('key', 'alt+F4')
@@ -517,6 +617,29 @@ def work_the_program(wine, folder, keep):
     if not settings:
         raise Failure('Kurvix kept no settings in the registry')
     print('ok: the settings are in the registry, under HKCU\\Software\\Kurvix\\Kurvix', flush=True)
+
+
+def export_sound(wine, folder):
+    """`Kurvix.exe --export-sound` without a window, into a folder and a name beyond ASCII: a WAV of
+    44.1 kHz, two channels and 16 bits, of the drawing's length."""
+    wav = os.path.join(wine.user_folder(), 'Documents', 'Töne für Ω.wav')
+    started = time.monotonic()
+    try:
+        done = wine.run([os.path.join(folder, 'Kurvix.exe'), '--export-sound', wine.windows_path(wav), '--tool',
+                         'rlc'], timeout=60, check=False)
+    except subprocess.TimeoutExpired:
+        raise Failure('--export-sound did not end within a minute (a message box waiting on the screen?)')
+    took = time.monotonic() - started
+    if done.returncode != 0 or not os.path.isfile(wav):
+        raise Failure(f'--export-sound ended with status {done.returncode} and wrote no file:\n'
+                      + done.stderr.decode('utf-8', 'replace'))
+    with wave.open(wav) as sound:
+        kind = (sound.getframerate(), sound.getnchannels(), sound.getsampwidth())
+        seconds = sound.getnframes() / sound.getframerate()
+    if kind != (44100, 2, 2) or not 0.5 <= seconds <= 60:
+        raise Failure(f'--export-sound wrote {kind} (rate, channels, bytes a sample) of {seconds:.2f} s')
+    print(f'ok: --export-sound wrote a WAV of 44.1 kHz, 2 channels, 16 bits, {seconds:.2f} s, in {took:.1f} s',
+          flush=True)
 
 
 def uninstall(wine, folder):
@@ -606,6 +729,7 @@ def main():
             try:
                 installed = install(wine, os.path.abspath(args.setup))
                 work_the_program(wine, installed, keep)
+                export_sound(wine, installed)
                 if args.startup:
                     startup(wine, args.startup)
                 uninstall(wine, installed)

@@ -136,10 +136,18 @@ QString RlcFields::number(double value, int significant, const QLocale &locale)
         return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
     QLocale writing = locale;
     writing.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Nothing is written with more than this many decimals: what rounds to zero there is zero, such
+    // as the sine's remainder of a voltage read where it crosses zero.
+    constexpr int MostDecimals = 9;
     const double size = std::abs(value);
-    const int digitsBeforePoint = size < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(size))) + 1;
-    int decimals = std::max(0, significant - digitsBeforePoint);
-    if (size > 0.0 && size < 1.0)
-        decimals = std::min(9, significant - 1 - static_cast<int>(std::floor(std::log10(size))));
+    if (std::round(size * std::pow(10.0, MostDecimals)) == 0.0)
+        return writing.toString(0.0, 'f', std::max(0, significant - 1));
+    // The power of ten of the leading digit once the value is rounded: 99,997 to four digits is
+    // 100,0, not 100,00.
+    int exponent = static_cast<int>(std::floor(std::log10(size)));
+    const double unit = std::pow(10.0, exponent - significant + 1);
+    if (std::round(size / unit) * unit >= std::pow(10.0, exponent + 1))
+        ++exponent;
+    const int decimals = std::clamp(significant - 1 - exponent, 0, MostDecimals);
     return writing.toString(value, 'f', decimals);
 }

@@ -53,8 +53,10 @@ std::pair<QString, QString> nameOf(RlcPhasors::Quantity quantity, bool partsAreV
     return { kind, QStringLiteral("C") };
 }
 
-// The name with its subscript a little lower and smaller, centred on the point.
-void drawName(QPainter &painter, QPointF centre, const std::pair<QString, QString> &name)
+// The name with its subscript a little lower and smaller, centred on the point, or as near to it as
+// keeps the whole name inside the area: an arrow along the diagram's edge has its name beside it
+// outside the room left for the arrows.
+void drawName(QPainter &painter, QPointF centre, const std::pair<QString, QString> &name, const QRectF &area)
 {
     const QFont font = painter.font();
     QFont small = font;
@@ -62,6 +64,11 @@ void drawName(QPainter &painter, QPointF centre, const std::pair<QString, QStrin
     const QFontMetricsF big(font);
     const QFontMetricsF little(small);
     const double width = big.horizontalAdvance(name.first) + little.horizontalAdvance(name.second);
+    const double height = big.height() + big.descent();
+    centre.setX(
+        std::clamp(centre.x(), area.left() + width / 2, std::max(area.left(), area.right() - width / 2)));
+    centre.setY(
+        std::clamp(centre.y(), area.top() + height / 2, std::max(area.top(), area.bottom() - height / 2)));
     const QPointF base(centre.x() - width / 2, centre.y() + big.ascent() / 2 - big.descent() / 2);
     painter.drawText(base, name.first);
     painter.setFont(small);
@@ -156,7 +163,9 @@ void RlcPhasorDiagram::paintEvent(QPaintEvent *)
         const QLineF line = placed(arrow);
         drawArrow(painter, line.p1(), line.p2(), penOf(arrow.quantity), zoom);
     }
-    // Each name left of its arrow, as the arrow points.
+    // Each name left of its arrow, as the arrow points, and a little inside the widget's edge.
+    const double inset = metrics.height() * 0.25;
+    const QRectF nameArea = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     for (const RlcPhasors::Arrow &arrow : phasors.arrows()) {
         const QLineF line = placed(arrow);
         if (line.length() < 1.0)
@@ -172,6 +181,6 @@ void RlcPhasorDiagram::paintEvent(QPaintEvent *)
         const double at = parts ? 0.5 : source ? 0.75 : 0.92;
         const QPointF centre = line.pointAt(at) + left * (metrics.height() * 0.8);
         painter.setPen(CurvePen::colour(penOf(arrow.quantity)));
-        drawName(painter, centre, nameOf(arrow.quantity, phasors.partsAreVoltages()));
+        drawName(painter, centre, nameOf(arrow.quantity, phasors.partsAreVoltages()), nameArea);
     }
 }

@@ -47,18 +47,6 @@ DrawingCase rlcDrawing(AppShell *shell)
         closer(window) };
 }
 
-// The rightmost column of the image that has a pixel of the colour, or -1.
-int lastColumnWith(const QImage &image, QRgb colour)
-{
-    for (int x = image.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) == colour)
-                return x;
-        }
-    }
-    return -1;
-}
-
 // The canvas pauses only every tenth column, so the progress of a stopped drawing is read from the
 // voltage's wave on the canvas.
 const ToolCasesEntry cases("rlc",
