@@ -99,18 +99,13 @@ void ccOszillograph::mouseGone()
     showMeasurement(m_cursor.shown() ? measurement(m_cursor.place()) : QString());
 }
 
-// The menu held the mouse while it was open: the canvas heard neither the mouse leave it nor come
-// back, and what was chosen may have changed the picture. The reading is that of the place the mouse
-// is at now, or goes where it has gone off the canvas.
+// The menu held the mouse while it was open, so the canvas did not hear it leave: where it has gone
+// off the canvas, its reading goes (and what else the status bar says stays). Over the canvas, the
+// next move of the mouse brings its reading; till then a message of the command chosen stays.
 void ccOszillograph::menuClosed()
 {
-    const QPoint mouse = mapFromGlobal(QCursor::pos());
-    if (!rect().contains(mouse))
+    if (!m_measurement.isEmpty() && !rect().contains(mapFromGlobal(QCursor::pos())))
         mouseGone();
-    else if (m_cursor.shown())
-        showMeasurement(measurement(m_cursor.place()));
-    else
-        showMeasurement(measurement(mapping().canvasPixelAt(mouse)));
 }
 
 void ccOszillograph::keyPressEvent(QKeyEvent *event)
@@ -192,10 +187,6 @@ void ccOszillograph::paintOverlay(QPainter &painter)
 // The status tip goes up the widgets to the shell, whose status bar shows it.
 void ccOszillograph::showMeasurement(const QString &text)
 {
-    // No reading to take away: the status bar keeps what another part of the program said there
-    // (the answer to an entry of the canvas's menu, say).
-    if (text.isEmpty() && m_measurement.isEmpty())
-        return;
     m_measurement = text;
     m_copyMeasurement->setEnabled(!text.isEmpty());
     QStatusTipEvent tip(text);
@@ -231,10 +222,14 @@ void ccOszillograph::setSoundOn(bool on)
     if (on == m_soundOn)
         return;
     m_soundOn = on;
-    if (on)
+    if (on) {
         liveSound();
-    else if (m_liveSound)
+    } else if (m_liveSound) {
+        // Its player fades it out on a thread of its own and holds it until then. A sound switched on
+        // again gets a new one: two players never render one sound at once.
         m_liveSound->fadeOut();
+        m_liveSound.reset();
+    }
 }
 
 SoundTrace *ccOszillograph::soundTrace() const

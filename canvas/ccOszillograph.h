@@ -82,7 +82,8 @@ public:
     // The canvas's sound ("Ton"): while it is on, every drawing on the canvas tells the live sound
     // what it draws (DrawingFrame), and a player reads it from its own thread; the player keeps the
     // pointer, so that the sound outlives a canvas closed under it. Made when first asked for;
-    // switching it off fades out what sounds.
+    // switching it off fades out what sounds and leaves that sound to its player, so that the next
+    // player, while the last one may still fade out, gets one of its own.
     std::shared_ptr<LiveSound> liveSound();
     void setSoundOn(bool on);
     bool soundOn() const { return m_soundOn; }

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <utility>
 
 namespace {
 
@@ -87,10 +88,16 @@ void SoundEntries::retranslate()
 void SoundEntries::update()
 {
     if (m_player && !m_player->playing()) {
-        // The output went away while it played: "Ton" is off again, and the status bar says so.
+        // The output went away while it played: "Ton" is off again, and the status bar says so. Found
+        // as the menu opens, it is said once the menu has closed: the canvas's reading would take its
+        // place there at once.
         m_player.reset();
         m_canvas->setSoundOn(false);
-        say(tr("Kein Ton: Das Tonausgabegerät spielt nicht."));
+        const QString lost = tr("Kein Ton: Das Tonausgabegerät spielt nicht.");
+        if (m_canvas->contextMenu())
+            m_untold = lost;
+        else
+            say(lost);
     }
     m_on->setChecked(soundOn());
     if (m_oscilloscope)
@@ -173,6 +180,8 @@ void SoundEntries::say(const QString &text)
 
 void SoundEntries::perform(QAction *chosen)
 {
+    if (!m_untold.isEmpty())
+        say(std::exchange(m_untold, QString()));
     if (chosen == m_on)
         setSoundOn(m_on->isChecked());
     else if (chosen && chosen == m_oscilloscope)

@@ -52,6 +52,8 @@ private:
 
     ccOszillograph *m_canvas;
     std::unique_ptr<SoundPlayback> m_player;
+    // What the status bar is to say once the open menu has closed.
+    QString m_untold;
     QAction *m_on;
     QAction *m_oscilloscope = nullptr;
     QPointer<QWidget> m_frame;

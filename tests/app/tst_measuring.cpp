@@ -35,8 +35,7 @@ private slots:
     void zoomedReadingIsOfThePixelUnderTheMouse();
     void readingGoesWhenAnotherWindowCoversTheCanvas_data();
     void readingGoesWhenAnotherWindowCoversTheCanvas();
-    void readingFollowsTheMouseWhenTheMenuCloses_data();
-    void readingFollowsTheMouseWhenTheMenuCloses();
+    void readingGoesWhenTheMenuClosesOffTheCanvas();
     void messageStaysWhenTheMenuClosesWithoutAReading();
     void cleanup() { gui::Zoom::instance().normal(); }
 };
@@ -210,13 +209,6 @@ void MeasuringTest::readingGoesWhenAnotherWindowCoversTheCanvas()
     QCOMPARE(canvas->shownMeasurement(), QString());
 }
 
-void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses_data()
-{
-    QTest::addColumn<bool>("offTheCanvas");
-    QTest::newRow("closed with the mouse off the canvas") << true;
-    QTest::newRow("closed with the mouse elsewhere on the canvas") << false;
-}
-
 namespace {
 // The canvas as an X server leaves it while its menu holds the mouse: it hears nothing of the
 // mouse going or coming.
@@ -231,22 +223,18 @@ public:
 };
 } // namespace
 
-// The canvas's menu holds the mouse while it is open, so the canvas hears neither the mouse leave
-// nor come back: closed with the mouse on the menu bar, the status bar shows no reading (not the one
-// from before the menu); closed with the mouse at another place of the canvas, that place's.
-void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses()
+// The canvas's menu holds the mouse while it is open, so the canvas does not hear it leave: closed
+// with the mouse on the menu bar, the status bar shows no reading, not the one from before the menu
+// of a picture the command chosen may have changed.
+void MeasuringTest::readingGoesWhenTheMenuClosesOffTheCanvas()
 {
-    QFETCH(bool, offTheCanvas);
     ccOszillograph *canvas = measuring->openTool(ToolRegistry::byId(QStringLiteral("rlc"))->command);
     const QPoint before(150, 50);
     QTest::mouseMove(measuring->shell()->menuBar(), QPoint(5, 5));
     QTest::mouseMove(canvas, before);
     QTRY_COMPARE(canvas->shownMeasurement(), canvas->measurement(before));
 
-    const QPoint later(60, 120);
-    QVERIFY(canvas->measurement(later) != canvas->measurement(before));
-    const QPoint mouse = offTheCanvas ? measuring->shell()->menuBar()->mapToGlobal(QPoint(5, 5))
-                                      : canvas->mapToGlobal(later);
+    const QPoint mouse = measuring->shell()->menuBar()->mapToGlobal(QPoint(5, 5));
     bool closed = false;
     QTimer::singleShot(0, canvas, [&] {
         QCursor::setPos(mouse);
@@ -261,9 +249,8 @@ void MeasuringTest::readingFollowsTheMouseWhenTheMenuCloses()
     canvas->removeEventFilter(&deaf);
     QVERIFY(closed);
     QCOMPARE(QCursor::pos(), mouse);
-    const QString expected = offTheCanvas ? QString() : canvas->measurement(later);
-    QCOMPARE(canvas->shownMeasurement(), expected);
-    QCOMPARE(measuring->shell()->statusBar()->currentMessage(), expected);
+    QCOMPARE(canvas->shownMeasurement(), QString());
+    QCOMPARE(measuring->shell()->statusBar()->currentMessage(), QString());
 }
 
 // With no reading shown, the menu closed with the mouse off the canvas leaves the status bar's

@@ -128,6 +128,7 @@ void SoundEntriesTest::tonPlaysTheCanvasSoundWhileChecked()
     QCOMPARE(before.mid(0, 2), QStringList({ QStringLiteral("Ton"), QString() }));
     QCOMPARE(output.log.events, QStringList { QStringLiteral("start") });
     QCOMPARE(output.log.played, std::static_pointer_cast<SoundSource>(window->canvas->liveSound()));
+    const std::shared_ptr<SoundSource> first = output.log.played;
     QVERIFY(entries->soundOn());
     // The drawings tell the sound what they draw while it is on, and only then.
     QVERIFY(window->canvas->soundOn());
@@ -139,6 +140,14 @@ void SoundEntriesTest::tonPlaysTheCanvasSoundWhileChecked()
     QVERIFY(!entries->soundOn());
     QVERIFY(!window->canvas->soundOn());
     QCOMPARE(ContextMenu::choose(window->canvas, QString()).first(), QStringLiteral("Ton"));
+
+    // A stopped player may still render its sound while it fades out on its thread: "Ton" on again
+    // hands the next player a sound of its own, and the drawings tell that one.
+    ContextMenu::choose(window->canvas, QStringLiteral("Ton"));
+    QVERIFY(output.log.played);
+    QVERIFY(output.log.played != first);
+    QCOMPARE(output.log.played, std::static_pointer_cast<SoundSource>(window->canvas->liveSound()));
+    QCOMPARE(window->canvas->soundTrace(), window->canvas->liveSound().get());
 }
 
 void SoundEntriesTest::whereNothingPlaysTonGoesBackOffAndSaysWhy_data()

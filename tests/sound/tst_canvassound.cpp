@@ -252,15 +252,20 @@ void CanvasSoundTest::soundOnFeedsTheLiveSound()
     window->zeichnen->click();
     QVERIFY(live->silent());
 
-    // A canvas that goes while its sound plays leaves it fading out.
+    // On again, the sound is a new one: the player of the last may still be fading it out.
     canvas->setSoundOn(true);
+    const std::shared_ptr<LiveSound> again = canvas->liveSound();
+    QVERIFY(again != live);
+    QCOMPARE(canvas->soundTrace(), again.get());
     window->zeichnen->click();
-    live->render(heard.data(), 441);
-    QVERIFY(!live->silent());
+    QVERIFY(live->silent());
+    // A canvas that goes while its sound plays leaves it fading out.
+    again->render(heard.data(), 441);
+    QVERIFY(!again->silent());
     delete window.data();
     // Within the fade, or the tick of its run where one still rings.
-    live->render(heard.data(), 4410);
-    QVERIFY(live->silent());
+    again->render(heard.data(), 4410);
+    QVERIFY(again->silent());
 }
 
 void CanvasSoundTest::lissajousSoundsAsItsFigures_data()

@@ -6,10 +6,26 @@
 #include <QStandardPaths>
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 constexpr auto SinkName = "kurvix_null";
 constexpr int FrameBytes = 4;
+
+// The server and the recorder end with the test, also with one that crashes or ends at once: left
+// behind, they would hold its output open and keep the test runner waiting for it.
+void endsWithTheTest(QProcess &process)
+{
+#ifdef Q_OS_LINUX
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#else
+    Q_UNUSED(process);
+#endif
+}
 
 } // namespace
 
@@ -35,6 +51,7 @@ NullSink::NullSink()
                      .toUtf8());
     script.close();
     m_server.setProcessEnvironment(environment());
+    endsWithTheTest(m_server);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.start(server,
         { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
@@ -96,6 +113,7 @@ bool NullSink::startRecording()
 {
     m_recorded.clear();
     m_recorder.setProcessEnvironment(environment());
+    endsWithTheTest(m_recorder);
     m_recorder.start(QStringLiteral("parec"),
         { QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)), QStringLiteral("--raw"),
             QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(SampleRate),
