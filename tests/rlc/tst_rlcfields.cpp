@@ -95,6 +95,8 @@ void RlcFieldsTest::parse_data()
                                    << "10 Ω" << true << true << 10.0;
     QTest::newRow("ohm as a word") << "spinR"
                                    << "47 Ohm" << true << true << 47.0;
+    QTest::newRow("the ohm sign") << "spinR"
+                                  << "22 kΩ" << true << true << 22000.0;
     QTest::newRow("kilo without the unit") << "spinR"
                                            << "4,7k" << true << true << 4700.0;
     QTest::newRow("kilo with the unit") << "spinR"

@@ -35,11 +35,12 @@ std::optional<double> prefixFactor(const QString &prefix)
     return std::nullopt;
 }
 
-// The unit's other spellings: the ohm sign as a word.
+// The unit's other spellings: the ohm as a word, and the ohm sign.
 QStringList unitSpellings(const QString &unit)
 {
     if (unit == QStringLiteral("Ω"))
-        return { unit, QStringLiteral("Ohm"), QStringLiteral("ohm"), QStringLiteral("Ω") };
+        // The ohm sign some keyboards and character tables give is a character of its own.
+        return { unit, QStringLiteral("Ohm"), QStringLiteral("ohm"), QStringLiteral("\u2126") };
     return { unit };
 }
 
