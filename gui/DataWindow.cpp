@@ -8,6 +8,7 @@
 #include "Zoom.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -210,11 +211,15 @@ void DataWindow::EnableSystemMenu(bool enable)
     m_systemMenuStates.clear();
 }
 
+// A new language brings its way of writing numbers too (the program's default locale), which the
+// window's controls and panels take from the window.
 void DataWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        setLocale(QLocale());
         retranslate();
+    }
 }
 
 void DataWindow::closeEvent(QCloseEvent *event)

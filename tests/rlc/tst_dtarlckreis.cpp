@@ -3,6 +3,7 @@
 #include "SurfacePixels.h"
 
 #include <app/AppShell.h>
+#include <app/Language.h>
 #include <canvas/DrawingHalt.h>
 #include <gui/Zoom.h>
 #include <tools/registry/ToolRegistry.h>
@@ -75,6 +76,7 @@ private slots:
     void examples_data();
     void examples();
     void coveredValuesStayCoveredUnderTheMouse();
+    void numbersFollowALanguageChange();
 
 private:
     RlcPanel *panel() const { return window->panel(); }
@@ -480,6 +482,23 @@ void RlcWindowTest::coveredValuesStayCoveredUnderTheMouse()
     panel()->uncoverValues();
     QCOMPARE(panel()->valueText(QStringLiteral("I")), QStringLiteral("22,98 A"));
     QVERIFY(!window->ui.viewResonanz->valuesCovered());
+}
+
+// Switched to English while the window is open, its fields and its panel write numbers the English
+// way, and back in German the German way again.
+void RlcWindowTest::numbersFollowALanguageChange()
+{
+    window->ui.spinR->setValue(4.7);
+    QCoreApplication::processEvents();
+    Language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->ui.spinR->text(), QStringLiteral("4.7 Ω"));
+    QVERIFY2(panel()->valueText(QStringLiteral("XL")).contains(QLatin1Char('.')),
+        qPrintable(panel()->valueText(QStringLiteral("XL"))));
+    Language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->ui.spinR->text(), QStringLiteral("4,7 Ω"));
+    QCOMPARE(panel()->valueText(QStringLiteral("XL")), QStringLiteral("31,42 Ω"));
 }
 
 QTEST_MAIN(RlcWindowTest)
