@@ -2005,12 +2005,19 @@ bool RandomUser::exportAnimation(ToolWindow &tool)
     static const QStringList suffixes { QStringLiteral("gif"), QStringLiteral("mp4"),
         QStringLiteral("webm") };
     m_exportSuffix = pick(suffixes);
-    const PlannedFile file = planFile(m_exportSuffix);
+    return exportFromMenu(tool, m_exportSuffix, "Als Animation speichern …", QStringLiteral("animation"));
+}
+
+// The canvas menu's entry that saves the drawing as a file of that suffix, and the file checked
+// where the export ran alone.
+bool RandomUser::exportFromMenu(
+    ToolWindow &tool, const QString &suffix, const char *entry, const QString &what)
+{
+    const PlannedFile file = planFile(suffix);
     const QString who = nameOf(tool);
     const int first = m_actionsDone;
     m_messages.clear();
     m_exportCancelled = false;
-    const char *entry = "Als Animation speichern …";
     useCanvasMenu(tool, QStringLiteral("%1: %2 to %3").arg(who, menuText(entry), file.path),
         [this, entry, file](QMenu *menu) {
             m_dialogAnswer = file.path;
@@ -2020,9 +2027,11 @@ bool RandomUser::exportAnimation(ToolWindow &tool)
     const bool asked = m_exporting;
     m_exporting = false;
     if (asked)
-        log(QStringLiteral("  the animation's progress came %1 times").arg(std::exchange(m_exportTurns, 0)));
+        log(QStringLiteral("  the %1's progress came %2 times")
+                .arg(what)
+                .arg(std::exchange(m_exportTurns, 0)));
     if (alone(first) && asked)
-        checkExported(file, m_exportSuffix, who);
+        checkExported(file, suffix, who);
     return true;
 }
 
@@ -2053,25 +2062,7 @@ void RandomUser::checkExported(const PlannedFile &file, const QString &kind, con
 // "Als Ton speichern …" into a good folder or a bad one, cancelled from its progress now and then.
 bool RandomUser::exportSound(ToolWindow &tool)
 {
-    const PlannedFile file = planFile(QStringLiteral("wav"));
-    const QString who = nameOf(tool);
-    const int first = m_actionsDone;
-    m_messages.clear();
-    m_exportCancelled = false;
-    const char *entry = "Als Ton speichern …";
-    useCanvasMenu(tool, QStringLiteral("%1: %2 to %3").arg(who, menuText(entry), file.path),
-        [this, entry, file](QMenu *menu) {
-            m_dialogAnswer = file.path;
-            return entryNamed(menu, menuText(entry));
-        });
-    m_dialogAnswer.clear();
-    const bool asked = m_exporting;
-    m_exporting = false;
-    if (asked)
-        log(QStringLiteral("  the sound's progress came %1 times").arg(std::exchange(m_exportTurns, 0)));
-    if (alone(first) && asked)
-        checkExported(file, QStringLiteral("wav"), who);
-    return true;
+    return exportFromMenu(tool, QStringLiteral("wav"), "Als Ton speichern …", QStringLiteral("sound"));
 }
 
 // "Ton": on, it plays where a sound server answers, and else goes back off with the reason in the

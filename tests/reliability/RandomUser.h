@@ -248,6 +248,8 @@ private:
     bool toggleSound(ToolWindow &tool);
     bool toggleSoundForOscilloscope(ToolWindow &tool);
     bool exportSound(ToolWindow &tool);
+    // The canvas menu's entry that saves the drawing as a file of that suffix.
+    bool exportFromMenu(ToolWindow &tool, const QString &suffix, const char *entry, const QString &what);
     // Whether the written or refused file, or the cancel, is as it should be.
     void checkExported(const PlannedFile &file, const QString &kind, const QString &who);
     void checkSoundEnded(const ToolWindow &tool);
